@@ -1,0 +1,54 @@
+// The file format: one "name = value" a line, and "#" starts a comment.
+#include "core/appConfig.h"
+
+#include "os/files.h"
+
+namespace {
+
+// A longer line counts as several lines.
+constexpr std::size_t kMaxLineLength = 255;
+
+std::string_view takeLine(std::string_view& text)
+{
+    const std::string_view piece = text.substr(0, kMaxLineLength);
+    const std::size_t end = piece.find('\n');
+    const std::string_view line = end == std::string_view::npos ? piece : piece.substr(0, end + 1);
+    text.remove_prefix(line.size());
+    return textOf(line);
+}
+
+} // namespace
+
+std::string_view cfgn_get_name_from_line(std::string_view line)
+{
+    return trim(line.substr(0, line.find('=')));
+}
+
+std::string_view cfgn_get_value_from_line(std::string_view line)
+{
+    const std::size_t sign = line.rfind('=');
+    return sign == std::string_view::npos ? "" : trim(line.substr(sign + 1));
+}
+
+std::vector<cfgn_name_value> cfgn_parse_config_text(std::string_view text)
+{
+    std::vector<cfgn_name_value> pairs;
+    while (!text.empty()) {
+        std::string_view line = takeLine(text);
+        line = line.substr(0, line.find('#'));
+        const std::string_view name = cfgn_get_name_from_line(line);
+        if (line.find('=') != std::string_view::npos && !name.empty())
+            pairs.push_back({std::string{name}, std::string{cfgn_get_value_from_line(line)}});
+    }
+    return pairs;
+}
+
+std::optional<std::vector<cfgn_name_value>> cfgn_read_config_file(const std::string& path)
+{
+    const std::optional<std::string> text = os::readFile(path);
+    if (!text) {
+        printAt(TraceLevel::Dump, "Unable to open %s\n", path);
+        return std::nullopt;
+    }
+    return cfgn_parse_config_text(*text);
+}

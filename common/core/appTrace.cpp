@@ -1,0 +1,180 @@
+#include "core/appTrace.h"
+
+#include "core/appConfig.h"
+#include "core/core.h"
+#include "core/modes.h"
+#include "core/traceFile.h"
+#include "os/time.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr const ConfigRecord& cfg = cfgn_trace_struct;
+
+struct Line {
+    int sourceLine;
+    const char* sourceFile;
+    TraceLevel level;
+    bool raw;
+    std::string message;
+
+    bool showsSource() const { return !raw && cfg.van_trel_trace_output_src_line_and_file.value; }
+};
+
+// The part of the host's buffer that is still free, its last byte included. Empty while none is attached.
+std::span<char> bufferRoom;
+
+// The last byte is never written, so a host that zeroes its buffer always finds a terminated text.
+void apptrace_buffer_append(std::string_view text)
+{
+    const std::size_t stored = text.copy(bufferRoom.data(), bufferRoom.size() - 1);
+    bufferRoom = bufferRoom.subspan(stored);
+    if (bufferRoom.size() > 1)
+        bufferRoom.front() = '\0';
+}
+
+const char* apptrace_level_prefix(TraceLevel level)
+{
+    switch (level) {
+    case TraceLevel::User:
+        return "Info:";
+    case TraceLevel::Error:
+        return "Error:";
+    case TraceLevel::Warning:
+        return "Warning:";
+    case TraceLevel::Debug200:
+    case TraceLevel::Debug300:
+    case TraceLevel::Debug:
+    case TraceLevel::Debug500:
+    case TraceLevel::Debug600:
+    case TraceLevel::Dump:
+    case TraceLevel::Detail:
+    case TraceLevel::Debug1000:
+        return "Debug:";
+    case TraceLevel::DetailedDebug:
+        return "Debug+:";
+    default:
+        return "Unknown:";
+    }
+}
+
+bool isForTheUser(TraceLevel level)
+{
+    return level == TraceLevel::User || level == TraceLevel::Error || level == TraceLevel::Warning;
+}
+
+TraceLevel effectiveLevel(TraceLevel level)
+{
+    if (apptrace_state.force_trace && level == TraceLevel::User)
+        return TraceLevel::Debug;
+    if (!isQuietToolMode())
+        return level;
+    if (level == TraceLevel::Report)
+        return TraceLevel::User;
+    return isForTheUser(level) ? TraceLevel::Debug : level;
+}
+
+bool passesThreshold(TraceLevel level)
+{
+    const auto threshold = static_cast<TraceLevel>(cfg.van_trel_trace_level.value);
+    if (cfg.van_trel_trace_output_setlevelonly.value)
+        return level == TraceLevel::User || level == threshold;
+    return level <= threshold;
+}
+
+bool apptrace_to_console(TraceLevel level)
+{
+    if (cfg.menu_item && cfg.van_trel_menu_output_console.value)
+        return true;
+    return cfg.van_trel_result_output_console.value && (cfg.van_trel_trace_output_console.value || isForTheUser(level));
+}
+
+std::string compose(const Line& line, bool withPrefix, Format sourceSuffix)
+{
+    std::string text = withPrefix ? formatText("%s %s", apptrace_level_prefix(line.level), line.message) : line.message;
+    if (line.showsSource())
+        text += formatText(sourceSuffix, line.sourceLine, Core_GetFileName(line.sourceFile));
+    return text;
+}
+
+constexpr Format kSourceSuffix = " (%ld %s)\n";
+
+void writeToConsole(const Line& line)
+{
+    const bool withPrefix = !line.raw && line.level != TraceLevel::User;
+    if (!bufferRoom.empty()) {
+        apptrace_buffer_append(compose(line, withPrefix, "(%lld %s)\n"));
+        return;
+    }
+
+    const bool buffered = cfg.van_trel_trace_output_buffered.value;
+    std::FILE* const stream = line.level == TraceLevel::Error && !buffered ? stderr : stdout;
+    const std::string text = compose(line, withPrefix, kSourceSuffix);
+    std::fwrite(text.data(), 1, text.size(), stream);
+    if (!buffered)
+        std::fflush(stream);
+}
+
+void writeToFile(const Line& line)
+{
+    const bool withDate = !line.raw && cfg.van_trel_trace_output_file_datetimeprefix.value;
+    apptrace_write_file((withDate ? os::localTimeText("%m/%d/%Y-%H:%M:%S> ") : "") +
+                        compose(line, !line.raw, kSourceSuffix));
+}
+
+void write(Line line, const char* format, FormatArguments arguments)
+{
+    line.level = effectiveLevel(line.level);
+    if (apptrace_state.silent || apptrace_muted || !passesThreshold(line.level))
+        return;
+    const bool toConsole = apptrace_to_console(line.level);
+    const bool toFile = cfg.van_trel_trace_output_file.value && apptrace_file_is_open();
+    if (!toConsole && !toFile)
+        return;
+
+    line.message = formatArguments(format, arguments);
+    if (line.showsSource() && line.message.ends_with('\n'))
+        line.message.pop_back();
+    if (toConsole)
+        writeToConsole(line);
+    if (toFile)
+        writeToFile(line);
+}
+
+} // namespace
+
+void apptrace_print(int line, const char* file, TraceLevel level, const char* format, FormatArguments arguments)
+{
+    write({.sourceLine = line, .sourceFile = file, .level = level, .raw = false}, format, arguments);
+}
+
+void apptrace_print_raw(int line, const char* file, TraceLevel level, const char* format, FormatArguments arguments)
+{
+    write({.sourceLine = line, .sourceFile = file, .level = level, .raw = true}, format, arguments);
+}
+
+void apptrace_set_output_buffer(std::span<char> buffer)
+{
+    bufferRoom = buffer;
+}
+
+Status apptrace_reset()
+{
+    apptrace_reset_file();
+    apptrace_state = {};
+    bufferRoom = {};
+    if (!cfg.van_trel_trace_output_file.value)
+        return CLI_ERR_NONE;
+    return apptrace_open_file(cfg.van_trel_trace_output_file_filename.value);
+}
+
+void traceEntry(Caller caller)
+{
+    trace(Format{"Entering: %s\n", caller.line, caller.file}, caller.name);
+}
+
+void traceExit(Caller caller)
+{
+    trace(Format{"  Exiting: %s\n", caller.line, caller.file}, caller.name);
+}

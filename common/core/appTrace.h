@@ -1,0 +1,112 @@
+// The one way out for every message, prompt and trace line: to the console, the host's buffer and the trace file.
+#pragma once
+
+#include "core/format.h"
+#include "core/status.h"
+
+enum class TraceLevel : std::int32_t {
+    User = 0,
+    Report = 2, // user output that the quiet tool modes let through
+    Error = 50,
+    Warning = 100,
+    Debug200 = 200,
+    Debug300 = 300,
+    Debug = 400,
+    Debug500 = 500,
+    Debug600 = 600,
+    Dump = 700,
+    Detail = 900,
+    Debug1000 = 1000,
+    DetailedDebug = 1001,
+};
+
+// What callers may switch; the trace file and the host's buffer are the module's own.
+struct TraceState {
+    bool force_trace = false; // user output becomes trace
+    bool silent = false;      // nothing is written at all
+};
+
+inline TraceState apptrace_state;
+
+// Silences like `silent`, but lasts through a reset, and so through a load of the adapter library.
+inline bool apptrace_muted = false;
+
+void apptrace_print(int line, const char* file, TraceLevel level, const char* format, FormatArguments arguments);
+
+// Without prefix, date or source position.
+void apptrace_print_raw(int line, const char* file, TraceLevel level, const char* format, FormatArguments arguments);
+
+// Sends console text into the host's buffer from now on; an empty span detaches it.
+void apptrace_set_output_buffer(std::span<char> buffer);
+
+// Forgets the routing and both switches, and reopens the trace file when one is configured. Fails when it does not
+// open.
+Status apptrace_reset();
+
+void apptrace_close_file();
+
+template <typename... Args>
+void printAt(TraceLevel level, FormatOf<sizeof...(Args)> format, const Args&... args)
+{
+    apptrace_print(format.line, format.file, level, format.text, {toFormatArgument(args)...});
+}
+
+template <typename... Args>
+void printRawAt(TraceLevel level, FormatOf<sizeof...(Args)> format, const Args&... args)
+{
+    apptrace_print_raw(format.line, format.file, level, format.text, {toFormatArgument(args)...});
+}
+
+template <typename... Args>
+void print(FormatOf<sizeof...(Args)> format, const Args&... args)
+{
+    printAt(TraceLevel::User, format, args...);
+}
+
+template <typename... Args>
+void printError(FormatOf<sizeof...(Args)> format, const Args&... args)
+{
+    printAt(TraceLevel::Error, format, args...);
+}
+
+template <typename... Args>
+void printWarning(FormatOf<sizeof...(Args)> format, const Args&... args)
+{
+    printAt(TraceLevel::Warning, format, args...);
+}
+
+template <typename... Args>
+void trace(FormatOf<sizeof...(Args)> format, const Args&... args)
+{
+    printAt(TraceLevel::Debug, format, args...);
+}
+
+// A function as the trace names it: the caller, unless a table row supplies the name.
+struct Caller {
+    constexpr Caller(const char* function = __builtin_FUNCTION(), int sourceLine = __builtin_LINE(),
+                     const char* sourceFile = __builtin_FILE())
+        : name(function), line(sourceLine), file(sourceFile)
+    {
+    }
+
+    const char* name;
+    int line;
+    const char* file;
+};
+
+// "Entering: <name>" and "  Exiting: <name>".
+void traceEntry(Caller caller = {});
+void traceExit(Caller caller = {});
+
+// Traces the entry now and the exit at the end of the scope.
+class TracedCall {
+public:
+    explicit TracedCall(Caller caller = {}) : caller_(caller) { traceEntry(caller_); }
+    ~TracedCall() { traceExit(caller_); }
+
+    TracedCall(const TracedCall&) = delete;
+    TracedCall& operator=(const TracedCall&) = delete;
+
+private:
+    Caller caller_;
+};

@@ -1,0 +1,21 @@
+// The result type of every operation. The codes themselves are part of the public interface.
+#pragma once
+
+#include "vrel/status.h"
+
+using Status = VrelStatus;
+
+// The unspecific failure: the details have been printed or traced already.
+constexpr Status kFailed = 1;
+
+// True for the two answers that mean "this adapter, driver or system does not offer that".
+constexpr bool isNotSupported(Status status)
+{
+    return status == CLI_ERR_PMX_NOT_SUPPORTED || status == CLI_ERR_PMX_NO_OS_SUPPORT;
+}
+
+// For work that goes on after a failure and must still report it.
+constexpr Status firstFailure(Status earlier, Status later)
+{
+    return earlier != CLI_ERR_NONE ? earlier : later;
+}

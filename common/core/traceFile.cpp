@@ -1,0 +1,107 @@
+#include "core/traceFile.h"
+
+#include "core/appConfig.h"
+#include "core/scoped.h"
+#include "os/files.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr std::size_t kMaxPathLength = 260;
+
+os::File trace_file;
+
+// Keeps the rotation's own messages from starting another rotation.
+bool rotating = false;
+
+// Absent until the first check after a reset; empty when the name does not fit.
+std::optional<std::string> archive_name;
+
+std::string formArchiveName(const std::string& path)
+{
+    const std::string& configured = cfgn_trace_struct.van_trel_trace_output_file_archive_filename_extension.value;
+    // Windows drops a trailing dot, so without an extension the archive would be the trace file itself.
+    const std::string_view extension = configured.empty() ? kDefaultArchiveExtension : configured;
+
+    std::string name = formatText("%s.%s", path, extension);
+    if (name.size() <= kMaxPathLength)
+        return name;
+    printError("Suspected file name: %s.%s\n", path, extension);
+    return {};
+}
+
+std::optional<long> apptrace_get_file_size(const std::string& path)
+{
+    // The size in a Windows directory entry lags behind while the file is open, so ask the file.
+    const os::File file = os::openFile(path, "rb");
+    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0)
+        return std::nullopt;
+    const long size = std::ftell(file.get());
+    return size < 0 ? std::nullopt : std::optional<long>{size};
+}
+
+void apptrace_rotate_file(std::int32_t maxSize)
+{
+    const ScopedValue inRotation{rotating, true};
+    const std::string& path = cfgn_trace_struct.van_trel_trace_output_file_filename.value;
+
+    if (!archive_name)
+        archive_name = formArchiveName(path);
+    if (archive_name->empty())
+        return;
+
+    const std::optional<long> size = apptrace_get_file_size(path);
+    if (!size) {
+        printError("Unable to get file size for file: %s\n", path);
+        return;
+    }
+    if (*size < maxSize)
+        return;
+
+    apptrace_close_file();
+    if (!os::removeFile(*archive_name))
+        printError("Unable to unlink file %s\n\n", *archive_name);
+    else if (!os::renameFile(path, *archive_name))
+        printError("Unable to rename file: %s to %s\n", path, *archive_name);
+    apptrace_open_file(path);
+}
+
+} // namespace
+
+bool apptrace_file_is_open()
+{
+    return trace_file != nullptr;
+}
+
+Status apptrace_open_file(const std::string& path)
+{
+    apptrace_close_file();
+    trace_file = os::openFile(path, "a");
+    if (trace_file)
+        return CLI_ERR_NONE;
+    printError("Unable to open file: %s\n", path);
+    return kFailed;
+}
+
+void apptrace_close_file()
+{
+    trace_file.reset();
+}
+
+void apptrace_reset_file()
+{
+    apptrace_close_file();
+    archive_name.reset();
+}
+
+void apptrace_write_file(std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), trace_file.get());
+    if (!cfgn_trace_struct.van_trel_trace_output_buffered.value)
+        std::fflush(trace_file.get());
+
+    const std::int32_t maxSize = cfgn_trace_struct.van_trel_trace_output_file_maxsize.value;
+    if (!rotating && maxSize != 0 && maxSize != kUnlimitedFileSize)
+        apptrace_rotate_file(maxSize);
+}

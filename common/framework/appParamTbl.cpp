@@ -1,0 +1,221 @@
+#include "framework/appParamTbl.h"
+
+#include "framework/menuInput.h"
+#include "framework/upcalls.h"
+#include "os/files.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kPortOptionLimit = 32;
+
+// By mini-dump level.
+constexpr std::array<std::uint32_t, 8> kCaptureMasks{0xFFFF, 0x3, 0x7, 0xF, 0x1F, 0x3F, 0x7F, 0xFF};
+
+Status acceptIf(bool acceptable)
+{
+    return acceptable ? CLI_ERR_NONE : CLI_ERR_CLI_INV;
+}
+
+bool holds(const ParamRow& row, std::string_view word)
+{
+    return equalsIgnoreCase(row.text().value_or(""), word);
+}
+
+Status ignoreValue(ParamRow&, std::string_view)
+{
+    return CLI_ERR_NONE;
+}
+
+// A refused word must not become the current port, or every later command would find none.
+Status setPort(ParamRow&, std::string_view text)
+{
+    if (!consistsOf(text, kDigits) || toNumber(text) >= kPortOptionLimit)
+        return CLI_ERR_CLI_INV;
+    cfi_setInstParam(toNumber(text));
+    return CLI_ERR_NONE;
+}
+
+Status setPause(ParamRow&, std::string_view text)
+{
+    cfi_setPause(text == "on");
+    return CLI_ERR_NONE;
+}
+
+Status checkGiven(const ParamRow& row)
+{
+    return acceptIf(row.given());
+}
+
+Status checkOnOrOff(const ParamRow& row)
+{
+    return acceptIf(holds(row, "on") || holds(row, "off"));
+}
+
+Status checkFileExists(const ParamRow& row)
+{
+    if (!row.given())
+        return CLI_ERR_CLI_INV;
+    return os::pathExists(*row.text()) ? CLI_ERR_NONE : CLI_ERR_CLI_INVFILE;
+}
+
+Status checkVTDriverFile(const ParamRow& row)
+{
+    if (!row.given())
+        return CLI_ERR_CLI_INV;
+    return vtdriver_is_readable_package(*row.text()) ? CLI_ERR_NONE : CLI_ERR_CLI_INVFILE;
+}
+
+Status checkChipResetOpt(const ParamRow& row)
+{
+    return acceptIf(holds(row, "noreset") || holds(row, "reset"));
+}
+
+Status cfi_checkFWMiniDumpParam(const ParamRow& row)
+{
+    if (!holds(row, "force"))
+        return acceptIf(holds(row, "noforce"));
+    if (!getSuppressionCode_ForceMiniDump())
+        return CLI_ERR_NONE;
+    print("The option \"force\" is not valid in this release.\n");
+    return CLI_ERR_CLI_INV;
+}
+
+Status cfi_checkFWMiniDumpLevel(const ParamRow& row)
+{
+    const std::optional<std::string> level = row.text();
+    if (!level)
+        return CLI_ERR_CLI_INV;
+    if (!consistsOf(trim(*level), kDigits)) {
+        print("Parameter %s is invalid.\n", *level);
+        return CLI_ERR_CLI_PORTINV;
+    }
+    if (cfi_fwMiniDumpLevelToCaptureMask(toNumber(*level)))
+        return CLI_ERR_NONE;
+    print("Parameter %s is invalid. Expecting values: 0,1,2,3,4,5,6,7\n", *level);
+    return CLI_ERR_CLI_INV;
+}
+
+struct OptionRow {
+    Option id;
+    std::string_view name;
+    std::string_view label;
+    ParamValueKind kind;
+    decltype(ParamRow::set) set; // null: the word is known, but cannot be given
+    decltype(ParamRow::check) check;
+};
+
+using enum ParamValueKind;
+
+constexpr OptionRow kOptions[] = {
+    {Option::FirmwareParameter, "-P", "Parameter on CNA FW", None, ignoreValue},
+    {Option::Port, "-I", "Select an CNA Port Index ", KeptInteger, setPort, checkGiven},
+    {Option::Pause, "-PA", "Pause after each cmd", KeptFlag, setPause},
+    {Option::InteractiveController, "-INTCTRL1", "Interactive Controller 1", KeptFlag, paramEntry_set, checkGiven},
+    {Option::ReservedC, "-C", "", Pointer},
+    {Option::ReservedU, "-U", "", None},
+    {Option::Alias, "-ALIAS", "Set Port Alias", Text, paramEntry_set, checkGiven},
+    {Option::FirmwareFile, "-FWFILE", "Firmware File Name", Text, paramEntry_setFileName, checkFileExists},
+    {Option::FirmwareFile2, "-FWFILE_2", "Firmware File Name 2", Text, paramEntry_setFileName, checkGiven},
+    {Option::FirmwareSerialNumber, "-FWFILE_SN", "Serial Number for flash actiation for -flashsupport switch", Text,
+     paramEntry_set, checkGiven},
+    {Option::FirmwareFile3, "-FWFILE_3", "File Name 3", Text, paramEntry_setFileName, checkGiven},
+    {Option::VtDriverFile, "-VTDRIVERFILE", "VLAN Teaming Driver File Name", Text, paramEntry_setFileName,
+     checkVTDriverFile},
+    {Option::VtDriverForce, "-VTDRIVERFORCE", "VLAN Teaming Driver Force Install Option", Text, paramEntry_set,
+     checkOnOrOff},
+    {Option::VtConfigFile, "-VTCFGFILE", "VT Config State File Name", Text, paramEntry_setFileName, checkFileExists},
+    {Option::ConfigFile, "-CFG_FILE", "Save Restore Configuration", Text, paramEntry_setFileName, checkFileExists},
+    {Option::ChipReset, "-RESETOPT", "Reset Option - Used for Chip Reset", Text, paramEntry_set, checkChipResetOpt},
+    {Option::MiniDumpFile, "-MINIDUMPFNAME", "Firmware Mini Dump File Name", Text, paramEntry_setFileName, checkGiven},
+    {Option::MiniDumpParam, "-MINIDUMPPARAM", "Firmware Mini Dump Param", Text, paramEntry_set,
+     cfi_checkFWMiniDumpParam},
+    {Option::SaveHost, "-SAVEHOST", "Save Host", Text},
+    {Option::MiniDumpEnable, "-MINIDUMPENABLE", "Firmware Mini Dump Enable", Text, paramEntry_set, checkOnOrOff},
+    {Option::MiniDumpLevel, "-MINIDUMPLEVEL", "Firmware Mini Dump Mask Level", Text, paramEntry_set,
+     cfi_checkFWMiniDumpLevel},
+};
+
+std::vector<ParamRow> makeRows()
+{
+    std::vector<ParamRow> rows;
+    for (const OptionRow& option : kOptions)
+        rows.push_back({.id = static_cast<std::uint32_t>(option.id),
+                        .name = option.name,
+                        .label = option.label,
+                        .kind = option.kind,
+                        .set = option.set,
+                        .check = option.check});
+    return rows;
+}
+
+ParamRow& rowOf(Option id)
+{
+    return *std::ranges::find(app_param_table(), static_cast<std::uint32_t>(id), &ParamRow::id);
+}
+
+} // namespace
+
+ParamTable app_param_table()
+{
+    static std::vector<ParamRow> rows = makeRows();
+    return rows;
+}
+
+Status setOption(Option id, std::string_view text)
+{
+    ParamRow& row = rowOf(id);
+    return row.set != nullptr ? row.set(row, text) : CLI_ERR_CLI_INV;
+}
+
+Status checkOption(Option id)
+{
+    const ParamRow& row = rowOf(id);
+    return row.check != nullptr ? row.check(row) : CLI_ERR_NONE;
+}
+
+Status setAndCheckOption(Option id, std::string_view text)
+{
+    return paramEntry_setAndCheck(rowOf(id), text);
+}
+
+void clearOption(Option id)
+{
+    rowOf(id).value = {};
+}
+
+std::optional<std::string> optionText(Option id)
+{
+    return rowOf(id).text();
+}
+
+std::optional<int> selectedPort()
+{
+    return rowOf(Option::Port).number();
+}
+
+void cfi_setInstParam(int instance)
+{
+    rowOf(Option::Port).value = instance;
+    nicadapter_selectByOption(instance);
+}
+
+Status cfi_checkInstParam()
+{
+    const std::optional<int> port = selectedPort();
+    return acceptIf(port && *port >= 0 && *port < kPortOptionLimit);
+}
+
+std::optional<std::uint32_t> cfi_fwMiniDumpLevelToCaptureMask(std::uint32_t level)
+{
+    return level < kCaptureMasks.size() ? std::optional{kCaptureMasks[level]} : std::nullopt;
+}
+
+std::optional<std::uint32_t> cfi_fwMiniDumpCaptureMaskToLevel(std::uint32_t mask)
+{
+    const auto found = std::ranges::find(kCaptureMasks, mask);
+    if (found == kCaptureMasks.end())
+        return std::nullopt;
+    return static_cast<std::uint32_t>(found - kCaptureMasks.begin());
+}

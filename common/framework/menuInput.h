@@ -1,0 +1,31 @@
+// Reading the user's answers, printing prompts, and the pause after output.
+#pragma once
+
+#include "core/appTrace.h"
+
+#include <optional>
+
+// One line without its line end, cut to `maxLength` characters; nothing at end of input.
+std::optional<std::string> menu_readLine(std::size_t maxLength = 127);
+
+// "Press the Enter key to continue.", unless the host has switched pausing off.
+void menu_pause();
+
+// The state of the option "-PA": whether output is followed by a pause.
+void cfi_setPause(bool on);
+bool cfi_checkPause();
+
+// What ends most displays and menu actions: a pause, when the options and the mode allow one.
+void pauseAfterOutput();
+
+// The same for a function's last line: hands `status` through.
+Status pauseAfterOutput(Status status);
+
+void menu_printText(Format position, std::string_view text);
+
+// Prints a menu line or a prompt, which reaches the console wherever the configuration sends other output.
+template <typename... Args>
+void printMenu(FormatOf<sizeof...(Args)> format, const Args&... args)
+{
+    menu_printText(format, formatText(format, args...));
+}

@@ -1,0 +1,95 @@
+#include "framework/parseArgs.h"
+
+#include "framework/appParamTbl.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t kMaxPositionalWords = 64;
+
+struct ParsedLine {
+    const CommandRow* command = nullptr;
+    std::vector<std::string> positional;
+    bool faulty = false;
+};
+
+ParamRow* findOption(std::string_view word)
+{
+    const ParamTable options = app_param_table();
+    const auto row = std::ranges::find(options, word, &ParamRow::name);
+    return row != options.end() ? &*row : nullptr;
+}
+
+const CommandRow* findCommand(std::string_view word)
+{
+    for (const CommandTable table : cmd_table_list)
+        if (const auto row = std::ranges::find(table, word, &CommandRow::key); row != table.end())
+            return &*row;
+    return nullptr;
+}
+
+const std::string& takeWord(Words& words)
+{
+    const std::string& word = words.front();
+    words = words.subspan(1);
+    return word;
+}
+
+// Takes the option's value off `rest`, unless the option is a flag.
+bool cfi_cmdline_setOption(ParamRow& option, Words& rest)
+{
+    if (option.kind == ParamValueKind::Flag || option.kind == ParamValueKind::KeptFlag)
+        return option.set(option, "on") == CLI_ERR_NONE;
+    return !rest.empty() && paramEntry_setAndCheck(option, takeWord(rest)) == CLI_ERR_NONE;
+}
+
+ParsedLine parse(Words rest)
+{
+    ParsedLine line;
+    while (!rest.empty()) {
+        const std::string& word = takeWord(rest);
+        if (line.command != nullptr || !word.starts_with('-')) {
+            line.positional.push_back(word);
+        } else if (ParamRow* const option = findOption(word)) {
+            if (!cfi_cmdline_setOption(*option, rest)) {
+                printError("error searching for param\n");
+                line.faulty = true;
+            }
+        } else if (line.command = findCommand(word); line.command == nullptr) {
+            printError("error searching for cmd %s\n", word);
+            line.faulty = true;
+        }
+    }
+
+    if (line.positional.size() > (line.command != nullptr ? kMaxPositionalWords : 0))
+        line.faulty = true;
+    return line;
+}
+
+Status run(const CommandRow& command, Words words)
+{
+    if (command.params != nullptr) {
+        if (command.name != nullptr)
+            trace("Entering: %s_params\n", command.name);
+        if (const Status status = command.params(words); status != CLI_ERR_NONE)
+            return status;
+    }
+    if (command.handler == nullptr)
+        return CLI_ERR_CLI_FN_NOT_IMPLEMENTED;
+    if (command.name != nullptr)
+        traceEntry(command.name);
+    return command.handler();
+}
+
+} // namespace
+
+Status cfi_cmdline(Words words)
+{
+    const ParsedLine line = parse(words);
+    if (line.command != nullptr && !line.faulty)
+        return run(*line.command, line.positional);
+
+    printError("Error on cfi_cmdline\n");
+    return line.faulty ? CLI_ERR_CLI_INV : CLI_ERR_NONE;
+}

@@ -1,0 +1,12 @@
+// The few things that the general options need from the layers above.
+#pragma once
+
+#include <string>
+
+// Makes the instance the current port and the current slot of the legacy port objects.
+void nicadapter_selectByOption(int instance);
+
+bool getSuppressionCode_ForceMiniDump();
+
+// Whether the ZIP file or folder holds a VLAN/teaming driver whose version can be read.
+bool vtdriver_is_readable_package(const std::string& source);

@@ -1,0 +1,173 @@
+#include "vantrel/adapter/cnaAdapters.h"
+
+#include "vantrel/adapter/cnaCall.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::uint32_t kUtilityPathSize = 1024;
+
+bool ipPropertiesRead = false;
+
+Status readDriverList(std::span<std::uint8_t> buffer, std::uint32_t& size, Caller caller = {})
+{
+    std::ranges::fill(buffer, std::uint8_t{0});
+    size = lengthOf(buffer);
+    return traceResult(callLibrary([&] { return cnaGetMorvekDrivers(buffer.data(), &size); }, caller), caller);
+}
+
+} // namespace
+
+std::uint32_t cnainterface_getNumberOfAdapters()
+{
+    std::uint32_t count = 0;
+    const Status status = callLibrary([&] {
+        loadOnDemand();
+        return cnaGetNumberOfAdapters(&count);
+    });
+    return status == CLI_ERR_NONE ? count : 0;
+}
+
+Status cnainterface_getAdapterHandler(std::uint32_t index, CNA_ADAPTER_HANDLE& adapter)
+{
+    return callLibrary([&] {
+        loadOnDemand();
+        return cnaOpenAdapter(index, zeroed(adapter));
+    });
+}
+
+Status cnainterface_getAdapterProperties(CNA_ADAPTER_HANDLE adapter, AdapterProperties& properties)
+{
+    return callLibrary([&] { return cnaGetAdapterProperties(adapter, zeroed(properties)); });
+}
+
+Status cnainterface_getAdapterVPDInfo(CNA_ADAPTER_HANDLE adapter, AdapterVPDInfo& info)
+{
+    return callLibrary([&] { return cnaGetAdapterVPDInfo(adapter, zeroed(info)); });
+}
+
+Status cnainterface_getAdapterPorts(CNA_ADAPTER_HANDLE adapter, LibraryList<PortProperties>& ports)
+{
+    traceEntry();
+    PortProperties* records = nullptr;
+    std::uint32_t count = 0;
+    const CNA_STATUS status = cnaGetAdapterPorts(adapter, &count, &records);
+    if (status != CNA_STATUS_SUCCESS && status != CNA_STATUS_NOT_ALL_PORTS_AVAILABLE) {
+        ports = {};
+        return mapFailure(status);
+    }
+    ports = {records, count};
+    return status;
+}
+
+Status cnainterface_openPortByAdapter(CNA_ADAPTER_HANDLE adapter, std::uint32_t portNumber, CNA_PORT_HANDLE& port)
+{
+    return callLibrary([&] { return cnaOpenPortByAdapter(adapter, portNumber, zeroed(port)); });
+}
+
+Status cnainterface_getFCoELinkage(CNA_PORT_HANDLE port, LibraryList<FCoELinkageEntry>& linkage)
+{
+    const auto read = [&](FCoELinkageEntry** list, std::uint32_t* count) {
+        return cnaGetFCoELinkage(port, list, count);
+    };
+    return callLibrary([&] { return fillList(linkage, read); });
+}
+
+Status cnainterface_getInterfaces(LibraryList<InterfaceRecord>& interfaces, bool refresh)
+{
+    traceEntry();
+    if (refresh)
+        print("Refreshing interfaces ... Please wait ...\n");
+    const auto read = [&](InterfaceRecord** list, std::uint32_t* count) {
+        return cnaGetInterfacesV2(list, count, refresh);
+    };
+    return mapFailure(fillList(interfaces, read));
+}
+
+Status cnainterface_getInterface(const std::string& interfaceName, InterfaceRecord& record)
+{
+    return callLibrary([&] { return cnaGetInterface(interfaceName.c_str(), zeroed(record)); });
+}
+
+Status cnainterface_getIfResources(const std::string& interfaceName, IfResources& resources)
+{
+    return callLibrary([&] { return cnaGetIfResources(interfaceName.c_str(), zeroed(resources)); });
+}
+
+Status cnainterface_getIfDriver(const std::string& interfaceName, IfDriver& driver)
+{
+    traceEntry();
+    trace("ifName=\"%s\"\n", interfaceName);
+    const Status status = mapFailure(cnaGetIfDriver(interfaceName.c_str(), zeroed(driver)));
+    trace("Got Date=\"%s\"\n", driver.Date);
+    trace("Got Version=\"%s\"\n", driver.Version);
+    trace("Got FileName=\"%s\"\n", driver.FileName);
+    trace("Got Name=\"%s\"\n", driver.Name);
+    trace("Got Provider=\"%s\"\n", driver.Provider);
+    return status;
+}
+
+Status cnainterface_getIPPropertiesV2(const std::string& interfaceName, LibraryBlock<IPProperties>& properties,
+                                      bool refresh)
+{
+    traceEntry();
+    loadOnDemand();
+    const bool first = !std::exchange(ipPropertiesRead, true);
+    IPProperties* block = nullptr;
+    const Status status = mapFailure(cnaGetIPPropertiesV2(interfaceName.c_str(), &block, refresh || first));
+    properties.reset(status == CLI_ERR_NONE ? block : nullptr);
+    return status;
+}
+
+Status cnainterface_getAliasByMACAddr(CNA_ADAPTER_HANDLE adapter, std::uint32_t macKind, CNA_MACADDR address,
+                                      std::string& alias)
+{
+    const auto read = [&](char* text, std::uint32_t size) {
+        return cnaGetAliasByMACAddr(adapter, macKind, address, text, size);
+    };
+    return callLibrary([&] { return fillText<CNA_ALIAS_SIZE>(alias, read); });
+}
+
+Status cnainterface_setAliasByMACAddr(CNA_ADAPTER_HANDLE adapter, std::uint32_t macKind, CNA_MACADDR address,
+                                      const std::string& alias)
+{
+    return changeHost([&] { return cnaSetAliasByMACAddr(adapter, macKind, address, alias.c_str()); });
+}
+
+Status cnainterface_getAdapterAlias(CNA_ADAPTER_HANDLE adapter, std::string& alias)
+{
+    const auto read = [&](char* text, std::uint32_t size) { return cnaGetAdapterAlias(adapter, text, size); };
+    return callLibrary([&] { return fillText<CNA_ALIAS_SIZE>(alias, read); });
+}
+
+Status cnainterface_setAdapterAlias(CNA_ADAPTER_HANDLE adapter, const std::string& alias)
+{
+    return changeHost([&] { return cnaSetAdapterAlias(adapter, alias.c_str()); });
+}
+
+Status cnainterface_setPortAlias(CNA_PORT_HANDLE port, const std::string& alias)
+{
+    return changeHost([&] { return cnaSetPortAlias(port, alias.c_str()); });
+}
+
+Status cnainterface_getDriverUtilPath(std::string& path)
+{
+    const auto read = [](char* text, std::uint32_t size) { return cnaGetDriverUtilPath("mvnic.exe", text, size); };
+    return callLibrary([&] { return fillText<kUtilityPathSize>(path, read); });
+}
+
+Status cnainterface_getVTDriverInfo(VTDriverInfo& info, bool refresh)
+{
+    return callLibrary([&] { return cnaGetVTDriverInfo(zeroed(info), refresh); });
+}
+
+Status cnainterface_getMorvekDrivers(std::span<std::uint8_t> buffer, std::uint32_t& size)
+{
+    return readDriverList(buffer, size);
+}
+
+Status cnainterface_isNICWindows5xDriverInstalled(std::span<std::uint8_t> buffer, std::uint32_t& size)
+{
+    return readDriverList(buffer, size);
+}

@@ -1,0 +1,85 @@
+// The steps that the wrappers of the adapter library share. The trace names the function that calls them.
+#pragma once
+
+#include "vantrel/adapter/appCNAInterface.h"
+
+#include <cstring>
+
+// Loads the library unless it is loaded.
+void loadOnDemand();
+
+// Logs a failure and maps it.
+Status mapFailure(CNA_STATUS libraryStatus, Caller caller = {});
+
+// The same, except that one failure keeps its number because callers act on it.
+Status mapFailureExcept(CNA_STATUS kept, CNA_STATUS libraryStatus, Caller caller = {});
+
+// Traces "<name>() function returns rc=..." and hands the status on.
+Status traceResult(Status status, Caller caller = {});
+
+// Traces the entry of a wrapper that changes the host; not 0 when the user may not do so.
+Status beginChange(Caller caller = {});
+
+// The whole of an ordinary wrapper.
+template <typename Call>
+Status callLibrary(Call call, Caller caller = {})
+{
+    traceEntry(caller);
+    return mapFailure(call(), caller);
+}
+
+// The whole of an ordinary wrapper that changes an adapter, a team, a VLAN or the flash.
+template <typename Call>
+Status changeHost(Call call, Caller caller = {})
+{
+    if (const Status status = beginChange(caller); status != CLI_ERR_NONE)
+        return status;
+    return mapFailure(call(), caller);
+}
+
+// An output for the library to fill, with every byte cleared.
+template <typename T>
+T* zeroed(T& output)
+{
+    static_assert(std::is_trivial_v<T>);
+    std::memset(&output, 0, sizeof output);
+    return &output;
+}
+
+// The length of a buffer or a list as the library takes it.
+template <typename Range>
+std::uint32_t lengthOf(const Range& range)
+{
+    return static_cast<std::uint32_t>(std::size(range));
+}
+
+// Lets `call(std::uint8_t*)` fill a flag.
+template <typename Call>
+CNA_STATUS fillFlag(bool& flag, Call call)
+{
+    std::uint8_t byte = 0;
+    const CNA_STATUS status = call(&byte);
+    flag = status == CNA_STATUS_SUCCESS && byte != 0;
+    return status;
+}
+
+// Lets `call(char*, size)` fill a text of at most `Size` bytes.
+template <std::uint32_t Size, typename Call>
+CNA_STATUS fillText(std::string& text, Call call)
+{
+    char buffer[Size] = {};
+    const CNA_STATUS status = call(buffer, Size);
+    text = status == CNA_STATUS_SUCCESS ? textOf(buffer) : std::string_view{};
+    return status;
+}
+
+// Lets `call(T**, std::uint32_t*)` hand out a list, and takes it over.
+template <typename T, typename Call>
+CNA_STATUS fillList(LibraryList<T>& list, Call call)
+{
+    T* records = nullptr;
+    std::uint32_t count = 0;
+    const CNA_STATUS status = call(&records, &count);
+    list = status == CNA_STATUS_SUCCESS ? LibraryList<T>{records, count} : LibraryList<T>{};
+    return status;
+}

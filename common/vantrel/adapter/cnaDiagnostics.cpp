@@ -1,0 +1,125 @@
+#include "vantrel/adapter/cnaDiagnostics.h"
+
+#include "vantrel/adapter/cnaCall.h"
+
+namespace {
+
+void traceDumpValue(std::string_view name, const std::uint64_t* value)
+{
+    if (value != nullptr)
+        trace("    %s = %lld\n", name, *value);
+    else
+        trace("    %s = NULL\n", name);
+}
+
+} // namespace
+
+Status cnainterface_registerForEvent(std::uint32_t kind, CNA_EVENT_CALLBACK callback)
+{
+    return callLibrary([&] { return cnaRegisterForEvent(kind, callback); });
+}
+
+Status cnainterface_unRegisterForEvent(std::uint32_t kind, CNA_EVENT_CALLBACK callback)
+{
+    return callLibrary([&] { return cnaUnRegisterForEvent(kind, callback); });
+}
+
+Status cnainterface_startPortTest(CNA_PORT_HANDLE port, PortTestRequest request, CNA_TEST_HANDLE& test)
+{
+    return callLibrary([&] { return cnaStartPortTest(port, &request, zeroed(test)); });
+}
+
+Status cnainterface_getPortTestStatus(CNA_TEST_HANDLE test, PortTestStatus& status)
+{
+    return callLibrary([&] { return cnaGetPortTestStatus(test, zeroed(status)); });
+}
+
+Status cnainterface_destroyPortTest(CNA_TEST_HANDLE test)
+{
+    return callLibrary([&] { return cnaDestroyPortTest(test); });
+}
+
+Status cnainterface_getBeaconStatus(CNA_PORT_HANDLE port, std::uint32_t& state)
+{
+    return callLibrary([&] { return cnaGetPortBeaconStatus(port, zeroed(state)); });
+}
+
+Status cnainterface_setBeaconStatus(CNA_PORT_HANDLE port, bool on)
+{
+    return callLibrary([&] { return cnaSetPortBeaconStatus(port, on ? CNA_BEACON_ON : CNA_BEACON_OFF); });
+}
+
+Status cnainterface_getBoardTemperature(CNA_PORT_HANDLE port, std::int32_t& celsius)
+{
+    std::uint64_t temperature = 0;
+    std::uint64_t reserved = 0;
+    const Status status = callLibrary([&] { return cnaGetBoardTemperature(port, &temperature, &reserved); });
+    celsius = static_cast<std::int32_t>(temperature);
+    return status;
+}
+
+Status cnainterface_getDMIDiagTestCaps(CNA_PORT_HANDLE port, DMIDiagTestCaps& capabilities)
+{
+    return callLibrary([&] { return cnaGetDMIDiagTestCaps(port, zeroed(capabilities)); });
+}
+
+Status cnainterface_getParsedTransceiverDMIData(CNA_PORT_HANDLE port, ParsedTransceiverDMIData& parsed)
+{
+    RawTransceiverDMIData raw{};
+    return callLibrary([&] { return cnaGetParsedTransceiverDMIData(port, &raw, zeroed(parsed)); });
+}
+
+void cnainterface_getPortWOLFilters()
+{
+    traceEntry();
+}
+
+Status cnainterface_setParityControl(CNA_PORT_HANDLE port, std::uint32_t mode)
+{
+    return traceResult(changeHost([&] { return cnaSetParityControl(port, mode); }));
+}
+
+Status cnainterface_getParityInfo(CNA_PORT_HANDLE port, ParityInfo& info)
+{
+    return traceResult(callLibrary([&] { return cnaGetParityInfo(port, zeroed(info)); }));
+}
+
+Status cnainterface_getetFirmwareDump(CNA_PORT_HANDLE port, const std::string& path, std::uint64_t* dumpSize,
+                                      std::uint64_t* dumpType, std::uint64_t* reserved)
+{
+    const auto traceValues = [&] {
+        traceDumpValue("dumpSize", dumpSize);
+        traceDumpValue("dumpType", dumpType);
+        traceDumpValue("reserved", reserved);
+    };
+    const auto dump = [&] {
+        trace("Passing to cnaGetFirmwareDump: portHandle = %lld; minidump_file = %s \n", port, path);
+        traceValues();
+        const CNA_STATUS status = cnaGetFirmwareDump(port, path.c_str(), dumpSize, dumpType, reserved);
+        trace("After calling cnaGetFirmwareDump: portHandle = %lld; minidump_file = %s \n", port, path);
+        traceValues();
+        return status;
+    };
+    const bool forced = dumpType != nullptr && *dumpType == CNA_DUMP_FORCED;
+    return forced ? changeHost(dump) : callLibrary(dump);
+}
+
+Status cnainterface_GetFwMiniDumpState(CNA_PORT_HANDLE port, std::uint32_t& state)
+{
+    return callLibrary([&] { return cnaGetFwMiniDumpState(port, zeroed(state)); });
+}
+
+Status cnainterface_SetFwMiniDumpState(CNA_PORT_HANDLE port, std::uint32_t state)
+{
+    return changeHost([&] { return cnaSetFwMiniDumpState(port, state); });
+}
+
+Status cnainterface_GetFwMiniDumpCaptureMask(CNA_PORT_HANDLE port, std::uint32_t& mask)
+{
+    return callLibrary([&] { return cnaGetFwMiniDumpCaptureMask(port, zeroed(mask)); });
+}
+
+Status cnainterface_SetFwMiniDumpCaptureMask(CNA_PORT_HANDLE port, std::uint32_t mask)
+{
+    return changeHost([&] { return cnaSetFwMiniDumpCaptureMask(port, mask); });
+}

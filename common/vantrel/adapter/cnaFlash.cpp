@@ -1,0 +1,210 @@
+#include "vantrel/adapter/cnaFlash.h"
+
+#include "vantrel/adapter/cnaCall.h"
+#include "vantrel/adapter/nicCard.h"
+#include "vantrel/support/appReturn.h"
+
+#include <algorithm>
+
+namespace {
+
+struct FlashStage {
+    std::int32_t stage;
+    std::string_view text;
+};
+
+constexpr FlashStage kFlashStages[] = {
+    {CNA_FLASH_STAGE_VALIDATE_FILE, "Validating Flash Image File... Success"},
+    {CNA_FLASH_STAGE_FCOE_BOOT_CODE, "Updating Adapter FCoE Boot Code... Success"},
+    {CNA_FLASH_STAGE_ISCSI_BOOT_CODE, "Updating Adapter iSCSI Boot Code... Success"},
+    {CNA_FLASH_STAGE_NIC_BOOT_CODE, "Updating Adapter NIC Boot Code... Success"},
+    {CNA_FLASH_STAGE_REGINIT, "Updating Adapter RegInit... Success"},
+    {CNA_FLASH_STAGE_BOOT_LOADER, "Updating Adapter BootLoader... Success"},
+    {CNA_FLASH_STAGE_CORETUNE, "Updating Adapter CoreTune ... Success"},
+    {CNA_FLASH_STAGE_FIRMWARE, "Updating Adapter FW... Success"},
+    {CNA_FLASH_STAGE_VPD, "Updating Adapter VPD... Success"},
+    {CNA_FLASH_STAGE_VALIDATE_UPDATE, "Validating Flash Update... Success"},
+};
+
+void CNA_flashProgressCallback(std::int32_t stage)
+{
+    const auto* known = std::ranges::find(kFlashStages, stage, &FlashStage::stage);
+    if (known != std::end(kFlashStages))
+        printAt(flashMessageLevel(), "%s\n", known->text);
+}
+
+FlashUpdateResult reportFlashed(bool reset)
+{
+    trace("%s\n", "Successfully updated flash. returncode=CNA_STATUS_SUCCESS");
+    printAt(flashMessageLevel(), "%s\n", "Successfully updated flash (Boot & Firmware images).");
+    if (!reset) {
+        trace("(Card reset not performed.)\n");
+        return {.rebootRequired = 1};
+    }
+    printAt(flashMessageLevel(), "Successfully reset card.\n");
+    return {.cardReset = 1};
+}
+
+FlashUpdateResult reportNotActivated()
+{
+    print(
+        "\n%s\n\n",
+        "NOTE: Unable to activate the flash update image automatically, a reboot is required to activate this flash update.");
+    return {.rebootRequired = 1, .cardReset = 1};
+}
+
+template <typename Call>
+Status changeHostUnmapped(Call call, Caller caller = {})
+{
+    if (const Status status = beginChange(caller); status != CLI_ERR_NONE)
+        return status;
+    const CNA_STATUS status = call();
+    if (status != CNA_STATUS_SUCCESS)
+        cnainterface_LOG_WITH_FN(status, caller);
+    return status;
+}
+
+bool isImageFailure(CNA_STATUS status)
+{
+    return status == CNA_STATUS_FLASH_READ_FAILED || status == CNA_STATUS_FLASH_WRITE_FAILED ||
+           status == CNA_STATUS_IMAGE_MISMATCH || status == CNA_STATUS_IMAGE_CORRUPT;
+}
+
+Status writeBoardConfig(decltype(cnaUpdateBoardConfig)& write, std::string_view function, CNA_ADAPTER_HANDLE adapter,
+                        const std::string& path, Caller caller = {})
+{
+    if (const Status status = beginChange(caller); status != CLI_ERR_NONE)
+        return status;
+    trace("About to call %s() function with handle: 0x%x; filePath=\"%s\" \n", function, adapter, path);
+    const CNA_STATUS status = write(adapter, path.c_str());
+    trace("%s() function returned result=%d (0x%x)\n", function, status, status);
+
+    const Status mapped = mapFailure(status, caller);
+    if (status != CNA_STATUS_SUCCESS && !isImageFailure(status))
+        print("%s%s\n", "     ", cnainterface_getNETPMXAPIErrorDescription(status));
+    return mapped;
+}
+
+} // namespace
+
+Status cnainterface_loadFlashImageV3(CNA_ADAPTER_HANDLE adapter, const std::string& path, bool reset, bool flagA,
+                                     bool flagB, FlashUpdateResult* result)
+{
+    FlashUpdateResult outcome{.failed = 1};
+    Status status = beginChange();
+    if (status == CLI_ERR_NONE) {
+        const CNA_STATUS loaded =
+            cnaLoadFlashImageV3(adapter, path.c_str(), reset, flagA, flagB, CNA_flashProgressCallback);
+        if (loaded == CNA_STATUS_SUCCESS) {
+            outcome = reportFlashed(reset);
+        } else if (loaded == CNA_STATUS_CHIP_RESET_ERROR) {
+            outcome = reportNotActivated();
+        } else {
+            cnainterface_LOG_WITH_FN(loaded);
+            status = cliret_getNICFlashUpdateStatusDescription(loaded);
+        }
+    }
+    if (result != nullptr)
+        *result = outcome;
+    return status;
+}
+
+Status cnainterface_isolateMorvekNics()
+{
+    return changeHostUnmapped(cnaIsolateMorvekNics);
+}
+
+Status cnainterface_disableAndLoadFlashImageBufferV2(CNA_ADAPTER_HANDLE adapter, FlashImage image, bool reset)
+{
+    return changeHostUnmapped([&] {
+        return cnaLoadFlashImageBufferV2(adapter, image.data(), lengthOf(image), reset, CNA_flashProgressCallback);
+    });
+}
+
+Status cnainterface_restoreMorvekNics()
+{
+    return changeHostUnmapped(cnaRestoreMorvekNics);
+}
+
+Status cnainterface_getFlashImageVersion(FlashImageVersion& version, FlashImage image)
+{
+    return callLibrary([&] { return cnaGetFlashImageVersion(zeroed(version), image.data(), lengthOf(image)); });
+}
+
+Status cnainterface_getFlashImageSupportedAdaptersV2(LibraryList<SupportedAdapter>& adapters, std::string& chipVersions,
+                                                     FlashImage image)
+{
+    char* text = nullptr;
+    const auto read = [&](SupportedAdapter** list, std::uint32_t* count) {
+        return cnaGetFlashImageSupportedAdaptersV2(list, count, &text, image.data(), lengthOf(image));
+    };
+    const Status status = callLibrary([&] { return fillList(adapters, read); });
+    const LibraryBlock<char> ownedText{status == CLI_ERR_NONE ? text : nullptr};
+    chipVersions = textOrEmpty(ownedText.get());
+    return status;
+}
+
+Status cnainterface_ValidateFlashImage(CNA_ADAPTER_HANDLE adapter, FlashImage image, std::uint32_t& result)
+{
+    return callLibrary([&] { return cnaValidateFlashImage(adapter, image.data(), lengthOf(image), zeroed(result)); });
+}
+
+Status cnainterface_PostValidateFirmwareImage(CNA_ADAPTER_HANDLE adapter, FlashImage image)
+{
+    return callLibrary([&] { return cnaPostValidateFlashImage(adapter, image.data(), lengthOf(image)); });
+}
+
+Status cnainterface_getAdapterBootInfo(CNA_ADAPTER_HANDLE adapter, AdapterBootInfo& info)
+{
+    return traceResult(callLibrary([&] { return cnaGetAdapterBootInfo(adapter, zeroed(info)); }));
+}
+
+Status cnainterface_isChipResetSupported(CNA_ADAPTER_HANDLE adapter, bool& supported)
+{
+    traceEntry();
+    supported = false;
+    if (CNA_is_chip_reset_suppressed(adapter)) {
+        trace("%s\n", "Chip reset Suppressed via vantrel.cfg file.");
+        return CLI_ERR_NONE;
+    }
+    trace("%s\n", "Chip reset Not-Suppressed via vantrel.cfg file.");
+    return mapFailure(fillFlag(supported, [&](std::uint8_t* flag) { return cnaIsChipResetSupported(adapter, flag); }));
+}
+
+Status cnainterface_chipReset(CNA_ADAPTER_HANDLE adapter)
+{
+    if (const Status status = beginChange(); status != CLI_ERR_NONE)
+        return status;
+    if (CNA_is_chip_reset_suppressed(adapter)) {
+        trace("%s\n", " *** Chip reset suppressed via vantrel.cfg file.");
+        return CLI_ERR_NONE;
+    }
+    return mapFailure(cnaChipReset(adapter));
+}
+
+Status cnainterface_updateBoardConfig(CNA_ADAPTER_HANDLE adapter, const std::string& path)
+{
+    return writeBoardConfig(cnaUpdateBoardConfig, "cnaUpdateBoardConfig", adapter, path);
+}
+
+Status cnainterface_replaceBoardConfig(CNA_ADAPTER_HANDLE adapter, const std::string& path)
+{
+    return writeBoardConfig(cnaReplaceBoardConfig, "cnaReplaceBoardConfig", adapter, path);
+}
+
+Status cnainterface_GetFlashImageVersion(FlashImageVersion* version, const void* image, std::uint32_t size)
+{
+    return callLibrary([&] { return cnaGetFlashImageVersion(version, image, size); });
+}
+
+Status cnainterface_getFlashImageSupportedAdaptersV3(SupportedAdapter** list, std::uint32_t* count, char** chipVersions,
+                                                     const void* image, std::uint32_t size)
+{
+    return traceResult(
+        callLibrary([&] { return cnaGetFlashImageSupportedAdaptersV3(list, count, chipVersions, image, size); }));
+}
+
+Status cnainterface_GetAdapterVersions(CNA_ADAPTER_HANDLE adapter, AdapterVersions* versions)
+{
+    return callLibrary([&] { return cnaGetAdapterVersions(adapter, versions); });
+}

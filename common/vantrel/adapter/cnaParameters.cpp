@@ -1,0 +1,242 @@
+#include "vantrel/adapter/cnaParameters.h"
+
+#include "vantrel/adapter/cnaCall.h"
+#include "vantrel/adapter/discovery.h"
+
+namespace {
+
+constexpr std::uint8_t kNoReset = 0;
+constexpr std::uint8_t kRefresh = 1;
+
+} // namespace
+
+Status cnainterface_getCNAParamSupportInfo(CNA_PORT_HANDLE port, CNAParamSupportInfo& support)
+{
+    return callLibrary([&] { return cnaGetCNAParamSupportInfo(port, zeroed(support)); });
+}
+
+Status cnainterface_getChecksumOffloadCapabilities(CNA_PORT_HANDLE port, ChecksumOffloadCapabilities& capabilities)
+{
+    return callLibrary([&] { return cnaGetChecksumOffloadCapabilities(port, zeroed(capabilities)); });
+}
+
+Status cnainterface_getFlowControlCapabilities(CNA_PORT_HANDLE port, FlowControlCapabilities& capabilities)
+{
+    return callLibrary([&] { return cnaGetFlowControlCapabilities(port, zeroed(capabilities)); });
+}
+
+Status cnainterface_getMTUCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities)
+{
+    return traceResult(callLibrary([&] { return cnaGetMTUCaps(port, zeroed(capabilities)); }));
+}
+
+Status cnainterface_getMaxJumboBufferCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities)
+{
+    return callLibrary([&] { return cnaGetMaxJumboBufferCaps(port, zeroed(capabilities)); });
+}
+
+Status cnainterface_getReceiveBufferCountCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities)
+{
+    return callLibrary([&] { return cnaGetReceiveBufferCountCaps(port, zeroed(capabilities)); });
+}
+
+Status cnainterface_cnaGetTransmitBufferCountCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities)
+{
+    return callLibrary([&] { return cnaGetTransmitBufferCountCaps(port, zeroed(capabilities)); });
+}
+
+Status cnainterface_getRSSRingCountCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities)
+{
+    return callLibrary([&] { return cnaGetRSSRingCountCaps(port, zeroed(capabilities)); });
+}
+
+Status cnainterface_getPortVLANID(CNA_PORT_HANDLE port, PortVlanId& vlanId)
+{
+    return callLibrary([&] { return cnaGetPortVLANID(port, zeroed(vlanId)); });
+}
+
+Status cnainterface_setChecksumOffloadConfig_V2(CNA_PORT_HANDLE port, ToeConfig config)
+{
+    return changeHost([&] { return cnaSetChecksumOffloadConfig_V2(port, &config, kNoReset); });
+}
+
+Status cnainterface_setJumboFramesConfig_V2(CNA_PORT_HANDLE port, JumboFrames config)
+{
+    return changeHost([&] { return cnaSetJumboFramesConfig_V2(port, &config, kNoReset); });
+}
+
+Status cnainterface_setMTUConfig(CNA_PORT_HANDLE port, std::uint32_t mtu)
+{
+    return traceResult(changeHost([&] { return cnaSetMTU(port, mtu, kNoReset); }));
+}
+
+Status cnainterface_setLargeSendOffloadEnabled_V2(CNA_PORT_HANDLE port, std::uint32_t bits)
+{
+    return changeHost([&] { return cnaSetLargeSendOffloadEnabled_V2(port, bits, kNoReset); });
+}
+
+Status cnainterface_setRSSModeEnabled_V2(CNA_PORT_HANDLE port, bool enabled)
+{
+    return changeHost([&] { return cnaSetRSSModeEnabled_V2(port, enabled, kNoReset); });
+}
+
+Status cnainterface_setLargeReceiveOffloadEnabled_V2(CNA_PORT_HANDLE port, bool enabled)
+{
+    return changeHost([&] { return cnaSetLargeReceiveOffloadEnabled_V2(port, enabled, kNoReset); });
+}
+
+Status cnainterface_setVLANTaggingEnabled_V2(CNA_PORT_HANDLE port, bool enabled)
+{
+    return changeHost([&] { return cnaSetVLANTaggingEnabled_V2(port, enabled, kNoReset); });
+}
+
+Status cnainterface_setHealthMonitoringEnabled_V2(CNA_PORT_HANDLE port, bool enabled)
+{
+    return changeHost([&] { return cnaSetHealthMonitoringEnabled_V2(port, enabled, kNoReset); });
+}
+
+Status cnainterface_setInterruptModerationEnabled_V2(CNA_PORT_HANDLE port, bool enabled)
+{
+    return changeHost([&] { return cnaSetInterruptModerationEnabled_V2(port, enabled, kNoReset); });
+}
+
+Status cnainterface_setRSSRingCount_V2(CNA_PORT_HANDLE port, std::uint32_t count)
+{
+    return changeHost([&] { return cnaSetRSSRingCount_V2(port, count, kNoReset); });
+}
+
+Status cnainterface_setChimneyMode_V2(CNA_PORT_HANDLE port, std::uint32_t mode)
+{
+    return changeHost([&] { return cnaSetChimneyMode_V2(port, mode, kNoReset); });
+}
+
+Status cnainterface_setMaxJumboBuffers_V2(CNA_PORT_HANDLE port, std::uint32_t count)
+{
+    return changeHost([&] { return cnaSetMaxJumboBuffers_V2(port, count, kNoReset); });
+}
+
+Status cnainterface_setReceiveBufferCount_V2(CNA_PORT_HANDLE port, std::uint32_t count)
+{
+    return changeHost([&] { return cnaSetReceiveBufferCount_V2(port, count, kNoReset); });
+}
+
+Status cnainterface_setTransmitBufferCount_V2(CNA_PORT_HANDLE port, std::uint32_t count)
+{
+    return changeHost([&] { return cnaSetTransmitBufferCount_V2(port, count, kNoReset); });
+}
+
+Status cnainterface_setPortOptimizationMode_V2(CNA_PORT_HANDLE port, std::uint32_t mode)
+{
+    return changeHost([&] { return cnaSetPortOptimizationMode_V2(port, mode, kNoReset); });
+}
+
+Status cnainterface_setRxCompletionQueueSize_V2(CNA_PORT_HANDLE port, std::uint32_t size)
+{
+    return changeHost([&] { return cnaSetRxCompletionQueueSize_V2(port, size, kNoReset); });
+}
+
+Status cnainterface_setPortVLANID_V2(CNA_PORT_HANDLE port, std::uint32_t vlanId)
+{
+    return changeHost([&] { return cnaSetPortVLANID_V2(port, vlanId, kNoReset); });
+}
+
+Status cnainterface_setPriorityFlowControl_V2(CNA_PORT_HANDLE port, std::uint32_t mode)
+{
+    return changeHost([&] { return cnaSetPriorityFlowControl_V2(port, mode, kNoReset); });
+}
+
+Status cnainterface_setFlowControl_V2(CNA_PORT_HANDLE port, std::uint32_t mode)
+{
+    return changeHost([&] {
+        trace("User passed portHandle=%lld setting=%lld needReset=%lld\n", port, mode, kNoReset);
+        return cnaSetFlowControl_V2(port, mode, kNoReset);
+    });
+}
+
+Status cnainterface_setLocalAdminAddress_V2(CNA_PORT_HANDLE port, CNA_MACADDR address)
+{
+    if (const Status status = beginChange(); status != CLI_ERR_NONE)
+        return status;
+    return mapFailureExcept(CNA_STATUS_INVALID_MACADDR, cnaSetConfigLocalAdminAddress_V2(port, address, kNoReset));
+}
+
+Status cnainterface_activateConfigParameters(CNA_PORT_HANDLE port)
+{
+    return changeHost([&] { return cnaActivateConfigParameters(port); });
+}
+
+Status cnainterface_setHeaderDataSplitEnabled(CNA_PORT_HANDLE port, bool enabled)
+{
+    return changeHost([&] { return cnaSetHeaderDataSplitEnabled(port, enabled); });
+}
+
+Status cnainterface_setTCPConnectionOffloadIPv4Enabled(CNA_PORT_HANDLE port, bool enabled)
+{
+    return changeHost([&] { return cnaSetTCPConnectionOffloadIPv4Enabled(port, enabled); });
+}
+
+Status cnainterface_setMaxOffloadConnections(CNA_PORT_HANDLE port, std::uint32_t count)
+{
+    return changeHost([&] { return cnaSetMaxOffloadConnections(port, count); });
+}
+
+Status cnainterface_setWOLConfig(CNA_PORT_HANDLE port, WolConfig config)
+{
+    return changeHost([&] { return cnaSetWOLConfig(port, &config); });
+}
+
+Status cnainterface_setPXEEnabled(CNA_PORT_HANDLE port, bool enabled)
+{
+    return changeHost([&] { return cnaSetPXEEnabled(port, enabled); });
+}
+
+Status cnainterface_getPXEEnabled(CNA_PORT_HANDLE port, bool& enabled)
+{
+    const auto read = [&](std::uint8_t* flag) { return cnaGetPXEEnabled(port, flag, kRefresh); };
+    return callLibrary([&] { return fillFlag(enabled, read); });
+}
+
+Status cnainterface_getWOLConfig(CNA_PORT_HANDLE port)
+{
+    return callLibrary([&] { return cnaGetWOLConfig(port, nullptr); });
+}
+
+Status cnainterface_RestoreDefaultsForPort(CNA_PORT_HANDLE port)
+{
+    Status status = changeHost([&] { return cnaSetPortDefaultConfigParameters(port); });
+    if (status == CLI_ERR_PMX_REBOOT_REQUIRED) {
+        print("\n");
+        print("Reboot required to complete restore defaults operation.\n");
+        print("\n");
+    } else if (status == CLI_ERR_NONE) {
+        print("Restoring port default values...\n");
+        status = nicadapter_refreshAdapters();
+        if (status == CLI_ERR_NONE)
+            print("Successfully restored port default values.\n");
+        else
+            printWarning("Unable to restore port default values.\n");
+    }
+    trace("%s: rc=%d\n", __func__, status);
+    return status;
+}
+
+Status cnainterface_getDefaultIfPropertyList(std::uint32_t kind, IfPropertyList& list)
+{
+    return callLibrary([&] { return cnaGetDefaultIfPropertyList(kind, zeroed(list)); });
+}
+
+std::string cnainterface_getIfPropertyDescription(std::uint32_t kind, std::uint32_t propertyId)
+{
+    traceEntry();
+    return std::string{textOrEmpty(cnaGetIfPropertyDescription(kind, propertyId))};
+}
+
+Status cnainterface_getIfPropertyList(const std::string& interfaceName, IfPropertyList& list)
+{
+    return callLibrary([&] { return cnaGetIfPropertyList(interfaceName.c_str(), zeroed(list)); });
+}
+
+Status cnainterface_setIfPropertyList(const std::string& interfaceName, const IfPropertyList& list)
+{
+    return changeHost([&] { return cnaSetIfPropertyList(interfaceName.c_str(), &list); });
+}

@@ -1,0 +1,82 @@
+#include "vantrel/adapter/cnaSriov.h"
+
+#include "vantrel/adapter/cnaCall.h"
+
+Status cnainterface_GetSRIOVStatus(const char* interfaceName, std::uint8_t* enabled, std::uint64_t* reserved)
+{
+    return callLibrary([&] { return cnaGetSRIOVStatus(interfaceName, enabled, reserved); });
+}
+
+Status cnainterface_getSRIOVStatus_v2(CNA_PORT_HANDLE port, std::uint32_t* enabled, std::uint32_t* vfCountPort1,
+                                      std::uint32_t* vfCountPort2, std::uint32_t* reserved)
+{
+    return callLibrary([&] { return cnaGetSRIOVStatus_v2(port, enabled, vfCountPort1, vfCountPort2, reserved); });
+}
+
+Status cnainterface_setSRIOVStatus(CNA_PORT_HANDLE port, const std::uint32_t* enabled,
+                                   const std::uint32_t* vfCountPort1, const std::uint32_t* vfCountPort2,
+                                   std::uint32_t* reserved)
+{
+    return changeHost([&] { return cnaSetSRIOVStatus(port, enabled, vfCountPort1, vfCountPort2, reserved); });
+}
+
+Status cnainterface_getSRIOVCapabilities(CNA_PORT_HANDLE port, SriovCapabilities* port1, SriovCapabilities* port2)
+{
+    return callLibrary([&] { return cnaGetSRIOVCapabilities(port, port1, port2); });
+}
+
+Status cnainterface_GetSriovPhase2Caps(CNA_PORT_HANDLE port, SriovPhase2Caps* capabilities)
+{
+    return callLibrary([&] { return cnaGetSriovPhase2Caps(port, capabilities); });
+}
+
+Status cnainterface_SRIOVGetPfInfo(CNA_PORT_HANDLE port, SriovPfInfo* info, std::uint32_t* reserved)
+{
+    return callLibrary([&] { return cnaSRIOVGetPfInfo(port, info, reserved); });
+}
+
+Status cnainterface_SRIOVGetVfInfo(CNA_PORT_HANDLE port, std::uint32_t vfIndex, SriovVfInfo* info,
+                                   std::uint32_t* reserved)
+{
+    return callLibrary([&] { return cnaSRIOVGetVfInfo(port, vfIndex, info, reserved); });
+}
+
+Status cnainterface_SRIOVGetVPortInfo(CNA_PORT_HANDLE port, SriovVPortInfo* info, std::uint32_t* reserved)
+{
+    return callLibrary([&] { return cnaSRIOVGetVPortInfo(port, info, reserved); });
+}
+
+Status cnainterface_GetVMQStatus(CNA_PORT_HANDLE port, VmqStatus* status, std::uint32_t* reserved)
+{
+    return callLibrary([&] { return cnaGetVMQStatus(port, status, reserved); });
+}
+
+Status cnainterface_GetVMQInfo(CNA_PORT_HANDLE port, VmqInfo* info, std::uint32_t* reserved)
+{
+    return callLibrary([&] { return cnaGetVMQInfo(port, info, reserved); });
+}
+
+Status cnainterface_SRIOVSetVfMacAddress(CNA_PORT_HANDLE port, std::uint32_t vfIndex, CNA_MACADDR address)
+{
+    std::uint32_t reserved = 0;
+    return changeHost([&] { return cnaSRIOVSetVfMacAddress(port, vfIndex, address, &reserved); });
+}
+
+Status cnainterface_SRIOVSetVfPortVlanId(CNA_PORT_HANDLE port, std::uint32_t vfIndex, std::uint32_t vlanId)
+{
+    std::uint32_t reserved = 0;
+    return changeHost([&] { return cnaSRIOVSetVfPortVlanId(port, vfIndex, vlanId, &reserved); });
+}
+
+Status cnainterface_SRIOVSetVfAntiMacSpoofChk(CNA_PORT_HANDLE port, std::uint32_t vfIndex, bool enabled)
+{
+    std::uint32_t reserved = 0;
+    return changeHost([&] { return cnaSRIOVSetVfAntiMacSpoofChk(port, vfIndex, enabled, &reserved); });
+}
+
+Status cnainterface_SRIOVSetVfBandwidth(CNA_PORT_HANDLE port, std::uint32_t vfIndex, std::uint32_t minimum,
+                                        std::uint32_t maximum)
+{
+    std::uint32_t reserved = 0;
+    return changeHost([&] { return cnaSRIOVSetVfBandwidth(port, vfIndex, minimum, maximum, &reserved); });
+}

@@ -1,0 +1,87 @@
+#include "vantrel/adapter/cnaTeaming.h"
+
+#include "vantrel/adapter/cnaCall.h"
+
+namespace {
+
+constexpr std::uint32_t kTeamNameSize = 256;
+
+} // namespace
+
+Status cnainterface_getTeamingSettings(TeamingSettings& settings)
+{
+    return traceResult(callLibrary([&] { return cnaGetTeamingSettings(zeroed(settings)); }));
+}
+
+Status cnainterface_setTeamingSettings(const TeamingSettings& settings)
+{
+    return traceResult(changeHost([&] { return cnaSetTeamingSettings(&settings); }));
+}
+
+Status cnainterface_createTeam(const TeamConfig& config, std::string& team)
+{
+    team.clear();
+    const auto create = [&](char* name, std::uint32_t size) { return cnaCreateTeam(&config, name, size); };
+    return changeHost([&] { return fillText<kTeamNameSize>(team, create); });
+}
+
+Status cnainterface_deleteTeam(const std::string& team)
+{
+    return changeHost([&] { return cnaDeleteTeam(team.c_str()); });
+}
+
+Status cnainterface_getTeamProperties(const std::string& team, TeamProperties& properties)
+{
+    return callLibrary([&] { return cnaGetTeamProperties(team.c_str(), zeroed(properties)); });
+}
+
+Status cnainterface_getTeamConfig(const std::string& team, TeamConfig& config)
+{
+    return callLibrary([&] { return cnaGetTeamConfig(team.c_str(), zeroed(config)); });
+}
+
+Status cnainterface_setTeamConfig(const std::string& team, const TeamConfig& config)
+{
+    return changeHost([&] { return cnaSetTeamConfig(team.c_str(), &config); });
+}
+
+Status cnainterface_addTeamMember(const std::string& team, const std::string& member)
+{
+    return changeHost([&] { return cnaAddTeamMember(team.c_str(), member.c_str()); });
+}
+
+Status cnainterface_removeTeamMember(const std::string& team, const std::string& member)
+{
+    return changeHost([&] { return cnaRemoveTeamMember(team.c_str(), member.c_str()); });
+}
+
+Status cnainterface_changeTeamConfigMode(TeamConfig& config, std::uint32_t mode)
+{
+    return callLibrary([&] { return cnaChangeTeamConfigMode(&config, mode); });
+}
+
+Status cnainterface_getVLANIDListExistingIFs(const std::string& interfaceName, LibraryList<VlanRecord>& vlans,
+                                             std::span<const InterfaceRecord> interfaces)
+{
+    traceEntry();
+    const auto read = [&](VlanRecord** list, std::uint32_t* count) {
+        return cnaGetVLANIDListExistingIFs(interfaceName.c_str(), list, count, interfaces.data(), lengthOf(interfaces));
+    };
+    return mapFailureExcept(CNA_STATUS_NOT_FOUND, fillList(vlans, read));
+}
+
+Status cnainterface_setVLANIDList(const std::string& interfaceName, std::span<const VlanRecord> vlans)
+{
+    std::uint32_t result = 0;
+    return changeHost([&] { return cnaSetVLANIDList(interfaceName.c_str(), vlans.data(), lengthOf(vlans), &result); });
+}
+
+Status cnainterface_saveConfigToFile(const std::string& path)
+{
+    return callLibrary([&] { return cnaSaveConfigToFile(path.c_str()); });
+}
+
+Status cnainterface_restoreConfigFromFile(const std::string& path, CNA_RESTORE_CALLBACK callback)
+{
+    return changeHost([&] { return cnaRestoreConfigFromFile(path.c_str(), callback); });
+}

@@ -1,0 +1,28 @@
+// The adapter library's teams and VLANs, and the file in which it saves both. A team goes by its interface name.
+#pragma once
+
+#include "vantrel/adapter/appCNAInterface.h"
+
+Status cnainterface_getTeamingSettings(TeamingSettings& settings);
+Status cnainterface_setTeamingSettings(const TeamingSettings& settings);
+
+Status cnainterface_createTeam(const TeamConfig& config, std::string& team);
+Status cnainterface_deleteTeam(const std::string& team);
+Status cnainterface_getTeamProperties(const std::string& team, TeamProperties& properties);
+Status cnainterface_getTeamConfig(const std::string& team, TeamConfig& config);
+Status cnainterface_setTeamConfig(const std::string& team, const TeamConfig& config);
+Status cnainterface_addTeamMember(const std::string& team, const std::string& member);
+Status cnainterface_removeTeamMember(const std::string& team, const std::string& member);
+
+// Converts the record to the layout of another mode; no team is changed.
+Status cnainterface_changeTeamConfigMode(TeamConfig& config, std::uint32_t mode);
+
+// CLI_ERR_PMX_NOT_FOUND means that the interface has no VLAN.
+Status cnainterface_getVLANIDListExistingIFs(const std::string& interfaceName, LibraryList<VlanRecord>& vlans,
+                                             std::span<const InterfaceRecord> interfaces);
+
+// Replaces all VLANs of the interface.
+Status cnainterface_setVLANIDList(const std::string& interfaceName, std::span<const VlanRecord> vlans);
+
+Status cnainterface_saveConfigToFile(const std::string& path);
+Status cnainterface_restoreConfigFromFile(const std::string& path, CNA_RESTORE_CALLBACK callback);

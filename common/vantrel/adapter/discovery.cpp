@@ -1,0 +1,262 @@
+#include "vantrel/adapter/discovery.h"
+
+#include "core/featureMasks.h"
+#include "core/scoped.h"
+#include "framework/menuInput.h"
+#include "vantrel/adapter/cnaAdapters.h"
+#include "vantrel/adapter/nicAdapter.h"
+#include "vantrel/adapter/portDetails.h"
+#include "vantrel/adapter/upcalls.h"
+#include "vantrel/support/addressText.h"
+#include "vantrel/support/utime.h"
+
+#include <bitset>
+
+namespace {
+
+constexpr std::size_t kNicFunctionCount = 8;
+
+// An adapter with more functions than that also reports its storage functions as ports. Its NIC functions are 0 to 7,
+// the even ones on the first physical port and the odd ones on the second.
+bool nicadapter_isFirstNicFunction(const PortProperties& port, std::bitset<kNicFunctionCount>& seen)
+{
+    if (port.PCIFunction >= kNicFunctionCount || port.PCIFunction % 2 != port.PhysicalPort || seen[port.PCIFunction])
+        return false;
+    seen[port.PCIFunction] = true;
+    return true;
+}
+
+void copyInterface(PortRecord& record)
+{
+    const InterfaceRecord* const found =
+        nicadapter_findInterfaceByName(textOf(record.port.InterfaceName), pglob.pinterfaces);
+    record.interace_attr = found != nullptr ? *found : InterfaceRecord{};
+}
+
+void loadPort(PortRecord& record, const PortProperties& properties)
+{
+    auto& info = record.info;
+    const std::uint32_t cnaNumber = info.adapter_index + 1;
+    trace("Loading: %2lld. CNA Port index : %2lld ..\n", cnaNumber, info.port_index + 1);
+    print("Loading: %2lld. CNA Physical Port : %lld (Index : %2lld) Function ID : %2lld ...            \n", cnaNumber,
+          properties.PhysicalPort + 1, info.port_index + 1, properties.PCIFunction);
+
+    record.mtu_value = record.mtu_valueAtRefresh = properties.JumboFrames.rxMaxSize;
+    info.enabled = !isZeroMac(properties.MacAddr);
+    if (info.enabled)
+        record.port = properties;
+    else
+        printWarning("%lld. CNA - One or more ports are disabled and will not be available to view or select.\n",
+                     cnaNumber);
+
+    const Status status = cnainterface_openPortByAdapter(info.adapter_handle, properties.PortNumber, info.port_handle);
+    if (status != CLI_ERR_NONE) {
+        trace("Unable to open ports for handle=%lld (idx=%lld idy=%lld) rc=%lld\n", info.adapter_handle,
+              info.adapter_index, info.port_index, status);
+        printWarning("Unable to open ports for CNA %lld\n", cnaNumber);
+        info.enabled = false;
+    } else if (waitForPortReadyWithPortHandle(info.port_handle) == CNA_STATUS_SUCCESS) {
+        copyInterface(record);
+    }
+}
+
+void loadPorts(AdapterRecord& adapter, std::uint32_t index)
+{
+    LibraryList<PortProperties> ports;
+    const Status status = cnainterface_getAdapterPorts(adapter.adapter_handle, ports);
+    if (status == CLI_ERR_PMX_NOT_ALL_PORTS_AVAILABLE)
+        printWarning("Not all ports have been detected or enabled for adapter: %lld. CNA.\n", index + 1);
+    else if (status != CLI_ERR_NONE)
+        return;
+
+    if (ports.empty() && ports.data() != nullptr) {
+        trace("Unable to obtain adapter ports for handle=%lld rc=%lld\n", adapter.adapter_handle, kFailed);
+        printWarning("Unable to open ports for CNA %lld\n", index + 1);
+    }
+
+    const bool nicFunctionsOnly = ports.size() > kNicFunctionCount && !hasFeature(FeatureBit::LoadAllFunctions);
+    std::bitset<kNicFunctionCount> seen;
+    adapter.pportentry.resize(ports.size());
+    for (std::uint32_t portIndex = 0; portIndex < ports.size(); ++portIndex) {
+        if (nicFunctionsOnly && !nicadapter_isFirstNicFunction(ports[portIndex], seen))
+            continue;
+        PortRecord& record = adapter.pportentry[portIndex];
+        record.info = {.adapter_index = index, .port_index = portIndex, .adapter_handle = adapter.adapter_handle};
+        loadPort(record, ports[portIndex]);
+    }
+}
+
+void loadAdapter(AdapterRecord& adapter, std::uint32_t index)
+{
+    CNA_ADAPTER_HANDLE handle = 0;
+    if (const Status status = cnainterface_getAdapterHandler(index, handle); status != CLI_ERR_NONE) {
+        trace("Unable to obtain adapter handler for idx=%lld rc=%lld\n", index, status);
+        return;
+    }
+    print("Loading: %2lld. CNA ...%41s\n", index + 1, "");
+
+    AdapterProperties properties{};
+    if (const Status status = cnainterface_getAdapterProperties(handle, properties); status != CLI_ERR_NONE) {
+        trace("Unable to obtain adapter properties for idx=%lld rc=%lld\n", index, status);
+        printWarning("Unable to obtain adapter properties for CNA %lld\n", index + 1);
+        return;
+    }
+    trace("MPIFirmwareVersion=%s FlashVersion=%s Model=%s ChipModel=%s\n", properties.MPIFirmwareVersion,
+          properties.FlashVersion, properties.Model, properties.ChipModel);
+
+    adapter.adapter = properties;
+    adapter.adapter_handle = handle;
+    loadPorts(adapter, index);
+}
+
+void nicadapter_buildActivePortsTable()
+{
+    for (const AdapterRecord& adapter : pglob.padapters) {
+        std::uint32_t ordinal = 0;
+        for (const PortRecord& record : adapter.pportentry)
+            if (record.info.enabled)
+                pglob.activePorts.push_back({.adapter_index = record.info.adapter_index,
+                                             .port_index = record.info.port_index,
+                                             .cna_number = record.info.adapter_index,
+                                             .port_ordinal = ordinal++});
+    }
+}
+
+// What these steps cannot read stays empty, and the load goes on.
+void loadDetails()
+{
+    nicadapter_buildActivePortsTable();
+    utime_trace_elapsed("After nicadapter_buildActivePortsTable");
+
+    nicadapter_update_adapter_misc_properties();
+    utime_trace_elapsed("After nicadapter_update_adapter_misc_properties");
+
+    if (const Status status = nicadapter_update_interface_ip_properties(false); status != CLI_ERR_NONE)
+        trace("Ignoring error after updating interface ip properties. rc=%d\n", status);
+    utime_trace_elapsed("After nicadapter_update_interface_ip_properties");
+
+    if (const Status status = nicadapter_update_port_misc_properties(); status != CLI_ERR_NONE)
+        trace("Ignoring error after updating port misc. properties. rc=%d\n", status);
+    trace("Calling - nicadapter_update_port_dcbx_properties \n");
+    nicadapter_update_port_dcbx_properties();
+    utime_trace_elapsed("After nicadapter_update_port_misc_properties");
+}
+
+void forEachRecord(void (*action)(PortRecord&))
+{
+    for (AdapterRecord& adapter : pglob.padapters)
+        for (PortRecord& record : adapter.pportentry)
+            action(record);
+}
+
+void nicadapter_save_port_properties()
+{
+    forEachRecord([](PortRecord& record) { record.port_saved = record.port; });
+}
+
+void releasePortModel()
+{
+    for (std::size_t index = 0; index < pglob.padapters.size(); ++index)
+        if (const std::size_t ports = pglob.padapters[index].pportentry.size(); ports != 0)
+            trace("adapter_idx=%lld port_idx=%lld ports freed %lld\n", index, ports, ports);
+    if (!pglob.padapters.empty()) {
+        trace("adapters freed %lld\n", pglob.padapters.size());
+        trace("Memory de-allocated for pglob->activePorts.\n");
+        trace("active ports freed %lld\n", activePortCount());
+    }
+    pglob = {};
+}
+
+} // namespace
+
+Status nicadapter_loadAdapters()
+{
+    const ScopedValue loading{reload_in_progress, true};
+    utime_restart();
+    pglob = {};
+    teaming_onLoadStarted();
+
+    cnaSetCacheDataMode(1);
+    cnaRefreshCacheData();
+    pglob.padapters.resize(cnainterface_getNumberOfAdapters());
+    if (pglob.padapters.empty())
+        return CLI_ERR_NONE;
+
+    if (const Status status = cnainterface_getInterfaces(pglob.pinterfaces, false); status != CLI_ERR_NONE) {
+        printError("Unable to load interfaces, rc=%lld\n", status);
+        return kFailed;
+    }
+    for (std::uint32_t index = 0; index < pglob.padapters.size(); ++index)
+        loadAdapter(pglob.padapters[index], index);
+    utime_trace_elapsed("After main load");
+
+    loadDetails();
+    teaming_onPortsLoaded();
+    utime_trace_elapsed("After VLANS_init_vlans");
+
+    nicadapter_save_port_properties();
+    teaming_onLoadFinished();
+    utime_trace_elapsed("After loadAdapters");
+    return CLI_ERR_NONE;
+}
+
+Status nicadapter_unloadAdapters()
+{
+    releasePortModel();
+    teaming_onUnload();
+    return cnainterface_freeLibrary();
+}
+
+Status nicadapter_reloadAdapters()
+{
+    if (const Status status = nicadapter_unloadAdapters(); status != CLI_ERR_NONE) {
+        printError("Unloading adapters failed with rc=%lld\n", status);
+        return status;
+    }
+    const Status status = nicadapter_loadAdapters();
+    if (status != CLI_ERR_NONE)
+        printError("Reload adapters failed with rc=%lld\n", status);
+    return status;
+}
+
+Status nicadapter_refreshAdapters()
+{
+    print("Refreshing CNA data ...\n");
+    teaming_markStale();
+
+    std::optional<CNA_MACADDR> keptAddress;
+    if (const std::optional<Port> port = currentPort())
+        keptAddress = port->record.port.PhysicalMacAddr;
+
+    const Status status = nicadapter_reloadAdapters();
+    if (status != CLI_ERR_NONE)
+        printError("Unable to refresh.\n");
+    if (!hasCurrentPort()) {
+        print("Done.\n");
+        return status;
+    }
+
+    // Only ports with an address get an instance, so the first one is always available.
+    pglob.currentInstance = keptAddress ? nicadapter_findInstanceByMACAddr(*keptAddress).value_or(0) : 0;
+    print("Reset to %lld. CNA (Physical MAC=%s)\n", pglob.currentInstance + 1,
+          nicadapter_MACADDRToStr(currentPort()->record.port.PhysicalMacAddr));
+    print("Done.\n");
+    return status;
+}
+
+Status nicadapter_refreshInteractive()
+{
+    return pauseAfterOutput(nicadapter_refreshAdapters());
+}
+
+Status nicadapter_reloadInterfaces()
+{
+    pglob.pinterfaces = {};
+    if (cnainterface_getInterfaces(pglob.pinterfaces, false) != CLI_ERR_NONE) {
+        printError("Unable to re-load interfaces\n");
+        return kFailed;
+    }
+    if (hasCurrentPort())
+        forEachRecord(copyInterface);
+    return CLI_ERR_NONE;
+}

@@ -1,0 +1,94 @@
+// Finding ports in the port model, and telling the adapter families apart.
+#pragma once
+
+#include "core/appTrace.h"
+#include "vantrel/adapter/portModel.h"
+
+#include <optional>
+
+// Where a function says so, this stands for the current port.
+constexpr int kCurrentInstance = -1;
+
+// The records of one instance. A reload voids them: across anything that may reload, keep the instance instead.
+struct Port {
+    int instance;
+    const PortInstance& row;
+    AdapterRecord& adapter;
+    PortRecord& record;
+
+    CNA_PORT_HANDLE handle() const { return record.info.port_handle; }
+    std::string interfaceName() const { return std::string{textOf(record.interace_attr.Name)}; }
+};
+
+int activePortCount();
+
+// Nothing for an instance outside the table, -1 included.
+std::optional<Port> findPort(int instance);
+std::optional<Port> findPortOrCurrent(int instance);
+std::optional<Port> currentPort();
+
+// Every port, in the order of the instances.
+std::vector<Port> allPorts();
+
+// -1 when the current instance lies outside the table.
+int nicadapter_getCurrentInstance();
+
+bool hasCurrentPort();
+
+constexpr std::string_view kNoCnasDetected = "No CNAs Detected in system";
+
+// Says "No CNAs Detected in system" at the given level, pauses, and answers 103.
+Status reportNoPorts(TraceLevel level = TraceLevel::Warning);
+
+// Says the same between empty lines as user output, for an instance that does not exist, and answers 103.
+Status reportMissingPort();
+
+// The first instance with that physical address.
+std::optional<int> nicadapter_findInstanceByMACAddr(const CNA_MACADDR& address);
+
+// -1 when there is no such port, and the number of instances when it is disabled. findPort finds neither.
+int nicadapter_findInstanceByAdapterPort(std::uint32_t adapterIndex, std::uint32_t portIndex);
+
+// The adapter's instance whose interface is PCI function 0, which also sets `portIndex` to 0; failing that, what
+// nicadapter_findInstanceByAdapterPort answers.
+int nicadapter_getFunctionZeroInstance(std::uint32_t adapterIndex, std::uint32_t& portIndex);
+
+// Null when no interface has that name.
+const InterfaceRecord* nicadapter_findInterfaceByName(std::string_view name,
+                                                      std::span<const InterfaceRecord> interfaces);
+
+// The port exists and has an address. Like the family tests by instance, false whenever there is no current port.
+bool nicadapter_is_port_available(int instance);
+
+// All families but Brannot number their ports in reverse.
+int nicadapter_adjustPortOrdinal(int instance, int ordinal);
+
+Status nicadapter_getNicPortHandle(int instance, CNA_PORT_HANDLE& handle);
+Status nicadapter_getPortLinkStatus(int instance, bool& up);
+Status nicadapter_isCurrentPortTeamSlave(bool& slave);
+
+enum class Family { Unknown, Brannot, K5K, Rovin, Tamsa };
+
+Family familyOf(const AdapterRecord& adapter);
+
+bool nicadapter_isK5KAdapter(const AdapterRecord& adapter);
+bool nicadapter_isRovinAdapter(const AdapterRecord& adapter);
+bool nicadapter_isTamsaAdapter(const AdapterRecord& adapter);
+
+// By the subsystem ids alone; the boards belong to the K5K family.
+bool nicadapter_isAbexQuarelBoard(const AdapterRecord& adapter);
+
+// These take kCurrentInstance too. The K5 generation is the K5K and the Rovin family.
+bool nicadapter_isBrannotPort(int instance);
+bool nicadapter_isK5KPort(int instance);
+bool nicadapter_isK5GenPort(int instance);
+bool nicadapter_isTamsaPort(int instance);
+
+// Needs no current port.
+bool nutils_isK5KOrBrannotPort(int instance);
+
+// Whether the current port is of the K5 generation. Warns when it is of another.
+bool nicadapter_checkCurrentPortIsK5K();
+
+// Whether the port can be part of a team or carry VLANs.
+bool TEAMS_isVTSupportedAdapter(int instance);

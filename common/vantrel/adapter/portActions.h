@@ -1,0 +1,21 @@
+// What can be asked of a port, or done to it, with nothing but its handle.
+#pragma once
+
+#include "vantrel/adapter/nicAdapter.h"
+
+// Nothing when there is no such port, or the adapter does not tell.
+std::optional<DCBXCapabilities> conf_get_port_capabilities_CNA_DCBx_CAPABILITIES(int instance);
+
+// Each prints its outcome. The all-ports forms answer the sum of the statuses.
+Status nicadapter_dcbx_reset_by_instance(int instance);
+Status nicadapter_dcbx_enable_by_instance(int instance);
+Status nicadapter_dcbx_disable_by_instance(int instance);
+Status nicadapter_dcbx_reset_for_all_ports();
+Status nicadapter_dcbx_enable_for_all_ports();
+Status nicadapter_dcbx_disable_for_all_ports();
+
+Status PORT_DCB_NotImplementedYet();
+
+// The loopback test is internal, unless the port offers only the external one.
+void set_loopback_active_defaults(const Port& port);
+void ping_set_defaults(PortRecord& record);

@@ -1,0 +1,137 @@
+#include "vantrel/adapter/portDetails.h"
+
+#include "vantrel/adapter/cnaAdapters.h"
+#include "vantrel/adapter/cnaDcbx.h"
+#include "vantrel/adapter/cnaParameters.h"
+#include "vantrel/adapter/cnaTeaming.h"
+#include "vantrel/adapter/portActions.h"
+#include "vantrel/adapter/portLoop.h"
+#include "vantrel/support/appReturn.h"
+
+#include <algorithm>
+
+namespace {
+
+// What the query gives, or the empty value when it fails.
+template <typename T, typename... Keys>
+T readOrEmpty(auto query, const Keys&... keys)
+{
+    T value{};
+    return query(keys..., value) == CLI_ERR_NONE ? value : T{};
+}
+
+Status updateIpProperties(int instance)
+{
+    PortRecord& record = findPort(instance)->record;
+    record.ip_props = {};
+
+    LibraryBlock<IPProperties> properties;
+    const Status status = cnainterface_getIPPropertiesV2(
+        cutText(textOf(record.port.InterfaceName), CNA_INTERFACE_NAME_SIZE - 1), properties, true);
+    if (status != CLI_ERR_NONE)
+        return status;
+    if (!properties || properties->Valid == 0)
+        return kFailed;
+    record.ip_props = std::move(properties);
+    return CLI_ERR_NONE;
+}
+
+Status updateVlanId(const Port& port)
+{
+    port.record.vlan_id = port.record.vlan_id_at_refresh = 0;
+    const auto support = readOrEmpty<CNAParamSupportInfo>(cnainterface_getCNAParamSupportInfo, port.handle());
+    if ((support.Set & CNA_PARAM_VLAN_ID) == 0)
+        return CLI_ERR_NONE;
+
+    PortVlanId vlan{};
+    const Status status = cnainterface_getPortVLANID(port.handle(), vlan);
+    if (status == CLI_ERR_NONE)
+        port.record.vlan_id = port.record.vlan_id_at_refresh = vlan.VlanId;
+    else
+        trace("Ignoring cnainterface_getPortVLANID return code %lld (%s)\n", status, cliret_getDescription(status));
+    return status;
+}
+
+Status update_FCOE_LINKAGE(PortRecord& record)
+{
+    LibraryList<FCoELinkageEntry> entries;
+    const Status status = cnainterface_getFCoELinkage(record.info.port_handle, entries);
+    record.fcoe_linkage.assign(entries.begin(), entries.end());
+    return status;
+}
+
+Status updateMiscProperties(int instance)
+{
+    const Port port = *findPort(instance);
+    PortRecord& record = port.record;
+    set_loopback_active_defaults(port);
+    ping_set_defaults(record);
+
+    const auto aliasOf = [&port](std::uint32_t kind, const CNA_MACADDR& address) {
+        return readOrEmpty<std::string>(cnainterface_getAliasByMACAddr, port.adapter.adapter_handle, kind, address);
+    };
+    record.dcbx_oper_enabled = readOrEmpty<bool>(cnainterface_getOperDCBXEnabled, port.handle());
+    record.dcbx_enabled = readOrEmpty<bool>(cnainterface_getDCBXEnabled, port.handle());
+    record.phys_mac_alias = aliasOf(CNA_MAC_PHYSICAL, record.port.PhysicalMacAddr);
+    record.laa_mac_alias = aliasOf(CNA_MAC_ACTIVE, record.port.MacAddr);
+    record.oper_bandwidth = readOrEmpty<OperBandwidthConfig>(cnainterface_getOperBandwidthConfig, port.handle());
+
+    if (const Status status = updateVlanId(port); status != CLI_ERR_NONE)
+        return status;
+    return update_FCOE_LINKAGE(record);
+}
+
+DcbxSettings toSettings(const DCBXConfig& config, Family family)
+{
+    DcbxSettings settings{.enabled = config.Enabled,
+                          .willing = config.Willing,
+                          .pause_type = config.PauseType,
+                          .san_priority_cos = config.SanPriorityCoS,
+                          .priority_tx_mode = config.PriorityTxMode,
+                          .lan_unused_bw_to_san = config.LanUnusedBandwidthToSan,
+                          .san_unused_bw_to_lan = config.SanUnusedBandwidthToLan,
+                          .fcoe_priority_cos = config.FCoEPriorityCoS,
+                          .ieee_enabled = config.IeeeEnabled,
+                          .ieee_ets_cfg_willing = config.IeeeEtsCfgWilling,
+                          .ieee_pfc_cfg_willing = config.IeeePfcCfgWilling,
+                          .ieee_make_recommendation = config.IeeeMakeRecommendation};
+    if (family == Family::K5K) {
+        settings.lan_bw_percentage = config.LanBandwidthPercent;
+        settings.san_bw_percentage = config.SanBandwidthPercent;
+    } else {
+        std::ranges::copy(config.PriorityGroupPercent, settings.pg_percentage.begin());
+    }
+    return settings;
+}
+
+} // namespace
+
+void nicadapter_update_adapter_misc_properties()
+{
+    for (const Port& port : allPorts())
+        port.adapter.alias = readOrEmpty<std::string>(cnainterface_getAdapterAlias, port.adapter.adapter_handle);
+}
+
+Status nicadapter_update_interface_ip_properties(bool verbose)
+{
+    if (verbose && activePortCount() > 0)
+        print("Updating IP properties for all ports ... Please wait ...\n");
+    return forEachPort({.combine = Combine::Last}, updateIpProperties);
+}
+
+Status nicadapter_update_port_misc_properties()
+{
+    return forEachPort({.combine = Combine::Last}, updateMiscProperties);
+}
+
+void nicadapter_update_port_dcbx_properties()
+{
+    for (const Port& port : allPorts()) {
+        trace("Updating the DCBX values for instance = %d\n", port.instance);
+        const auto capabilities = conf_get_port_capabilities_CNA_DCBx_CAPABILITIES(port.instance);
+        DCBXConfig config{};
+        if (capabilities && capabilities->GetDCBXConfig == 1 &&
+            cnainterface_getDCBxConfig(port.handle(), config) == CLI_ERR_NONE)
+            port.record.dcbx_settings = toSettings(config, familyOf(port.adapter));
+    }
+}

@@ -1,0 +1,42 @@
+#include "vantrel/adapter/portLoop.h"
+
+#include "vantrel/adapter/nicAdapter.h"
+
+namespace {
+
+Status combine(Combine rule, Status earlier, Status latest)
+{
+    if (rule == Combine::Sum)
+        return earlier + latest;
+    return rule == Combine::Last ? latest : firstFailure(earlier, latest);
+}
+
+} // namespace
+
+void printBanner(const PortLoop& loop, int instance)
+{
+    if (*loop.banner.text == '\0')
+        return;
+    if (loop.spaced)
+        print("\n");
+    print(loop.banner, instance + 1);
+    if (loop.spaced)
+        print("\n");
+}
+
+Status forEachPort(const PortLoop& loop, const std::function<Status(int)>& action)
+{
+    Status result = CLI_ERR_NONE;
+    for (int instance = 0; instance < activePortCount(); ++instance) {
+        if (loop.makeCurrent)
+            pglob.currentInstance = instance;
+        printBanner(loop, instance);
+        result = combine(loop.combine, result, action(instance));
+    }
+    return result != CLI_ERR_NONE ? firstFailure(loop.failure, result) : CLI_ERR_NONE;
+}
+
+Status displayEachPort(const PortLoop& loop, const std::function<Status(int)>& display)
+{
+    return hasCurrentPort() ? forEachPort(loop, display) : reportNoPorts();
+}

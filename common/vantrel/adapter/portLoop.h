@@ -1,0 +1,24 @@
+// Running an action on every port, under a banner, and making one status of the results.
+#pragma once
+
+#include "core/appTrace.h"
+
+#include <functional>
+
+enum class Combine { Sum, Last, FirstFailure };
+
+struct PortLoop {
+    Format banner;            // takes the 1-based port index; may be empty
+    bool spaced = false;      // an empty line before and after the banner
+    bool makeCurrent = false; // each port becomes the current one in its turn
+    Combine combine = Combine::Sum;
+    Status failure = CLI_ERR_NONE; // when given, it replaces any combined status but 0
+};
+
+void printBanner(const PortLoop& loop, int instance);
+
+// The action gets the instance, and may reload the port model. Without ports the result is 0.
+Status forEachPort(const PortLoop& loop, const std::function<Status(int)>& action);
+
+// The form of the displays: without a current port it reports that there are no ports.
+Status displayEachPort(const PortLoop& loop, const std::function<Status(int)>& display);

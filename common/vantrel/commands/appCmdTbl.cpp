@@ -1,0 +1,14 @@
+#include "vantrel/commands/appCmdTbl.h"
+
+#include "vantrel/placeholders.h"
+
+void cfi_initAllCmdTbl()
+{
+    cmd_table_list = {
+        generalCommands(), informationCommands(), settingsCommands(), dcbxCommands(),
+        flashCommands(),   diagnosticCommands(),  teamingCommands(),  teamingDriverCommands(),
+        sriovCommands(),   toolModeCommands(),    legacyCommands(),
+    };
+    for (const CommandTable items : menuCommandTables())
+        cmd_table_list.push_back(items);
+}

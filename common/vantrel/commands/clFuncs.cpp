@@ -1,0 +1,40 @@
+#include "vantrel/commands/clFuncs.h"
+
+#include "vantrel/adapter/nicAdapter.h"
+#include "vantrel/support/words.h"
+
+Status portGuard()
+{
+    return hasCurrentPort() ? CLI_ERR_NONE : CLI_ERR_CLI_NO_PORT;
+}
+
+Status selectPortWord(std::string_view word)
+{
+    if (!nutils_is_decimal_string(word))
+        return CLI_ERR_CLI_PORTINV;
+    const int instance = toNumber(word) - 1;
+    if (!findPort(instance))
+        return CLI_ERR_CLI_NO_PORT;
+    cfi_setInstParam(instance);
+    return CLI_ERR_NONE;
+}
+
+Status cl2_validate_port_args(Words words)
+{
+    if (words.empty())
+        return CLI_ERR_NONE;
+    return words.size() == 1 ? selectPortWord(words.front()) : CLI_ERR_CLI_INV;
+}
+
+Status cl2_validate_port_args_when_no_args_needed(Words words)
+{
+    if (words.empty())
+        return CLI_ERR_NONE;
+    print("Unexpected argument.\n");
+    return CLI_ERR_CLI_INV;
+}
+
+Status noAction()
+{
+    return CLI_ERR_NONE;
+}

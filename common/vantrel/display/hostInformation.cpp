@@ -1,0 +1,90 @@
+#include "vantrel/display/hostInformation.h"
+
+#include "core/modes.h"
+#include "core/ossimpl.h"
+#include "framework/menuInput.h"
+#include "vantrel/display/displayText.h"
+#include "vantrel/support/hostFacts.h"
+#include "vantrel/support/program.h"
+#include "vantrel/teaming/interfaceCache.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr std::size_t kMaxHostValueLength = 127;
+
+bool libraryRefusesNullArguments()
+{
+    InterfaceRecord* list = nullptr;
+    std::uint32_t count = 0;
+    return cnaGetInterfaces(nullptr, &count) == CNA_STATUS_INVALID_PARAM &&
+           cnaGetInterfaces(&list, nullptr) == CNA_STATUS_INVALID_PARAM;
+}
+
+void printInterface(const InterfaceRecord& record)
+{
+    constexpr CodeText kStates[] = {{CNA_LINK_UP, "Up   "}, {CNA_LINK_DOWN, "Down "}};
+    const auto flag = [](std::uint8_t value) { return value != 0 ? " true" : "false"; };
+    const auto& mac = record.MacAddr.bytes;
+
+    print("%7d %6d %2.2x:%2.2x:%2.2x:%2.2x:%2.2x:%2.2x %5s  %7d %5s  %5s  %5s  %5s  %5s \"%10s\" \"%10s\" %s\n",
+          record.IfIndex, record.IfType, mac[0], mac[1], mac[2], mac[3], mac[4], mac[5],
+          textOfCode(kStates, record.Status, "ERROR"), record.PortNdx, flag(record.IsCNA), flag(record.IsMorvek),
+          flag(record.IsTeam), flag(record.IsVLAN), flag(record.IsSlave), record.Name, "", record.Description);
+}
+
+void nicadapter_displayInterfaceTable()
+{
+    if (!libraryRefusesNullArguments()) {
+        print("negative test error - CNA_STATUS_INVALID_PARAM was expected");
+        return;
+    }
+    print("Using local vantrel interfaces\n");
+    print("IfIndex IfType MacAddr           Status PortNdx IsCNA IsMorvek IsTeam IsVLAN IsSlave Name Description\n");
+    print(
+        "------- ------ ----------------- ------ ------- ----- -------- ------ ------ -------      ------------------------------\n");
+    for (const InterfaceRecord& record : cachedInterfaces())
+        printInterface(record);
+}
+
+} // namespace
+
+Status MAIN_DisplayGeneralSystemInformation()
+{
+    constexpr FieldPrinter field{.labelWidth = 12};
+    const HostInfoRecord host = OSSGetHostInfo();
+
+    print("\n");
+    field("Host Name", cutText(host.hostName, kMaxHostValueLength));
+    field("Host Version", cutText(host.hostVersion, kMaxHostValueLength));
+    field("Host Type", cutText(host.hostType, kMaxHostValueLength));
+    field("User Type",
+          OSSIsUserAdmin() ? "Privileged; Adapter setup allowed" : "Non Privileged; Adapter setup not allowed");
+    print("\n");
+    return pauseAfterOutput(CLI_ERR_NONE);
+}
+
+Status MAIN_DisplayProgramVersion()
+{
+    print("%s\n", kProgramTitle);
+    print(library_mode_flag ? Format{"vrel version : %s\n"} : Format{"Program Version : %s\n"},
+          app_getProgramVersion());
+    trace("Call KZGetVersioniSCSI ret=0x%x (rc=0x%x)\n", 0, 1);
+    print("netPMXAPI : %s\n", cnainterface_getnetPMXAPIVersion());
+    print("%s\n", kLegalNotice);
+    return pauseAfterOutput(CLI_ERR_NONE);
+}
+
+Status nicadapter_viewInterfaces()
+{
+    print("wip=%s\n", nutils_get_working_dir());
+
+    // This one line goes to standard output whatever the routing.
+    const std::string folder = get_vantrel_path();
+    std::fputs(formatText("cli path: %s\n", folder.empty() ? "." : folder).c_str(), stdout);
+
+    print("======== Interfaces =========== \n");
+    nicadapter_displayInterfaceTable();
+    return pauseAfterOutput(CLI_ERR_NONE);
+}

@@ -1,0 +1,218 @@
+#include "vantrel/display/portInformation.h"
+
+#include "framework/menuInput.h"
+#include "vantrel/adapter/cnaAdapters.h"
+#include "vantrel/adapter/cnaDiagnostics.h"
+#include "vantrel/adapter/cnaSriov.h"
+#include "vantrel/adapter/cnaStatistics.h"
+#include "vantrel/adapter/portLoop.h"
+#include "vantrel/display/displayText.h"
+#include "vantrel/support/addressText.h"
+#include "vantrel/support/hostFacts.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+std::span<const IpAddress> addressList(const PortRecord& record, IpAddress* IPProperties::*list,
+                                       std::uint32_t IPProperties::*count)
+{
+    const IPProperties* const ip = record.ip_props.get();
+    if (ip == nullptr || ip->*list == nullptr)
+        return {};
+    return {ip->*list, ip->*count};
+}
+
+void printAddressList(const FieldPrinter& field, std::string_view label, std::span<const IpAddress> addresses)
+{
+    if (addresses.empty())
+        field(label, kNotAvailable);
+    for (const IpAddress& address : addresses)
+        field(std::exchange(label, ""), nicadapter_IPaddToStr(address));
+}
+
+// Every later display shows the scope id trimmed too.
+std::string_view trimScopeId(PortRecord& record)
+{
+    if (!record.ip_props)
+        return {};
+    auto& scopeId = record.ip_props->ScopeId;
+    copyText(scopeId, trim(textOf(scopeId)));
+    return textOf(scopeId);
+}
+
+// All zero when the query fails.
+Status readLocation(const Port& port, IfResources& resources)
+{
+    const Status status = cnainterface_getIfResources(port.interfaceName(), resources);
+    if (status != CLI_ERR_NONE)
+        resources = {};
+    return status;
+}
+
+// The port model's description of the port's interface, shown only while the library still knows that interface.
+Status printDescription(const Port& port, std::string_view label)
+{
+    const InterfaceRecord* const known = nicadapter_findInterfaceByName(port.interfaceName(), pglob.pinterfaces);
+    InterfaceRecord current{};
+    const Status status = cnaGetInterface(port.interfaceName().c_str(), &current);
+    if (status == CLI_ERR_NONE && known != nullptr)
+        printField(label, "\"%s\"", known->Description);
+    return status;
+}
+
+} // namespace
+
+std::span<const IpAddress> dhcpServersOf(const PortRecord& record)
+{
+    return addressList(record, &IPProperties::DHCPServers, &IPProperties::DHCPServerCount);
+}
+
+std::span<const IpAddress> dnsServersOf(const PortRecord& record)
+{
+    return addressList(record, &IPProperties::DNSServers, &IPProperties::DNSServerCount);
+}
+
+std::span<const IpAddress> ipv6AddressesOf(const PortRecord& record)
+{
+    return addressList(record, &IPProperties::IPv6Addresses, &IPProperties::IPv6AddressCount);
+}
+
+std::uint32_t mtuOf(const PortProperties& properties)
+{
+    return std::max(properties.JumboFrames.rxMaxSize, properties.JumboFrames.txMaxSize);
+}
+
+void dsp_display_port_addresses(const Port& port, TraceLevel level)
+{
+    const FieldPrinter field{.level = level};
+    const PortProperties& properties = port.record.port;
+    const IPProperties ip = port.record.ip_props ? *port.record.ip_props : IPProperties{};
+    const std::string_view scopeId = trimScopeId(port.record);
+
+    field("Adapter Model", port.adapter.adapter.Model);
+    field("Port Alias", dsp_value_or_None(textOf(properties.Alias)));
+    field("Physical MAC Address", nicadapter_MACADDRToStr(properties.PhysicalMacAddr));
+    field("Physical MAC Address Alias", dsp_value_or_None(port.record.phys_mac_alias));
+    field("Active/LAA MAC Address", nicadapter_MACADDRToStr(properties.MacAddr));
+    field("Active/LAA MAC Address Alias", dsp_value_or_None(port.record.laa_mac_alias));
+    field("IPv4 Address", nicadapter_IPaddToStr(ip.IPv4Address));
+    field("IPv4 Subnet Mask", nicadapter_IPaddToStr(ip.IPv4SubnetMask));
+    field("IPv4 Default Gateway", nicadapter_IPaddToStr(ip.IPv4DefaultGateway));
+    field("IPv4 DHCP Enabled", ip.DHCPEnabled == 1 ? "Yes" : "No");
+    printAddressList(field, "DHCP Servers", dhcpServersOf(port.record));
+    printAddressList(field, "DNS Servers", dnsServersOf(port.record));
+    printAddressList(field, "IPv6 Addresses", ipv6AddressesOf(port.record));
+    if (level == TraceLevel::User)
+        field("IPv6 Default Router", nicadapter_IPaddToStr(ip.IPv6DefaultRouter));
+    field("Link Status", dsp_link_status_text(properties.LinkStatus));
+    field("MTU", "%llu", mtuOf(properties));
+    field("Interface Scope ID", scopeId.empty() ? kNotAvailable : scopeId);
+    field("Interface Speed", "%llu Gbps", properties.LinkSpeed / kMbitPerGbit);
+    field("Interface Description", port.record.interace_attr.Description);
+}
+
+Status dsp_display_port_information_by_instance(int instance)
+{
+    printRawAt(TraceLevel::User, "\n");
+    printField("Hostname", nutils_get_hostname());
+    const std::optional<Port> port = findPort(instance);
+    if (!port || !hasCurrentPort())
+        return CLI_ERR_CLI_PORTINV;
+
+    printField("Physical Port", "%d", port->record.port.PhysicalPort + 1);
+    dsp_display_port_addresses(*port, TraceLevel::User);
+    dsp_display_sriov_enabled(*port);
+    dsp_display_board_temperature(*port);
+    displayLinkProperties(*port);
+    dsp_display_pci_location(*port);
+    dsp_display_connection_name(*port);
+    printField("HBA (NIC) Instance", "%d", instance + 1);
+    printRawAt(TraceLevel::User, "\n");
+    return pauseAfterOutput(CLI_ERR_NONE);
+}
+
+Status dsp_display_port_information_for_all_ports()
+{
+    return displayEachPort({.banner = "=== Port Information for %lld. CNA Port Index ===\n"},
+                           dsp_display_port_information_by_instance);
+}
+
+Status displayLinkProperties(const Port& port)
+{
+    LinkProperties link{};
+    if (const Status status = cnainterface_getLinkProperties(port.handle(), link); status != CLI_ERR_NONE)
+        return status;
+    printField("Duplex Settings", dsp_link_duplex_settings(link.Duplex));
+    printField("Link Speed", "%d Gbps", link.Speed / kMbitPerGbit);
+    printField("Link Status", dsp_link_status_text(link.Status));
+    printField("Connection Type", dsp_link_connection_type(link.Connector));
+    return CLI_ERR_NONE;
+}
+
+Status dsp_display_pci_location(const Port& port)
+{
+    IfResources resources{};
+    const Status status = readLocation(port, resources);
+    trace("cnainterface_getIfResources returned %lld\n", status);
+    trace("resources.BusNo = %lld 0x%x\n", resources.BusNo, resources.BusNo);
+    trace("resources.DeviceNo = %lld 0x%x\n", resources.DeviceNo, resources.DeviceNo);
+    trace("resources.FunctionNo = %lld 0x%x\n", resources.FunctionNo, resources.FunctionNo);
+    printField("Location", "PCI bus %x ,device %x ,function %x", resources.BusNo, resources.DeviceNo,
+               resources.FunctionNo);
+    return status;
+}
+
+Status dsp_display_connection_name(const Port& port)
+{
+    return printDescription(port, "Connection Name");
+}
+
+Status dsp_display_sriov_enabled(const Port& port)
+{
+    const std::string name{textOf(port.record.port.InterfaceName)};
+    std::uint8_t enabled = 0;
+    std::uint64_t reserved = 0;
+    const Status status = cnainterface_GetSRIOVStatus(name.c_str(), &enabled, &reserved);
+    if (status == CLI_ERR_NONE)
+        printField("SR-IOV Enabled", enabled != 0 ? "Yes" : "No");
+    else if (status == CLI_ERR_PMX_NOT_SUPPORTED)
+        trace("cnainterface_GetSRIOVStatus returned %d (0x%x) - NOT Supported\n", status, status);
+    else
+        trace("cnainterface_GetSRIOVStatus returned %d (0x%x)\n", status, status);
+    return status;
+}
+
+Status dsp_display_board_temperature(const Port& port)
+{
+    std::int32_t celsius = 0;
+    const Status status = cnainterface_getBoardTemperature(port.handle(), celsius);
+    if (status != CLI_ERR_NONE)
+        trace("cnainterface_getBoardTemperature returned %d (0x%x)%s\n", status, status,
+              status == CLI_ERR_PMX_NOT_SUPPORTED ? " - NOT Supported" : "");
+    printField("HBA Temperature (C)", status == CLI_ERR_NONE ? std::to_string(celsius) : "NA");
+    return status;
+}
+
+Status dsp_display_interface_ids_by_instance(int instance)
+{
+    if (!hasCurrentPort()) {
+        trace("%s\n\n", kNoCnasDetected);
+        return CLI_ERR_CLI_NO_PORT;
+    }
+    const std::optional<Port> port = findPort(instance);
+    if (!port)
+        return CLI_ERR_CLI_PORTINV;
+
+    IfResources resources{};
+    readLocation(*port, resources);
+    printField("Bus Number", "%x", resources.BusNo);
+    printField("Device Number", "%x", resources.DeviceNo);
+    printField("Function Number", "%x", resources.FunctionNo);
+
+    if (const InterfaceRecord* const known = nicadapter_findInterfaceByName(port->interfaceName(), pglob.pinterfaces))
+        trace("    Interface: MAC: %17s Description: \"%s\"\n", nicadapter_MACADDRToStr(known->MacAddr),
+              known->Description);
+    return printDescription(*port, "Interface ID");
+}

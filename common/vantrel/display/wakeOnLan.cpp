@@ -1,0 +1,43 @@
+#include "vantrel/display/wakeOnLan.h"
+
+#include "framework/menuInput.h"
+#include "vantrel/adapter/cnaDiagnostics.h"
+#include "vantrel/adapter/cnaParameters.h"
+#include "vantrel/adapter/nicAdapter.h"
+
+namespace {
+
+constexpr int kFilterCount = 6;
+constexpr int kPatternWords = 32;
+constexpr int kWordsPerLine = 4;
+
+// The adapter library has no call for the filters, so their state is unknown and their patterns are empty.
+void printFilter(int number)
+{
+    print("Enable WOL Filter %2lld         : %s\n", number, "NA");
+    for (int word = 0; word < kPatternWords; word += kWordsPerLine)
+        print("WOL Filter %2lld Pattern   %02x-%02x: 00000000 00000000 00000000 00000000\n", number, word,
+              word + kWordsPerLine - 1);
+}
+
+} // namespace
+
+Status dsp_dispaly_WakeOnLAN_by_instance(int instance)
+{
+    const std::optional<Port> port = findPort(instance);
+    if (!port)
+        return CLI_ERR_CLI_PORTINV;
+    if (!hasCurrentPort())
+        return reportNoPorts();
+
+    if (cnainterface_getWOLConfig(port->handle()) != CLI_ERR_NONE)
+        print("Failed to get Wake On LAN config info for %lld. CNA Port\n", instance + 1);
+    cnainterface_getPortWOLFilters();
+
+    for (int number = 1; number <= kFilterCount; ++number) {
+        printFilter(number);
+        if (number < kFilterCount)
+            pauseAfterOutput();
+    }
+    return CLI_ERR_NONE;
+}

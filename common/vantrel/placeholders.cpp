@@ -1,0 +1,112 @@
+#include "vantrel/placeholders.h"
+
+#include "framework/upcalls.h"
+#include "vantrel/commands/appCmdTbl.h"
+#include "vantrel/display/hostInformation.h"
+
+// Port settings and DCBx
+
+CommandTable settingsCommands()
+{
+    return {};
+}
+
+CommandTable dcbxCommands()
+{
+    return {};
+}
+
+// Flash update
+
+CommandTable flashCommands()
+{
+    return {};
+}
+
+std::optional<std::string> image_GetImageVersions(const std::string&)
+{
+    return std::nullopt;
+}
+
+// Diagnostics
+
+CommandTable diagnosticCommands()
+{
+    return {};
+}
+
+// Teams and VLANs
+
+CommandTable teamingCommands()
+{
+    return {};
+}
+
+Status TEAMS_init_teams()
+{
+    return CLI_ERR_NONE;
+}
+
+Status TEAMS_reinit_teams(bool)
+{
+    return CLI_ERR_NONE;
+}
+
+void TEAM_free_teams() {}
+
+void TEAMS_readAllowCNAsIn802_3Teams(bool) {}
+
+void VLANS_load_vlan_info() {}
+
+// Saved state and intermediate drivers
+
+CommandTable teamingDriverCommands()
+{
+    return {};
+}
+
+bool vtdriver_is_readable_package(const std::string&)
+{
+    return false;
+}
+
+void vtdriver_update_mvnic_if_newer() {}
+
+void vtcfg_free_vtinfo_storage() {}
+
+// SR-IOV and NPAR
+
+CommandTable sriovCommands()
+{
+    return {};
+}
+
+void nicsriov_BuildAdapterNPARInformation() {}
+
+// Update tool modes
+
+CommandTable toolModeCommands()
+{
+    return {};
+}
+
+void xmltool_load_config_file() {}
+
+std::span<char> xmltool_package_version()
+{
+    static char version[32];
+    return version;
+}
+
+// Menus and older commands
+
+CommandTable legacyCommands()
+{
+    return {};
+}
+
+std::vector<CommandTable> menuCommandTables()
+{
+    static constexpr CommandRow kHostLevel[] = {{.key = "-g", .handler = MAIN_DisplayGeneralSystemInformation}};
+    return {kHostLevel};
+}

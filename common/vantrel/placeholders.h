@@ -1,0 +1,36 @@
+// What is called already but not built yet. Each of these does nothing, or answers that it has nothing.
+#pragma once
+
+#include "framework/parseArgs.h"
+
+#include <optional>
+
+// Flash update
+
+std::optional<std::string> image_GetImageVersions(const std::string&);
+
+// Teams and VLANs
+
+Status TEAMS_init_teams();
+Status TEAMS_reinit_teams(bool);
+void TEAM_free_teams();
+void TEAMS_readAllowCNAsIn802_3Teams(bool);
+void VLANS_load_vlan_info();
+
+// Saved state and intermediate drivers
+
+void vtdriver_update_mvnic_if_newer();
+void vtcfg_free_vtinfo_storage();
+
+// SR-IOV and NPAR
+
+void nicsriov_BuildAdapterNPARInformation();
+
+// Update tool modes
+
+void xmltool_load_config_file();
+std::span<char> xmltool_package_version();
+
+// Menus and older commands
+
+std::vector<CommandTable> menuCommandTables();

@@ -1,0 +1,33 @@
+// The intermediate drivers that carry teams and VLANs: which is installed, and whether those functions may be used.
+// The first family serves Brannot adapters; the second, the "IM" driver, is part of the later NIC drivers.
+#pragma once
+
+#include "core/status.h"
+#include "vantrel/support/versions.h"
+
+// The first family. The first call of the process asks afresh whatever `refresh` says.
+bool vtdriver_isVTDriverInstalled(bool refresh);
+bool vtdriver_IM_isVTDriverLoaded();
+
+// Nothing unless the family is loaded and has a version other than zero. The current port's adapter record is updated.
+std::optional<DriverVersion> vtdriver_get_installed_vtdriver_version();
+std::optional<DriverVersion> vtdriver_IM_get_installed_vtdriver_version();
+
+// Callers answer 183 when it is false. `verbose` says why.
+bool vtdriver_isVLANTeamingAvailable(bool verbose);
+
+// True when it had something to warn of.
+bool vtdriver_warn_if_not_installed(bool verbose);
+
+// What every install, update and removal of the first family passes first: 190, with a warning, unless the host has
+// a Brannot port and the second family is not loaded.
+Status vtdriver_check_first_family_allowed();
+
+// Both families, as the library has them cached and afresh. To the trace unless `verbose`.
+void vtdriver_show_VTDriverProperties(bool verbose);
+
+// 1 when `left` is newer, -1 when it is older, 0 when they are the same.
+int vtdriver_compare_versions(const DriverVersion& left, const DriverVersion& right);
+
+// Ends with a line feed.
+std::string vtdriver_version_to_text(const DriverVersion& version);

@@ -1,0 +1,41 @@
+// Keeps the tables of teams and VLANs in step with the port model.
+#include "vantrel/adapter/upcalls.h"
+
+#include "vantrel/placeholders.h"
+#include "vantrel/teaming/driverInfo.h"
+#include "vantrel/teaming/interfaceCache.h"
+
+void teaming_onLoadStarted()
+{
+    VLANS_free_interfaces();
+}
+
+void teaming_onPortsLoaded()
+{
+    TEAMS_init_teams();
+    teams_refresh_flag = false;
+
+    if (interfaces_refresh_flag && VLANS_refresh_interfaces() != CLI_ERR_NONE)
+        printError("Unable to refresh interfaces.\n");
+    else
+        VLANS_load_vlan_info();
+}
+
+void teaming_onLoadFinished()
+{
+    teams_refresh_flag = true;
+    TEAMS_reinit_teams(false);
+    vtdriver_isVTDriverInstalled(true);
+}
+
+void teaming_onUnload()
+{
+    TEAM_free_teams();
+    VLANS_free_interfaces();
+}
+
+void teaming_markStale()
+{
+    teams_refresh_flag = true;
+    interfaces_refresh_flag = true;
+}

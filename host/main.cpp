@@ -1,0 +1,59 @@
+// vantrel: runs one command line through the library. The command's status is the exit code.
+#include <vrel/vrel.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <span>
+#include <string_view>
+
+namespace {
+
+bool contains(std::span<char*> words, std::string_view word)
+{
+    return std::ranges::find(words, word) != words.end();
+}
+
+VrelStatus run(std::span<char*> words)
+{
+    InitRecord init{};
+    init.commandLineMode = 1;
+    init.argv = words.data();
+    init.argc = static_cast<uint32_t>(words.size());
+
+    // Known before start-up, so that a tool mode's XML report is all that reaches standard output.
+    init.kvuToolMode = contains(words, "-kvutool");
+    vrel_rztool_SetSilent(contains(words, "-updtdiscover") || contains(words, "-flashsupport") ||
+                          contains(words, "-d"));
+
+    OutputRecord console{};
+    console.mode = VREL_OUTPUT_CONSOLE;
+
+    VrelStatus status = vrel_Initialize(&init);
+    if (status == CLI_ERR_NONE)
+        status = vrel_ReLoadAdapters(&init);
+    if (status == CLI_ERR_NONE)
+        status = vrel_SetOutput(&console);
+    if (status == CLI_ERR_NONE)
+        status = vrel_GetNonInteractiveArgsOutput(static_cast<int32_t>(words.size()), words.data(), &console);
+    return status;
+}
+
+void report(VrelStatus status)
+{
+    // Commands answer 1 for any failure that they have described themselves.
+    const VrelStatus described = status == 1 ? CLI_ERR_CLI_SEE_ABOVE_ERR_DESC : status;
+    std::fprintf(stderr, "vantrel: %s (status %u)\n", vrel_GetStatusDescription(described), status);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    VrelStatus status = run({argv, static_cast<std::size_t>(argc)});
+    if (const VrelStatus cleanup = vrel_Cleanup(); status == CLI_ERR_NONE)
+        status = cleanup;
+
+    if (status != CLI_ERR_NONE)
+        report(status);
+    return static_cast<int>(std::min(status, LARGEST_EXIT_CODE));
+}

@@ -1,0 +1,69 @@
+#include "os/files.h"
+
+#include "os/process.h"
+
+#include <algorithm>
+#include <array>
+
+namespace os {
+
+std::string nativePath(std::string_view path)
+{
+    std::string native{path};
+    std::ranges::replace(native, '/', pathSeparator());
+    std::ranges::replace(native, '\\', pathSeparator());
+    return native;
+}
+
+std::string joinPath(std::string_view folder, std::string_view name)
+{
+    std::string path = nativePath(folder);
+    if (!path.empty() && !path.ends_with(pathSeparator()))
+        path += pathSeparator();
+    return path + nativePath(name);
+}
+
+File openFile(const std::string& path, const char* mode)
+{
+    return File{isFolder(path) ? nullptr : std::fopen(path.c_str(), mode)};
+}
+
+bool writeAndClose(File file, std::string_view bytes)
+{
+    if (!file)
+        return false;
+    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
+    return std::fclose(file.release()) == 0 && written;
+}
+
+std::optional<std::string> readFile(const std::string& path)
+{
+    const File file = openFile(path, "rb");
+    if (!file)
+        return std::nullopt;
+
+    std::string bytes;
+    std::array<char, 16384> chunk{};
+    while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), file.get()))
+        bytes.append(chunk.data(), count);
+    if (std::ferror(file.get()) != 0)
+        return std::nullopt;
+    return bytes;
+}
+
+bool appendToFile(const std::string& path, std::string_view bytes)
+{
+    return writeAndClose(openFile(path, "ab"), bytes);
+}
+
+bool replaceFile(const std::string& path, std::string_view bytes)
+{
+    // Beside the target, because a rename is only atomic within one volume.
+    const std::string draft = path + '.' + std::to_string(processId()) + ".tmp";
+    if (writeAndClose(openFile(draft, "wb"), bytes) && renameFile(draft, path))
+        return true;
+    removeFile(draft);
+    return false;
+}
+
+} // namespace os

@@ -1,0 +1,57 @@
+// Paths and files. A path is a text in the system's own narrow encoding, and nothing here goes through a shell.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace os {
+
+char pathSeparator();
+
+// Turns every "/" and "\" into the native separator.
+std::string nativePath(std::string_view path);
+
+// The native path of `name` in `folder`. An empty folder gives the name alone.
+std::string joinPath(std::string_view folder, std::string_view name);
+
+template <typename... More>
+std::string joinPath(std::string_view folder, std::string_view first, std::string_view second, const More&... more)
+{
+    return joinPath(joinPath(folder, first), second, more...);
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// Takes the modes of fopen. Null when the file does not open; a folder never does.
+File openFile(const std::string& path, const char* mode);
+
+// Writes the bytes and closes the file. False unless all of them arrived, and for a file that is not open.
+bool writeAndClose(File file, std::string_view bytes);
+
+bool pathExists(const std::string& path);
+bool isFolder(const std::string& path);
+
+// The whole file, untranslated.
+std::optional<std::string> readFile(const std::string& path);
+
+// Untranslated; creates a missing file.
+bool appendToFile(const std::string& path, std::string_view bytes);
+
+// Afterwards the file holds either all of the new bytes or what it held before.
+bool replaceFile(const std::string& path, std::string_view bytes);
+
+// Both overwrite an existing target.
+bool copyFile(const std::string& from, const std::string& to);
+bool renameFile(const std::string& from, const std::string& to);
+
+// True also when there was no such file.
+bool removeFile(const std::string& path);
+
+} // namespace os

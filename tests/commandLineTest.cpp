@@ -1,0 +1,112 @@
+#include "support/vrelTest.h"
+
+namespace {
+
+using CommandLine = VrelTest;
+
+TEST_F(CommandLine, AnswersWithTheStatusOfWhatWentWrong)
+{
+    const struct {
+        const char* line;
+        VrelStatus status;
+        const char* error;
+    } cases[] = {
+        {"-pinfo 0", 103, "vantrel: CNA instance specified is invalid or no CNAs. (status 103)\n"},
+        {"-pinfo 9", 103, ""},
+        {"-pinfo 4294967297", 103, ""},
+        {"-pinfo x", 113, ""},
+        {"-pinfo 1 2", 100, ""},
+        {"-nosuch", 100, "Error: error searching for cmd -nosuch\nError: Error on cfi_cmdline\n"},
+        {"-x -i", 100, "error searching for cmd -x"},
+        {"pinfo 1", 100, "Error on cfi_cmdline"},
+        {"-PA", 0, "Error on cfi_cmdline"},
+        {"-FWFILE", 100, "error searching for param"},
+        {"-FWFILE missing.img -v", 100, "error searching for param"},
+        {"-I 40 -i", 100, "error searching for param"},
+        {"-C x -v", 100, "error searching for param"},
+        {"-U on -v", 100, "error searching for param"},
+        {"-SAVEHOST x -v", 100, "error searching for param"},
+        {"-i -I 3", 100, ""},
+        {"-dumpcore", 190, ""},
+    };
+    for (const auto& [line, status, error] : cases) {
+        const Outcome outcome = run(line);
+        EXPECT_EQ(outcome.status, status) << line;
+        EXPECT_THAT(outcome.err, HasSubstr(error)) << line;
+        EXPECT_THAT(outcome.out, IsEmpty()) << line;
+    }
+}
+
+TEST_F(CommandLine, TakesThePortFromAWordOnEitherSideOrFromTheOption)
+{
+    for (const char* line : {"-pinfo 3", "3 -pinfo", "-pinfo '3 '", "-I 2 -pinfo"}) {
+        const Outcome outcome = run(line);
+        EXPECT_EQ(occurrences(outcome.out, "HBA (NIC) Instance"), 1) << line;
+        EXPECT_THAT(outcome.out, HasSubstr("HBA (NIC) Instance          : 3\n")) << line;
+    }
+}
+
+TEST_F(CommandLine, KeepsTheSelectedPortButNotARefusedOne)
+{
+    const Outcome outcome = session([] {
+        EXPECT_EQ(command("-pinfo 2"), 0u);
+        EXPECT_EQ(command("-I abc -pinfo"), 100u);
+        EXPECT_EQ(command("-I 40 -pinfo"), 100u);
+        EXPECT_EQ(command("-pinfo"), 0u);
+    });
+    EXPECT_EQ(occurrences(outcome.out, "HBA (NIC) Instance          : 2\n"), 2);
+    EXPECT_EQ(occurrences(outcome.out, "HBA (NIC) Instance"), 2);
+}
+
+TEST_F(CommandLine, RunsNothingWithMoreThan64Words)
+{
+    std::vector<std::string> words(65, "x");
+    words.front() = "-cwd";
+    EXPECT_THAT(runWords(words).out, HasSubstr("Working dir      : " + path()));
+
+    words.emplace_back("x");
+    const Outcome outcome = runWords(words);
+    EXPECT_EQ(outcome.status, 100u);
+    EXPECT_THAT(outcome.out, IsEmpty());
+}
+
+TEST_F(CommandLine, NeverCutsAFileName)
+{
+    const std::string longName = std::string(200, 'n');
+    writeFile(longName, "");
+    EXPECT_EQ(run("-FWFILE " + longName + " -v").status, 0u);
+    EXPECT_EQ(run("-MINIDUMPFNAME " + std::string(261, 'n') + " -v").status, 100u);
+}
+
+TEST_F(CommandLine, PausesOnlyWhenAskedAndAllowed)
+{
+    constexpr const char* kPause = "Press the Enter key to continue.\n";
+    EXPECT_THAT(run("-v").out, Not(HasSubstr(kPause)));
+    EXPECT_THAT(run("-PA -v", "\n").out, EndsWith(kPause));
+
+    const Outcome forbidden = session([] {
+        vrel_SetPause(0);
+        command("-PA -v");
+    });
+    EXPECT_THAT(forbidden.out, Not(HasSubstr(kPause)));
+}
+
+TEST_F(CommandLine, PrintsItsListings)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"-h", "\n             -v                         // Display Program Version Information\n"},
+        {"-ei", "    -allowedvalues:\n       CLI_ERR_CLI_PMXFAIL\n"},
+        {"-rc", "  206 CLI_ERR_CLI_FLASH_VALIDATION_ERROR"},
+        {"-ic", "Current IC: 1\nIC: 1 -> CORE_WIN\n"},
+        {"-ver", "Brenvalta CNA Networking CLI\nvrel version : 2.3.00.12\nnetPMXAPI : "},
+        {"-g", "Host Type   : Microsoft Windows Server 2008 R2 "},
+    };
+    host.use("empty");
+    for (const auto& [line, text] : cases) {
+        const Outcome outcome = run(line);
+        EXPECT_EQ(outcome.status, 0u) << line;
+        EXPECT_THAT(outcome.out, HasSubstr(text)) << line;
+    }
+}
+
+} // namespace

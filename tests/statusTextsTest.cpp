@@ -1,0 +1,116 @@
+// The texts that scripts read: status descriptions, the listings and the help.
+#include "core/appConfig.h"
+#include "core/coreErr.h"
+#include "core/modes.h"
+#include "core/scoped.h"
+#include "netpmxapi/netpmxapi.h"
+#include "vantrel/commands/help.h"
+#include "vantrel/commands/returnCodeText.h"
+#include "vantrel/support/appReturn.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+class StatusTexts : public testing::Test {
+    void SetUp() override { cfgn_set_defaults(); }
+
+    const ScopedValue<ConfigRecord> configuration_{cfgn_trace_struct, {}};
+};
+
+template <typename Action>
+std::string outputOf(Action action)
+{
+    testing::internal::CaptureStdout();
+    action();
+    return testing::internal::GetCapturedStdout();
+}
+
+std::string errorsOf(Status status)
+{
+    testing::internal::CaptureStderr();
+    Core_PrintReturnCodeMessage(status);
+    return testing::internal::GetCapturedStderr();
+}
+
+TEST_F(StatusTexts, DescribeEveryRangeOfCodes)
+{
+    const std::pair<int, std::string> cases[] = {
+        {0, "Success"},
+        {2, cnaGetStatusDescription(2)},
+        {103, "CNA instance specified is invalid or no CNAs."},
+        {182, "File not found."},
+        {502, "Invalid function call parameter."},
+        {-1, ""},
+        {-5, "Unknown"},
+        {27, "Unknown"},
+        {300, "Unknown"},
+    };
+    for (const auto& [code, text] : cases)
+        EXPECT_EQ(describeStatus(static_cast<Status>(code)), text) << code;
+    EXPECT_EQ(cliret_getDescription(502), "Unknown");
+}
+
+TEST_F(StatusTexts, MappingKeepsOnlyTheStatusesThatCallersTellApart)
+{
+    for (const Status kept : {0u, 2u, 19u, 27u, 29u, 50u, 52u, 68u, 76u})
+        EXPECT_EQ(cliret_PMXErr2CLIErr(kept), kept);
+    for (const Status other : {1u, 5u, 13u, 47u, 51u, 69u, 100u})
+        EXPECT_EQ(cliret_PMXErr2CLIErr(other), CLI_ERR_CLI_PMXFAIL) << other;
+}
+
+TEST_F(StatusTexts, ErrorReportNamesTheStatus)
+{
+    EXPECT_EQ(errorsOf(0), "");
+    EXPECT_EQ(errorsOf(1), "Error: Error encountered.\nError: rc=115 (0x73)\n");
+    EXPECT_EQ(errorsOf(99),
+              "Error: The error that occurred does not have a message in the catalog.\nError: rc=99 (0x63)\n");
+}
+
+TEST_F(StatusTexts, FlashFailureIsExplainedExceptInAQuietMode)
+{
+    const auto explain = [](Status library, Status mapped) {
+        return outputOf([&] { EXPECT_EQ(cliret_getNICFlashUpdateStatusDescription(library), mapped); });
+    };
+    EXPECT_EQ(explain(47, 102), "Unable to complete flash update. Corrupted VPD.\n");
+    EXPECT_EQ(explain(32, 32), "Unable to complete flash update. Incorrect flash image for this adapter.\n");
+    EXPECT_EQ(explain(12, 102), "");
+
+    const ScopedValue quiet{xmltools_silent_mode, true};
+    EXPECT_EQ(explain(32, 32), "");
+}
+
+TEST_F(StatusTexts, ListingHasOneLineForEveryStatusUnderOneHeader)
+{
+    const std::string listing = outputOf(listAllStatuses);
+    EXPECT_EQ(std::ranges::count(listing, '\n'), 150 + 9 + 4);
+    EXPECT_NE(listing.find("  100 CLI_ERR_CLI_INV" + std::string(46, ' ') + "A parameter was invalid."),
+              std::string::npos);
+}
+
+TEST_F(StatusTexts, CommandsListOnlyStatusesThatExist)
+{
+    for (const std::string& line : returnCodeLines()) {
+        if (trim(line).starts_with("CLI_")) {
+            EXPECT_EQ(std::ranges::count(cliret_table, trim(line), &StatusCodeRow::name), 1) << line;
+        }
+    }
+}
+
+TEST_F(StatusTexts, HelpInAHostProgramBlanksTheFirstProgramName)
+{
+    const auto printed = [] { return outputOf([] { cfi_printHelpLine("by vantrel. 100% vantrel"); }); };
+    const ScopedValue standAlone{library_mode_flag, false};
+    EXPECT_EQ(printed(), "by vantrel. 100% vantrel\n");
+
+    library_mode_flag = true;
+    EXPECT_EQ(printed(), "by        . 100% vantrel\n");
+
+    const std::string help = outputOf(cfi_printHelp);
+    EXPECT_EQ(help.find("vantrel"), std::string::npos);
+    EXPECT_TRUE(help.ends_with("*** The End ***\n\n"));
+}
+
+} // namespace

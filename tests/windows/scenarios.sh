@@ -1,0 +1,24 @@
+# What smoke.sh runs: each scenario_* function in a fresh installation on the demo host. The first failing line ends it.
+
+scenario_lists_the_same_ports_as_on_linux() {
+    vantrel 0 -i
+    NETPMXAPI_SIM_STATE=$root/sim/hosts/demo.json "$root/build/bin/vantrel" -i | diff - out
+}
+
+scenario_reports_a_failure() {
+    vantrel 113 -pinfo x
+    shows "The specified CNA was invalid. (status 113)"
+}
+
+scenario_names_the_system() {
+    vantrel 0 -g
+    shows "Host Type   : Microsoft Windows"
+}
+
+scenario_writes_and_rotates_the_trace() {
+    printf '%s\r\n' 'van.trel.trace.level = 400' 'van.trel.trace.output.console = 0' 'van.trel.trace.output.file = 1' \
+        'van.trel.trace.output.file.maxsize = 20000' >vantrel.cfg
+    vantrel 0 -v
+    shows "Debug: Entering:" vantrel.trace.txt.archive
+    test -f vantrel.trace.txt
+}

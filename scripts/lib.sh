@@ -25,7 +25,7 @@ require_packages() {
 # build PRESET FOLDER: says nothing when there is nothing to do, and never writes to standard output.
 build() (
     cd "$ROOT"
-    [[ -f $2/build.ninja ]] || cmake --preset "$1" --log-level=WARNING >&2
+    [[ -f $2/build.ninja ]] || cmake --preset "$1" >/dev/null
     cmake --build --preset "$1" --parallel "$JOBS" |
         { grep --line-buffered -v -e 'Re-checking globbed directories' -e '^ninja: no work to do' || true; } >&2
 )

@@ -17,8 +17,8 @@ scenario_names_the_system() {
 
 scenario_writes_and_rotates_the_trace() {
     printf '%s\r\n' 'van.trel.trace.level = 400' 'van.trel.trace.output.console = 0' 'van.trel.trace.output.file = 1' \
-        'van.trel.trace.output.file.maxsize = 20000' >vantrel.cfg
-    vantrel 0 -v
+        'van.trel.trace.output.file.maxsize = 2000' >vantrel.cfg
+    vantrel 0 -pinfo
     shows "Debug: Entering:" vantrel.trace.txt.archive
     test -f vantrel.trace.txt
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/status.h"
+#include "netpmxapi/drivers.h"
 
 #include <cstdint>
 

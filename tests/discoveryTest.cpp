@@ -1,0 +1,230 @@
+// The port model, and the displays and records that show it.
+#include "support/vrelTest.h"
+
+#include "vantrel/adapter/discovery.h"
+#include "vantrel/adapter/nicAdapter.h"
+#include "vantrel/teaming/driverInfo.h"
+
+namespace {
+
+class Discovery : public VrelTest {
+protected:
+    int listedPorts() const { return occurrences(run("-i").out, "CNA Port index: "); }
+
+    // What the user sees of a refresh.
+    Outcome refresh() const
+    {
+        return session([] { EXPECT_EQ(vrel_RefreshInteractive(), 0u); });
+    }
+};
+
+TEST_F(Discovery, ListsEveryPort)
+{
+    EXPECT_THAT(run("-i").out,
+                EndsWith(" 8. CNA: 4 CNA Port index: 8 (CNA Physical Port: 2) CNA Model: MV3212\n"
+                         "    Mac Phys. Address: 02:4d:56:04:00:02 Loc. Mac: 02:4d:56:04:00:02\n"
+                         "    Description: Morvek MV3212 Ethernet #8\n"
+                         "    CNA Serial Number: MVK7103T04 MPI FW Version: 4.00.58 Adapter Alias: None\n"
+                         "    Port Alias: None\n"
+                         "    CNA NIC Function: 1\n"
+                         "    Link Status: Up\n"
+                         "    CNA Port: no\n"
+                         "    IPv4   Address: 10.4.2.10\n"
+                         "    IPv6 Addresses: fd00:4:2::10\n"));
+    EXPECT_EQ(listedPorts(), 8);
+
+    host.use("large");
+    EXPECT_EQ(listedPorts(), 256);
+    EXPECT_THAT(run("-pinfo 256").out, HasSubstr("HBA (NIC) Instance          : 256\n"));
+
+    host.use("empty");
+    EXPECT_EQ(run("-i").status, 103u);
+    EXPECT_EQ(run("-viewinterfaces").status, 0u);
+}
+
+TEST_F(Discovery, KeepsOnlyTheNicFunctionsOfALargeAdapterUnlessAllAreWanted)
+{
+    host.set("/adapters", R"([{"portCount": 20}])");
+    EXPECT_EQ(listedPorts(), 8);
+    enableFeatureBit(25);
+    EXPECT_EQ(listedPorts(), 20);
+}
+
+TEST_F(Discovery, LeavesOutWhatCannotBeReadAndSaysSoOnce)
+{
+    const struct {
+        const char* function;
+        VrelStatus status;
+        int port;
+        int ports;
+        const char* warning;
+    } cases[] = {
+        {"cnaOpenAdapter", 14, -1, 6, nullptr},
+        {"cnaGetAdapterProperties", 14, -1, 6, "Unable to obtain adapter properties for CNA 2\n"},
+        {"cnaGetAdapterPorts", 14, -1, 6, nullptr},
+        {"cnaGetAdapterPorts", 30, -1, 8, "Not all ports have been detected or enabled for adapter: 2. CNA.\n"},
+        {"cnaOpenPortByAdapter", 14, 1, 7, "Unable to open ports for CNA 2\n"},
+        {"cnaGetCNAParamSupportInfo", 14, -1, 8, nullptr},
+    };
+    for (const auto& [function, status, port, ports, warning] : cases) {
+        host.clearFaults();
+        host.fail(function, status, {.adapter = 1, .port = port});
+        EXPECT_EQ(listedPorts(), ports) << function;
+        const std::string out = refresh().out;
+        EXPECT_EQ(occurrences(out, "Warning: "), warning != nullptr ? 1 : 0) << function;
+        EXPECT_THAT(out, HasSubstr(warning != nullptr ? warning : "")) << function;
+    }
+}
+
+TEST_F(Discovery, ADisabledPortGetsNoInstance)
+{
+    host.set("/adapters/0/ports/0/disabled", "true");
+    EXPECT_THAT(run("-i 1").out, StartsWith(" 1. CNA: 1 CNA Port index: 1 (CNA Physical Port: 2)"));
+    EXPECT_THAT(refresh().out, HasSubstr("Warning: 1. CNA - One or more ports are disabled"));
+}
+
+TEST_F(Discovery, FailsWithoutTheInterfaces)
+{
+    session([this] {
+        host.fail("cnaGetInterfacesV2", 14);
+        EXPECT_EQ(vrel_RefreshInteractive(), 1u);
+        EXPECT_EQ(vrel_SetPortInstance(0), 103u);
+
+        host.clearFaults();
+        EXPECT_EQ(vrel_RefreshInteractive(), 0u);
+        host.fail("cnaGetInterfacesV2", 14);
+        cnaRefreshCacheData();
+        EXPECT_EQ(nicadapter_reloadInterfaces(), 1u);
+        EXPECT_EQ(command("-pinfo 1"), 0u);
+    });
+}
+
+TEST_F(Discovery, AReloadLeavesTheSameModel)
+{
+    const Outcome outcome = session([] {
+        const InitRecord record = initRecord();
+        for (int round = 0; round < 2; ++round) {
+            std::printf("|");
+            command("-viewinterfaces");
+            command("-pinfo");
+            EXPECT_EQ(vrel_ReLoadAdapters(&record), 0u);
+        }
+    });
+    const std::vector<std::string_view> rounds = splitFields(outcome.out, '|');
+    ASSERT_THAT(rounds, SizeIs(3));
+    EXPECT_THAT(rounds[1], HasSubstr("Oltrane Gigabit Ethernet #1"));
+    EXPECT_EQ(rounds[1], rounds[2]);
+}
+
+TEST_F(Discovery, ARefreshFollowsTheCurrentPortByItsAddress)
+{
+    const Outcome outcome = session([this] {
+        vrel_SetPortInstance(3);
+        host.set("/adapters/0/ports/0/disabled", "true");
+        vrel_RefreshInteractive();
+        host.set("/adapters/1/ports/1/disabled", "true");
+        vrel_RefreshInteractive();
+    });
+    EXPECT_THAT(outcome.out, HasSubstr("Reset to 3. CNA (Physical MAC=02:4d:56:02:00:02)\nDone.\n"));
+    EXPECT_THAT(outcome.out, EndsWith("Reset to 1. CNA (Physical MAC=02:4d:56:01:00:02)\nDone.\n"));
+}
+
+TEST_F(Discovery, APortIsChosenAtThePrompt)
+{
+    const Outcome outcome = session(
+        [this] {
+            EXPECT_EQ(vrel_SelectCNAPortInteractive(0), 0u);
+            EXPECT_EQ(nicadapter_getCurrentInstance(), 1);
+            EXPECT_EQ(vrel_SelectCNAPortInteractive(4), 0u);
+            EXPECT_EQ(nicadapter_getCurrentInstance(), 4);
+            EXPECT_EQ(vrel_SelectCNAPortInteractive(0), 100u);
+
+            host.fail("cnaGetIfResources", 14, {.adapter = 2});
+            cnaRefreshCacheData();
+            EXPECT_EQ(vrel_SelectCNAPortInteractive(0), 102u);
+        },
+        "9\n\n 2 \nE\n");
+    EXPECT_EQ(outcome.err, "Error: Invalid input.\n");
+    EXPECT_THAT(outcome.out, HasSubstr("Select an CNA Port Index: Set value 1\n"));
+}
+
+TEST_F(Discovery, ShowsAPortWithoutIpData)
+{
+    for (const char* way : {R"("none")", R"("empty")", R"("null")"}) {
+        host.set("/adapters/0/ports/0/ip", way);
+        const Outcome outcome = session([] {
+            EXPECT_EQ(vrel_PortInformationInteractive(0), 0u);
+            PortInfoRecord record;
+            EXPECT_EQ(vrel_GetPortInformation(0, &record), 0u);
+            EXPECT_STREQ(record.scopeId, "");
+        });
+        EXPECT_EQ(occurrences(outcome.out, ": Not Available\n"), 8) << way;
+    }
+}
+
+TEST_F(Discovery, PortInformationGoesOnAfterAFailedQuery)
+{
+    for (const char* function :
+         {"cnaGetBoardTemperature", "cnaGetLinkProperties", "cnaGetIfResources", "cnaGetInterface"})
+        host.fail(function, 14);
+    host.set("/adapters/0/ports/0/ip/dnsServers", R"(["10.0.0.1", "fd00::2"])");
+
+    const Outcome outcome = run("-pinfo 1");
+    EXPECT_EQ(outcome.status, 0u);
+    EXPECT_THAT(outcome.out,
+                HasSubstr("DNS Servers                 : 10.0.0.1\n                            : fd00::2\n"));
+    EXPECT_THAT(outcome.out, EndsWith("HBA Temperature (C)         : NA\n"
+                                      "Location                    : PCI bus 0 ,device 0 ,function 0\n"
+                                      "HBA (NIC) Instance          : 1\n\n"));
+}
+
+TEST_F(Discovery, FillsTheHostsRecords)
+{
+    host.set("/adapters/0/ports/0/slave", "true");
+    for (int server = 1; server <= 12; ++server)
+        host.set("/adapters/0/ports/1/ip/dnsServers/-", "\"10.0.0." + std::to_string(server) + "\"");
+    host.fail("cnaGetIfResources", 14, {.adapter = 3});
+
+    session([] {
+        std::vector<DiscoveredAdapterRecord> ports(8);
+        EXPECT_EQ(vrel_GetDiscoveredAdaptersInfo(&ports, ports.data(), 100), 0u);
+        EXPECT_EQ(ports[0].interfaceDisabled, 1);
+        EXPECT_STREQ(vrel_IPToStr(&ports[0].ipv4Address), "Not Available");
+        EXPECT_STREQ(vrel_IPToStr(&ports[1].ipv4Address), "10.1.2.10");
+        EXPECT_EQ(ports[0].portOrdinal, 1u);
+        EXPECT_EQ(ports[6].portOrdinal, 0u);
+
+        PortInfoRecord port;
+        EXPECT_EQ(vrel_GetPortInformation(1, &port), 0u);
+        EXPECT_EQ(port.dnsServerCount, 10u);
+        EXPECT_STREQ(vrel_IPv4ToStr(port.dnsServers[9].bytes), "10.0.0.10");
+        EXPECT_STREQ(port.portAlias, "None");
+        EXPECT_EQ(vrel_GetPortInformation(8, &port), 113u);
+
+        AdapterInfoRecord adapter{};
+        EXPECT_EQ(vrel_GetAdapterInfo(7, &adapter), 0u);
+        EXPECT_STREQ(vrel_MACToStr(adapter.physicalMacs[0].bytes), "02:4d:56:04:00:01");
+        EXPECT_EQ(adapter.locationStatus, 102u);
+    });
+}
+
+TEST_F(Discovery, TeamingNeedsADriverAndTheSystemsConsent)
+{
+    const auto availability = [this] {
+        return session([] { std::printf("|%d", vtdriver_isVLANTeamingAvailable(true)); }).out;
+    };
+    EXPECT_THAT(availability(), EndsWith("|1"));
+
+    host.set("/drivers/secondFamily/loaded", "false");
+    EXPECT_THAT(availability(), testing::AllOf(HasSubstr("VLAN & Teaming driver is not installed.\nWarning: "),
+                                               EndsWith("(VLAN/Teaming driver).\n\n|0")));
+    host.set("/drivers/firstFamily/loaded", "true");
+    EXPECT_THAT(availability(), EndsWith("|1"));
+
+    environment["VANTREL_WINDOWS_VERSION"] = "6.2";
+    EXPECT_THAT(availability(), EndsWith("|0"));
+    enableFeatureBit(4);
+    EXPECT_THAT(availability(), EndsWith("|1"));
+}
+
+} // namespace

@@ -40,7 +40,7 @@ StatsSignature cfi_mksign(const CNA_MACADDR& physicalMac, int instance, StatsTyp
 std::optional<std::string> cfi_stats_get_reset_file_name(int instance, StatsType type)
 {
     const std::string folder = get_vantrel_path();
-    // The stem is misspelt, but the files of earlier versions are named so.
+    // The stem is misspelt; correcting it would orphan the baselines that users have saved.
     const std::string stem = os::joinPath(folder.empty() ? "." : folder, "vnatrel-stats-tmp");
     std::string path = formatText("%s.%d.%c.%s.bin", stem, instance, descriptorOf(type).fileLetter, OSSGetUserName());
     trace("len = %d size = %d\n", path.size(), kMaxPathLength + 1);

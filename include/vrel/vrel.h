@@ -18,5 +18,6 @@
 #include "vrel/ports.h"
 #include "vrel/records.h"
 #include "vrel/status.h"
+#include "vrel/teaming.h"
 
 #endif

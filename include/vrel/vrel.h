@@ -17,6 +17,7 @@
 #include "vrel/frame.h"
 #include "vrel/ports.h"
 #include "vrel/records.h"
+#include "vrel/settings.h"
 #include "vrel/status.h"
 
 #endif

@@ -15,6 +15,7 @@
 #define VREL_H
 
 #include "vrel/frame.h"
+#include "vrel/information.h"
 #include "vrel/ports.h"
 #include "vrel/records.h"
 #include "vrel/settings.h"

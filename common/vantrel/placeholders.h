@@ -13,6 +13,9 @@ std::optional<std::string> image_GetImageVersions(const std::string&);
 
 void vtdriver_update_mvnic_if_newer();
 void vtcfg_free_vtinfo_storage();
+bool teamsAllowFrameSizeChange(int instance);
+Status vtdriver_SAVE_and_REMOVE_VT_upon_LLA_change_by_user(bool& saved);
+Status vtdriver_RESTORE_VT_upon_LLA_change_by_user();
 
 // SR-IOV and NPAR
 

@@ -15,8 +15,10 @@
 #define VREL_H
 
 #include "vrel/frame.h"
+#include "vrel/information.h"
 #include "vrel/ports.h"
 #include "vrel/records.h"
+#include "vrel/settings.h"
 #include "vrel/status.h"
 #include "vrel/teaming.h"
 

@@ -3,7 +3,7 @@
 // A port, team or VLAN is reached as an Interface (interfaceTable.h), whose node holds its VLANs and properties.
 #pragma once
 
-#include "netpmxapi/teaming.h"
+#include "netpmxapi/netpmxapi.h"
 #include "sim/library/interfaceTable.h"
 
 namespace sim {

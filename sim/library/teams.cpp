@@ -52,7 +52,8 @@ CNA_STATUS cnaGetTeamConfig(const char* name, TeamConfig* config)
 
 CNA_STATUS cnaSetTeamConfig(const char* name, const TeamConfig* config)
 {
-    return onTeam(Call(__func__).needs(config), name, [&](const Interface& team) { return storeConfig(team, *config); });
+    return onTeam(Call(__func__).needs(config), name,
+                  [&](const Interface& team) { return storeConfig(team, *config); });
 }
 
 CNA_STATUS cnaGetTeamProperties(const char* name, TeamProperties* properties)

@@ -73,7 +73,8 @@ Status cl2_validate_port_args_for_allowCNAsIn802_3Teams(Words words)
         return CLI_ERR_CLI_INV;
     }
     allowCnaPortsWord = nutils_is_on(words[0]);
-    return allowCnaPortsWord || nutils_is_off(words[0]) ? CLI_ERR_NONE : warnOfInvalidParameter(CLI_ERR_CLI_INV, words[0]);
+    return allowCnaPortsWord || nutils_is_off(words[0]) ? CLI_ERR_NONE
+                                                        : warnOfInvalidParameter(CLI_ERR_CLI_INV, words[0]);
 }
 
 Status selectTeamWord(std::string_view word)
@@ -112,7 +113,8 @@ Status cl2_validate_port_args_for_vtparconfig_switch(Words words)
     if (words.empty())
         return CLI_ERR_CLI_INV;
     const Status status = portGuard();
-    return status != CLI_ERR_NONE ? status : validateNamePairs(words, {.selectTarget = selectPortWord, .takePair = takePair});
+    return status != CLI_ERR_NONE ? status
+                                  : validateNamePairs(words, {.selectTarget = selectPortWord, .takePair = takePair});
 }
 
 template <Status (*Service)()>
@@ -133,7 +135,8 @@ Status whenPortsAndAvailable()
 Status renameTeam()
 {
     const Status status = TEAMS_ConfigureTeamName();
-    print(status == CLI_ERR_NONE ? Format{"Successfully changed the Team Name...\n"} : Format{"Failed to change Team Name...\n"});
+    print(status == CLI_ERR_NONE ? Format{"Successfully changed the Team Name...\n"}
+                                 : Format{"Failed to change Team Name...\n"});
     return status;
 }
 
@@ -148,7 +151,8 @@ Status setPrimary()
 Status clearPrimary()
 {
     const Status status = cl2_TEAMS_UnSetPrimaryTeamMember();
-    print(status == CLI_ERR_NONE ? Format{"Successfully Cleared Primary Team Member...\n"} : Format{"Failed to clear Primary Team Member...\n"});
+    print(status == CLI_ERR_NONE ? Format{"Successfully Cleared Primary Team Member...\n"}
+                                 : Format{"Failed to clear Primary Team Member...\n"});
     return status;
 }
 
@@ -179,21 +183,28 @@ constexpr CommandRow kCommands[] = {
     command("-vlaninfo", "cl2_VLANINFO", behindPortGuard<teamWordOrAll>, whenAvailable<VLANS_DisplayVLANInformation>),
     command("-vlanadd", "cl2_VLANADD", behindPortGuard<targetAndVlanWords>, whenAvailable<VLANS_AddVLANToPortOrTeam>),
     command("-vlandel", "cl2_VLANDEL", behindPortGuard<targetAndVlanWords>, VLANS_RemoveVLANs),
-    command("-vlanadd_preview", "cl2_VLANADDPREV", behindPortGuard<noWords>, whenAvailable<VLANS_DisplayVLANAddPreview>),
-    command("-vlandel_preview", "cl2_VLANDELPREV", behindPortGuard<noWords>, whenAvailable<VLANS_DisplayVLANDelPreview>),
+    command("-vlanadd_preview", "cl2_VLANADDPREV", behindPortGuard<noWords>,
+            whenAvailable<VLANS_DisplayVLANAddPreview>),
+    command("-vlandel_preview", "cl2_VLANDELPREV", behindPortGuard<noWords>,
+            whenAvailable<VLANS_DisplayVLANDelPreview>),
 
     command("-teamlist", "cl2_TEAMLIST", behindPortGuard<noWords>, whenAvailable<TEAMS_DisplayTeamsList>),
     command("-teaminfo", "cl2_TEAMINFO", behindPortGuard<teamWordOrAll>, whenAvailable<TEAMS_DisplayTeamInformation>),
-    command("-teamnew", "cl2_TEAMNEW", behindPortGuard<cl2_validate_port_args_for_new_team>, whenAvailable<TEAMS_ConfigureNewTeam>),
+    command("-teamnew", "cl2_TEAMNEW", behindPortGuard<cl2_validate_port_args_for_new_team>,
+            whenAvailable<TEAMS_ConfigureNewTeam>),
     command("-teamdel", "cl2_TEAMDEL", behindPortGuard<teamWord>, whenAvailable<TEAMS_DeleteTeam>),
-    command("-teamnew_portspreview", "cl2_TEAMNEWPORTSPREV", behindPortGuard<noWords>, whenAvailable<TEAMS_DisplayNewTeamPortsPreview>),
+    command("-teamnew_portspreview", "cl2_TEAMNEWPORTSPREV", behindPortGuard<noWords>,
+            whenAvailable<TEAMS_DisplayNewTeamPortsPreview>),
     command("-team_setname", "cl2_TEAMSETNAME", teamAndNameWords, whenPortsAndAvailable<renameTeam>),
     command("-team_setprimary", "cl2_TEAMSETPRIMARY", teamAndMemberWords, whenPortsAndAvailable<setPrimary>),
     command("-team_unsetprimary", "cl2_TEAMUNSETPRIMARY", teamWord, whenPortsAndAvailable<clearPrimary>),
-    command("-team_primarypreview", "cl2_TEAMPRIMARYPREV", noWords, whenPortsAndAvailable<TEAMS_DisplayTeamsPrimaryPreview>),
-    command("-team_allowCNAsIn8023adTeam", "cl2_allowCNAsIn802_3Teams", cl2_validate_port_args_for_allowCNAsIn802_3Teams, allowCnaPorts),
+    command("-team_primarypreview", "cl2_TEAMPRIMARYPREV", noWords,
+            whenPortsAndAvailable<TEAMS_DisplayTeamsPrimaryPreview>),
+    command("-team_allowCNAsIn8023adTeam", "cl2_allowCNAsIn802_3Teams",
+            cl2_validate_port_args_for_allowCNAsIn802_3Teams, allowCnaPorts),
     command("-vt_c", "cl2_vt_c", behindPortGuard<teamWord>, whenAvailable<TEAMS_DisplayTeamParameters>),
-    command("-vt_n", "cl2_vt_n", behindPortGuard<cl2_validate_port_args_for_non_int_configure_vt_switch>, configureTeam),
+    command("-vt_n", "cl2_vt_n", behindPortGuard<cl2_validate_port_args_for_non_int_configure_vt_switch>,
+            configureTeam),
     command("-zvt", "cl2_zvt", behindPortGuard<noWords>, dsp_display_VLAN_Teaming_info),
 
     command("-vt_prim_set", "cl2_vt_prim_set", behindPortGuard<teamAndMemberWords>, requireAliasOption),

@@ -84,6 +84,12 @@ IntTokenList numbersUpTo(std::size_t last)
     return numbers;
 }
 
+Status refuse(Format reason)
+{
+    printError(reason);
+    return CLI_ERR_CLI_INV;
+}
+
 Status refuseInput(std::string_view reason)
 {
     if (!reason.empty())

@@ -35,7 +35,8 @@ Status settleWithoutChange();
 std::string readAnswer(std::size_t maxLength = kLongAnswer);
 
 // The answer to the prompt, or the parameter's value; nothing when that has none.
-std::optional<std::string> askOrTake(std::string_view prompt, CnaParamId parameter, std::size_t maxLength = kLongAnswer);
+std::optional<std::string> askOrTake(std::string_view prompt, CnaParamId parameter,
+                                     std::size_t maxLength = kLongAnswer);
 
 // A single "e" leaves a selection.
 bool isExitAnswer(std::string_view answer);
@@ -45,7 +46,8 @@ std::string joinNumbers(std::span<const std::int32_t> numbers, std::string_view 
 // From 1.
 IntTokenList numbersUpTo(std::size_t last);
 
-// Prints the reason and "Invalid input." as errors, and answers 100.
+// Both print the reason as an error and answer 100. The second adds "Invalid input.".
+Status refuse(Format reason);
 Status refuseInput(std::string_view reason = {});
 
 // A copy, so it outlives the rebuilds that the displays and editors make.

@@ -2,6 +2,7 @@
 
 #include "core/modes.h"
 #include "framework/menuInput.h"
+#include "vantrel/display/hostInformation.h"
 #include "vantrel/display/portList.h"
 #include "vantrel/support/addressText.h"
 #include "vantrel/support/prompts.h"
@@ -77,19 +78,6 @@ Status readPortAnswer(const std::vector<Port>& eligible, std::string& answer)
     return CLI_ERR_CLI_INV;
 }
 
-Status refusePrimary(Format reason)
-{
-    printError(reason);
-    return CLI_ERR_CLI_INV;
-}
-
-std::string_view linkText(const InterfaceRecord& record)
-{
-    if (record.Status == CNA_LINK_UP)
-        return "Up   ";
-    return record.Status == CNA_LINK_DOWN ? "Down " : "ERROR";
-}
-
 } // namespace
 
 Status dsp_display_ports_allowed_for_team_type(TeamType type, bool show, std::vector<Port>& eligible)
@@ -142,12 +130,12 @@ Status TEAMS_select_primary(const std::vector<Port>& ports, std::string& primary
     if (answer.empty())
         return CLI_ERR_CLI_INV;
     if (!nutils_is_decimal_string(answer))
-        return refusePrimary("Entered value must be numeric.\n");
+        return refuse("Entered value must be numeric.\n");
     if (toNumber(answer) > kHighestPrimaryAnswer)
-        return refusePrimary("Entered value is out of range.\n");
+        return refuse("Entered value is out of range.\n");
     const auto port = std::ranges::find(ports, toNumber(answer) - 1, &Port::instance);
     if (port == ports.end())
-        return refusePrimary("Entered value is incorrect.\n");
+        return refuse("Entered value is incorrect.\n");
     primary = port->interfaceName();
     return CLI_ERR_NONE;
 }
@@ -170,7 +158,7 @@ void printMemberCandidate(std::size_t number, const InterfaceRecord& record)
 {
     print("%2lld. Description: %s \n", number, record.Description);
     print("    Mac: %s\n", nicadapter_MACADDRToStr(record.MacAddr));
-    print("    Link Status: %s\n", linkText(record));
+    print("    Link Status: %s\n", interfaceStatusText(record));
     trace("    GUID: %s \n", record.Name);
 }
 
@@ -186,7 +174,7 @@ std::optional<std::string> askForAdditionalPorts(std::size_t count, TraceLevel r
 
 Status fteam_display_all_foreign_ports(Interfaces& chosen)
 {
-    printInterfaceTable(pglob.pinterfaces, TraceLevel::Debug);
+    traceInterfaceTable(pglob.pinterfaces);
     const Interfaces foreign = freeForeignInterfaces();
     if (foreign.empty() || !isInteractive() ||
         nutils_ProceedQuestion_NO_default("Add Non-Morvek Ports as members?") != Answer::Yes)

@@ -27,8 +27,8 @@ bool isTeamMember(const Port& port, CNA_MACADDR InterfaceRecord::*address)
         const InterfaceRecord* const record = VLANS_get_interface_by_name(member);
         return record != nullptr && sameMac(record->*address, port.record.port.PhysicalMacAddr);
     };
-    return std::ranges::any_of(teamTable(),
-                               [&](const TeamRecord& team) { return std::ranges::any_of(team.members, hasPortsAddress); });
+    return std::ranges::any_of(
+        teamTable(), [&](const TeamRecord& team) { return std::ranges::any_of(team.members, hasPortsAddress); });
 }
 
 std::uint32_t readableSettings(const Port& port)

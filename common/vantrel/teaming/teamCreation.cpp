@@ -37,12 +37,6 @@ struct NewTeam {
 
 using Step = Status (*)(NewTeam&);
 
-Status refuse(Format reason)
-{
-    printError(reason);
-    return CLI_ERR_CLI_INV;
-}
-
 Status checkHost(NewTeam&)
 {
     if (const Status status = requireTeaming(); status != CLI_ERR_NONE)
@@ -190,12 +184,14 @@ Status checkFrameSizes(NewTeam& team)
     if (agree)
         return CLI_ERR_NONE;
 
-    printError("Creation of the team has been cancelled because of inconsistent port MTU (jumbo frames) has been detected.\n");
+    printError(
+        "Creation of the team has been cancelled because of inconsistent port MTU (jumbo frames) has been detected.\n");
     for (const Port& port : team.ports)
         printError("%2lld. CNA: %2lld Port: %2lld  Jumbo_Frames_MTU_Enable = %s\n", port.instance + 1,
                    port.row.cna_number + 1, port.row.port_ordinal + 1,
                    port.record.port.JumboFrames.txEnabled != 0 ? "on" : "off");
-    printError("Please set all ports to a consistent MTU configuration in the port settings menu and then create the team..\n");
+    printError(
+        "Please set all ports to a consistent MTU configuration in the port settings menu and then create the team..\n");
     if (!isOn(GenericFlag::IgnoreMtuMismatch))
         return CLI_ERR_CLI_INCONSISTENT_MTU_CONFIGURATION;
     print("Ignoring error (configuraton file setup).\n");
@@ -279,8 +275,8 @@ Status configureAndSettle(NewTeam& team)
         std::fflush(stdout);
         std::fflush(stderr);
         print("Please configure newly created team:\n");
-        status = conf_vt_configure_interface(
-            {.if_key = team.interfaceName, .kind = CNA_IF_KIND_TEAM, .askToSave = false, .newName = team.name});
+        status =
+            conf_vt_configure_interface({.if_key = team.interfaceName, .kind = CNA_IF_KIND_TEAM, .newName = team.name});
     }
     return status != CLI_ERR_NONE ? status : settleWithoutChange();
 }

@@ -221,6 +221,7 @@ Status TEAMS_AddMemberToTeam()
 
 Status TEAMS_DeleteMembersFromTeam()
 {
-    static constexpr TeamQuestion kQuestion{.refusal = "Invalid Team Index selection.\n", .refusalLevel = TraceLevel::User};
+    static constexpr TeamQuestion kQuestion{.refusal = "Invalid Team Index selection.\n",
+                                            .refusalLevel = TraceLevel::User};
     return teamingAction([] { return withChosenTeams(kQuestion, TEAMS_DeleteMemberFromTeam_IMPLEMENTATION); });
 }

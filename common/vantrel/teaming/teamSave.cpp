@@ -35,8 +35,8 @@ void placeFailback(TeamConfig& config, const Failback& failback)
     trace("Value in pparams->failbackMode = %d \n", failback.mode);
     const bool known = failback.mode >= CNA_FAILBACK_NONE && failback.mode <= CNA_FAILBACK_BEST_AVAILABLE;
     if (!known)
-        trace("Warning: failbackMode=%d not in (%d, %d, %d)\n", failback.mode, CNA_FAILBACK_NONE, CNA_FAILBACK_PREFERRED,
-              CNA_FAILBACK_BEST_AVAILABLE);
+        trace("Warning: failbackMode=%d not in (%d, %d, %d)\n", failback.mode, CNA_FAILBACK_NONE,
+              CNA_FAILBACK_PREFERRED, CNA_FAILBACK_BEST_AVAILABLE);
     if (known && fields.failbackMode != nullptr)
         *fields.failbackMode = failback.mode;
     else
@@ -131,13 +131,15 @@ Status conf_vt_teams_SAVE(const std::string& if_key, TeamConfig config)
 {
     const auto valueOf = [](const std::uint32_t* field) { return field != nullptr ? *field : 0; };
     const TeamFields fields = fieldsOf(config).value_or(TeamFields{});
-    return writeTeam(if_key, config, {.delayMillis = valueOf(fields.failbackDelayMillis), .mode = valueOf(fields.failbackMode)});
+    return writeTeam(if_key, config,
+                     {.delayMillis = valueOf(fields.failbackDelayMillis), .mode = valueOf(fields.failbackMode)});
 }
 
 Status changeTeamType(const std::string& if_key, TeamConfig& config, TeamType type)
 {
     if (!TEAMS_can_change_team_MODE(type, teamIndexOf(if_key))) {
-        print("The team Mode cannot be changed to an 802.3ad team type if the team includes ports of type CNA (multiple protocols supported: FCoE, iSCSI).\n");
+        print(
+            "The team Mode cannot be changed to an 802.3ad team type if the team includes ports of type CNA (multiple protocols supported: FCoE, iSCSI).\n");
         return pauseAfterOutput(CLI_ERR_CLI_INV);
     }
     const std::optional<std::uint32_t> mode = teamModeOf(type);

@@ -83,7 +83,8 @@ Status conf_vt_edit_team_mode()
 {
     if (virtualInterface.prop_list_status != CLI_ERR_NONE)
         return CLI_ERR_CLI_INV;
-    return editRow(PORTPARAM_VT_MODE, "1=Fail Over; 2=Load Balanced; 3=Static; 4=Dynamic Team-Active; 5=Dynamic Team-Passive");
+    return editRow(PORTPARAM_VT_MODE,
+                   "1=Fail Over; 2=Load Balanced; 3=Static; 4=Dynamic Team-Active; 5=Dynamic Team-Passive");
 }
 
 Status conf_vt_edit_vt_params()
@@ -94,8 +95,8 @@ Status conf_vt_edit_vt_params()
 
     Status sum = editRow(PORTPARAM_VT_NAME);
     if (record.nac_applies) {
-        sum += editRow(PORTPARAM_VT_NAC_AUTO_MAC_NON,
-                       formatText("1=%s 2=%s 3=%s", dsp_vt_nac_mode_text(1), dsp_vt_nac_mode_text(2), dsp_vt_nac_mode_text(3)));
+        sum += editRow(PORTPARAM_VT_NAC_AUTO_MAC_NON, formatText("1=%s 2=%s 3=%s", dsp_vt_nac_mode_text(1),
+                                                                 dsp_vt_nac_mode_text(2), dsp_vt_nac_mode_text(3)));
         sum += editRow(PORTPARAM_VT_NACADDRESS);
     }
     if (record.if_kind == CNA_IF_KIND_TEAM && record.team_type == TeamType::FailOver) {
@@ -179,7 +180,7 @@ Status conf_vt_configure_interface(const InterfaceEdit& edit)
     sum += conf_ifp_edit_interface_properties();
     sum += conf_vt_edit_vt_params();
     if (sum == CLI_ERR_NONE)
-        return conf_vt_save_extended_params(edit.askToSave);
+        return conf_vt_save_extended_params(true);
     if (virtualInterface.prop_list_status == CLI_ERR_PMX_NOT_SUPPORTED)
         print("Configuration of properties is not supported by hardware/driver for this interface.\n");
     return CLI_ERR_CLI_INV;

@@ -47,12 +47,11 @@ Status conf_vt_display_interface_params(const std::string& if_key, std::uint32_t
 struct InterfaceEdit {
     std::string if_key;
     std::uint32_t kind = 0;
-    bool askToSave = true;
     bool offerTeamType = false; // a new type is saved at once, before the other questions
     std::string newName;
 };
 
-// Rebuilds the table of teams, loads the interface, prompts for everything it has, and saves.
+// Rebuilds the table of teams, loads the interface, prompts for everything it has, and offers to save.
 Status conf_vt_configure_interface(const InterfaceEdit& edit);
 
 using ParameterValues = std::map<PortParamId, std::string>;

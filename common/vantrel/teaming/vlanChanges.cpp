@@ -69,7 +69,8 @@ Status VLANS_add_vlan_ids_to_interface(const std::string& interfaceName, const I
 // The ids to remove: nothing stands for all.
 using IdChoice = std::optional<IntTokenList>;
 
-Status VLANS_remove_vlan_ids_from_interface(const std::string& interfaceName, const IdChoice& ids, IntTokenList& removed)
+Status VLANS_remove_vlan_ids_from_interface(const std::string& interfaceName, const IdChoice& ids,
+                                            IntTokenList& removed)
 {
     const auto vlans = mayCarryVlans(interfaceName) ? currentVlans(interfaceName) : std::vector<VlanRecord>{};
     if (!vlans)

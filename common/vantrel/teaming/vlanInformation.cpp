@@ -55,7 +55,8 @@ Status configureVlans(const std::vector<VlanInfo>& vlans)
 {
     Status status = CLI_ERR_NONE;
     for (const VlanInfo& vlan : vlans)
-        status = firstFailure(status, conf_vt_configure_interface({.if_key = vlan.info.name, .kind = CNA_IF_KIND_VLAN}));
+        status =
+            firstFailure(status, conf_vt_configure_interface({.if_key = vlan.info.name, .kind = CNA_IF_KIND_VLAN}));
     return status;
 }
 

@@ -14,7 +14,8 @@ constexpr std::size_t kMaxIdListLength = 1023;
 std::string portLine(const Port& port, std::string_view vlanIds, std::string_view description)
 {
     return formatText("CNA: %2lld CNA Port: %2lld  VLAN ID: %5s MAC: %17s Description: %s", port.row.cna_number + 1,
-                      port.instance + 1, vlanIds, nicadapter_MACADDRToStr(port.record.port.PhysicalMacAddr), description);
+                      port.instance + 1, vlanIds, nicadapter_MACADDRToStr(port.record.port.PhysicalMacAddr),
+                      description);
 }
 
 std::string teamLine(const TeamRecord& team, std::size_t number, std::string_view vlanIds, std::string_view description)
@@ -38,7 +39,8 @@ std::size_t printVlanLines()
     std::size_t count = 0;
     const auto printVlansOf = [&](const std::string& owner, const auto& makeLine) {
         for (const VlanRecord& vlan : vlansOf(owner)) {
-            print("%s\n", makeLine(VLANS_vlan_id_text(vlan.VLAN_ID), TEAMS_get_interface_description(textOf(vlan.InterfaceName))));
+            print("%s\n", makeLine(VLANS_vlan_id_text(vlan.VLAN_ID),
+                                   TEAMS_get_interface_description(textOf(vlan.InterfaceName))));
             ++count;
         }
     };

@@ -82,7 +82,8 @@ Status changeAlias(const Alias& alias, const std::optional<Port>& port)
     if (alias.address != nullptr)
         printField(alias.addressLabel, nicadapter_MACADDRToStr(port->record.port.*alias.address));
 
-    const auto target = alias.row.group == kAdapterAliasGroup ? ParamTarget{&port->adapter} : ParamTarget{&port->record};
+    const auto target =
+        alias.row.group == kAdapterAliasGroup ? ParamTarget{&port->adapter} : ParamTarget{&port->record};
     if (!isInteractive())
         return writeAlias(alias, *port, target);
 

@@ -149,10 +149,9 @@ Status conf_display_param_ranges(int instance)
     print("Parameter ranges for port index: %lld\n", instance + 1);
     print(kRule);
 
-    for (const PortParamId id :
-         {PORTPARAM_IPV4_CHECKSUM, PORTPARAM_IPV4_TCP_CHECKSUM, PORTPARAM_IPV6_TCP_CHECKSUM,
-          PORTPARAM_IPV4_UDP_CHECKSUM, PORTPARAM_MAX_JUMBO_BUFFERS, PORTPARAM_RECEIVE_BUFFERS,
-          PORTPARAM_TRANSMIT_BUFFERS, PORTPARAM_FRAME_SIZE}) {
+    for (const PortParamId id : {PORTPARAM_IPV4_CHECKSUM, PORTPARAM_IPV4_TCP_CHECKSUM, PORTPARAM_IPV6_TCP_CHECKSUM,
+                                 PORTPARAM_IPV4_UDP_CHECKSUM, PORTPARAM_MAX_JUMBO_BUFFERS, PORTPARAM_RECEIVE_BUFFERS,
+                                 PORTPARAM_TRANSMIT_BUFFERS, PORTPARAM_FRAME_SIZE}) {
         const TraceLevel level = id == PORTPARAM_FRAME_SIZE ? TraceLevel::Debug : TraceLevel::User;
         if (const std::optional<std::string> text = allowedText(instance, id))
             printAt(level, "%-40s : %s\n", PortParam[id].name, *text);

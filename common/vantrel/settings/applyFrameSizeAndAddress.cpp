@@ -86,8 +86,8 @@ void saveFrameSizeAndAddress(PortSave& save)
         return;
 
     bool teamsSaved = false;
-    const Status removal =
-        keepingEdits(save.instance, edits, [&] { return vtdriver_SAVE_and_REMOVE_VT_upon_LLA_change_by_user(teamsSaved); });
+    const Status removal = keepingEdits(
+        save.instance, edits, [&] { return vtdriver_SAVE_and_REMOVE_VT_upon_LLA_change_by_user(teamsSaved); });
     if (removal != CLI_ERR_CLI_FN_NOT_IMPLEMENTED)
         save.rct += removal;
 

@@ -173,7 +173,8 @@ void writeSettings(PortSave& save)
 void report(const PortSave& save)
 {
     if (save.rct != CLI_ERR_NONE)
-        printError(save.saveAll ? Format{"Failed to save all values.\n"} : Format{"Failed to save configured values.\n"});
+        printError(save.saveAll ? Format{"Failed to save all values.\n"}
+                                : Format{"Failed to save configured values.\n"});
     else if (save.savedCnt > 0)
         print("Successfully saved configured values.%s\n",
               isInteractive() ? " Select refresh to update displayed information." : "");

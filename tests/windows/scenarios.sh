@@ -41,4 +41,11 @@ scenario_edits_a_team_and_removes_its_vlan() {
     vantrel 0 -teaminfo 1
     shows "Team Type       : Load Balanced"
     shows "VLAN ID         : None"
+scenario_keeps_and_restores_port_settings() {
+    vantrel 0 -n 1 Frame_Size 9000 ALIAS lab
+    vantrel 0 -iset 1
+    shows "Frame_Size                          : 9000"
+    vantrel 0 -rd 1
+    vantrel 0 -iset 1
+    shows "Frame_Size                          : 1500"
 }

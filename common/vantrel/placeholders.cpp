@@ -16,13 +16,6 @@ std::optional<std::string> image_GetImageVersions(const std::string&)
     return std::nullopt;
 }
 
-// Diagnostics
-
-CommandTable diagnosticCommands()
-{
-    return {};
-}
-
 // Teams and VLANs
 
 CommandTable teamingCommands()

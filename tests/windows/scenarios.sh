@@ -49,3 +49,10 @@ scenario_keeps_and_restores_port_settings() {
     vantrel 0 -iset 1
     shows "Frame_Size                          : 1500"
 }
+
+scenario_tests_a_port_and_pings_from_it() {
+    vantrel 0 -intloopback 1 3 0
+    shows "Passed: 3,  Failed: 0"
+    vantrel 0 -ping 1 10.1.1.1 1 64 1000 30
+    shows "Ping Response Received"
+}

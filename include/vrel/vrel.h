@@ -16,7 +16,9 @@
 
 #include "vrel/frame.h"
 #include "vrel/ports.h"
+#include "vrel/queries.h"
 #include "vrel/records.h"
 #include "vrel/status.h"
+#include "vrel/switches.h"
 
 #endif

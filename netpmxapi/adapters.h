@@ -67,8 +67,8 @@ typedef struct PortProperties {
     uint32_t PortNumber;   /* for cnaOpenPortByAdapter */
     uint32_t PhysicalPort; /* from 0 */
     uint32_t PCIFunction;
-    uint64_t LinkSpeed;  /* Mbit/s */
-    uint32_t LinkStatus; /* CNA_LINK_* */
+    uint64_t LinkSpeed;            /* Mbit/s */
+    uint32_t LinkStatus;           /* CNA_LINK_* */
     uint8_t FCoEDriverUnavailable; /* missing or disabled */
     uint8_t reserved213[163];
     struct JumboFrames JumboFrames;

@@ -15,6 +15,7 @@
 #define VREL_H
 
 #include "vrel/frame.h"
+#include "vrel/information.h"
 #include "vrel/ports.h"
 #include "vrel/queries.h"
 #include "vrel/records.h"

@@ -22,3 +22,12 @@ scenario_writes_and_rotates_the_trace() {
     shows "Debug: Entering:" vantrel.trace.txt.archive
     test -f vantrel.trace.txt
 }
+
+scenario_resets_the_counters_and_brings_them_back() {
+    vantrel 0 -sreset 1
+    vantrel 0 -statport 1
+    shows "txPkts                  : 0"
+    vantrel 0 -sunreset 1
+    vantrel 0 -statport 1
+    shows "txPkts                  : 1100"
+}

@@ -195,6 +195,7 @@ where switch is one of the following:
      vantrel -viewranges [cna_port_inst]                                // Display Ranges of Port Parameters
 
      vantrel -vpd [cna_port_inst]       // Display VPD Information
+             NOTE: displays nothing without a port
 
      vantrel -z [cna_port_inst]         // Display All Information
 

@@ -30,7 +30,7 @@ struct StatsDescriptor {
     StatsType type;
     char fileLetter;
     std::size_t slotCount;
-    Status (*read)(CNA_PORT_HANDLE, Counters&);
+    Status (*read)(CNA_PORT_HANDLE, Counters&); // fills `slotCount` slots, and none after a failure
     std::span<const SlotRange> tested; // one of these below its baseline means that the adapter has started over
     std::span<const SlotRange> subtracted;
     std::span<const CounterLine> lines;

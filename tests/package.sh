@@ -2,7 +2,6 @@
 # Installs the optimised build, and uses it as a host written in plain C would. scripts/test package builds first.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-source "$root/tests/exports.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -10,7 +9,8 @@ unset NETPMXAPI_SIM_STATE NETPMXAPI_SIM_LOG
 cd "$work"
 
 cmake --install "$root/build" --prefix prefix >/dev/null
-diff <(declared_exports) <(nm -D --defined-only --format=just-symbols prefix/lib*/libvrel.so | sort)
+cmake -DHEADERS="$work"/prefix/include/vrel -DOUTPUT=declared -P "$root/cmake/ListExports.cmake"
+nm -D --defined-only --format=just-symbols prefix/lib*/libvrel.so | sed 's/.*/VREL_EXPORT(&)/' | sort | diff - <(sort declared)
 
 cmake -S "$root/examples" -B example -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" \
     -DCMAKE_C_FLAGS='-std=c11 -Wall -Wextra -Wpedantic -Werror' >/dev/null

@@ -139,7 +139,7 @@ VrelStatus vrel_GetNonInteractiveArgsOutput(int32_t argc, char** argv, const Out
 
 VrelStatus vrel_MainMenuInteractive()
 {
-    return guarded(openMenu<kMainMenu>);
+    return guarded([] { return openMenu(kMainMenu); });
 }
 
 BuiltArgsList* vrel_GetBuiltArgsList(const char* word, VrelStatus* status)

@@ -31,3 +31,20 @@ scenario_resets_the_counters_and_brings_them_back() {
     vantrel 0 -statport 1
     shows "txPkts                  : 1100"
 }
+
+scenario_exports_what_the_headers_declare() {
+    cmake -DHEADERS="$root/include/vrel" -DOUTPUT=declared -P "$root/cmake/ListExports.cmake"
+    x86_64-w64-mingw32-objdump -p vrel.dll >headers
+    sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/s/^\t\[.*\] \(.*\)/VREL_EXPORT(\1)/p' headers | sort | diff - <(sort declared)
+}
+
+scenario_imports_only_the_system_and_the_adapter_library() {
+    x86_64-w64-mingw32-objdump -p vrel.dll | sed -n 's/.*DLL Name: //p' >imports
+    shows netPMXAPI_x64_mt.dll imports
+    ! grep -viE '^(netPMXAPI_x64_mt|advapi32|kernel32|msvcrt|setupapi|shlwapi|user32|ws2_32)\.dll$' imports
+}
+
+scenario_walks_the_menus() {
+    printf '6\r\n2\r\n\r\ne\r\ne\r\n' | wine vantrel.exe | tr -d '\r' >out
+    shows "HBA (NIC) Instance          : 1"
+}

@@ -4,18 +4,6 @@
 #include "vantrel/commands/appCmdTbl.h"
 #include "vantrel/display/hostInformation.h"
 
-// Port settings and DCBx
-
-CommandTable settingsCommands()
-{
-    return {};
-}
-
-CommandTable dcbxCommands()
-{
-    return {};
-}
-
 // Flash update
 
 CommandTable flashCommands()
@@ -35,29 +23,6 @@ CommandTable diagnosticCommands()
     return {};
 }
 
-// Teams and VLANs
-
-CommandTable teamingCommands()
-{
-    return {};
-}
-
-Status TEAMS_init_teams()
-{
-    return CLI_ERR_NONE;
-}
-
-Status TEAMS_reinit_teams(bool)
-{
-    return CLI_ERR_NONE;
-}
-
-void TEAM_free_teams() {}
-
-void TEAMS_readAllowCNAsIn802_3Teams(bool) {}
-
-void VLANS_load_vlan_info() {}
-
 // Saved state and intermediate drivers
 
 CommandTable teamingDriverCommands()
@@ -73,6 +38,22 @@ bool vtdriver_is_readable_package(const std::string&)
 void vtdriver_update_mvnic_if_newer() {}
 
 void vtcfg_free_vtinfo_storage() {}
+
+bool teamsAllowFrameSizeChange(int)
+{
+    return true;
+}
+
+Status vtdriver_SAVE_and_REMOVE_VT_upon_LLA_change_by_user(bool& saved)
+{
+    saved = false;
+    return CLI_ERR_CLI_FN_NOT_IMPLEMENTED;
+}
+
+Status vtdriver_RESTORE_VT_upon_LLA_change_by_user()
+{
+    return CLI_ERR_CLI_FN_NOT_IMPLEMENTED;
+}
 
 // SR-IOV and NPAR
 
@@ -109,4 +90,9 @@ std::vector<CommandTable> menuCommandTables()
 {
     static constexpr CommandRow kHostLevel[] = {{.key = "-g", .handler = MAIN_DisplayGeneralSystemInformation}};
     return {kHostLevel};
+}
+
+Status dsp_display_VLAN_Teaming_info()
+{
+    return CLI_ERR_CLI_FN_NOT_IMPLEMENTED;
 }

@@ -9,18 +9,13 @@
 
 std::optional<std::string> image_GetImageVersions(const std::string&);
 
-// Teams and VLANs
-
-Status TEAMS_init_teams();
-Status TEAMS_reinit_teams(bool);
-void TEAM_free_teams();
-void TEAMS_readAllowCNAsIn802_3Teams(bool);
-void VLANS_load_vlan_info();
-
 // Saved state and intermediate drivers
 
 void vtdriver_update_mvnic_if_newer();
 void vtcfg_free_vtinfo_storage();
+bool teamsAllowFrameSizeChange(int instance);
+Status vtdriver_SAVE_and_REMOVE_VT_upon_LLA_change_by_user(bool& saved);
+Status vtdriver_RESTORE_VT_upon_LLA_change_by_user();
 
 // SR-IOV and NPAR
 
@@ -34,3 +29,4 @@ std::span<char> xmltool_package_version();
 // Menus and older commands
 
 std::vector<CommandTable> menuCommandTables();
+Status dsp_display_VLAN_Teaming_info();

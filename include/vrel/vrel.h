@@ -19,7 +19,9 @@
 #include "vrel/ports.h"
 #include "vrel/queries.h"
 #include "vrel/records.h"
+#include "vrel/settings.h"
 #include "vrel/status.h"
 #include "vrel/switches.h"
+#include "vrel/teaming.h"
 
 #endif

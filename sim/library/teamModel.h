@@ -3,7 +3,7 @@
 // A port, team or VLAN is reached as an Interface (interfaceTable.h), whose node holds its VLANs and properties.
 #pragma once
 
-#include "netpmxapi/teaming.h"
+#include "netpmxapi/netpmxapi.h"
 #include "sim/library/interfaceTable.h"
 
 namespace sim {
@@ -21,6 +21,8 @@ struct TeamSettings {
     CNA_MACADDR networkAddress{};
 };
 
+bool isTeamMode(uint32_t mode);
+
 // What the record's mode has no field for keeps its default.
 TeamSettings settingsOf(const TeamConfig& config);
 TeamConfig configOf(const TeamSettings& settings);
@@ -31,6 +33,10 @@ TeamSettings settingsOf(const Interface& team);
 
 // Checks the mode, the members and the primary. `name` receives the name of the new interface.
 CNA_STATUS createTeam(const TeamConfig& config, std::string& name);
+
+// Byte for byte. A change passes the checks of a new team.
+TeamConfig storedConfig(const Interface& team);
+CNA_STATUS storeConfig(const Interface& team, const TeamConfig& config);
 
 // Its VLANs go with it.
 void deleteTeam(const Interface& team);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/appTrace.h"
+#include "netpmxapi/dcbx.h"
 
 // The negotiated state; not for the K5 generation.
 Status dsp_dispaly_DCBX_by_instance(int instance);
@@ -17,6 +18,10 @@ Status dsp_display_DCBX_CFG_for_all_ports();
 // The IEEE configuration; for the Tamsa family only.
 Status dsp_dispaly_IEEEDCBX_CFG_by_instance(int instance);
 Status dsp_display_IEEEDCBX_CFG_for_all_ports();
+
+// What is about to be written to the adapter, for the trace.
+void traceDcbxConfig(const DCBXConfig& config);
+void traceIeeeDcbxConfig(const DCBXConfig& config);
 
 // The all-ports form of a DCBx display.
 Status displayDcbxOfEachPort(Format banner, Status (*display)(int instance));

@@ -18,6 +18,12 @@ private:
     }
 };
 
+// How the lack of a current port is made known.
+enum class NoPortNotice { WarnAndPause, Warn, Trace };
+
+// What an operation on one port asks first: 113 when there is no such port, 103 when there is no current one.
+Status checkPortInstance(int instance, NoPortNotice notice = NoPortNotice::WarnAndPause);
+
 // All zero when the adapter does not tell.
 CNAParamSupportInfo supportOf(const Port& port);
 

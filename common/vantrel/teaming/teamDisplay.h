@@ -1,6 +1,7 @@
 // The lists of teams, the information on a team, and the member lines that the other dialogues reuse.
 #pragma once
 
+#include "vantrel/adapter/nicAdapter.h"
 #include "vantrel/teaming/teamTable.h"
 
 // These answer 183 when teaming is not available, rebuild the table of teams, and pause.
@@ -20,7 +21,10 @@ Status TEAMS_DisplayTeamInformation_IMPLEMENTATION();
 
 Status TEAMS_display_team_info(const TeamRecord& team);
 
+// The team's line in a list.
+void printTeamLine(TraceLevel level, const TeamRecord& team, std::size_t number, std::string_view macText = {});
+
 // "Team Members:" and a line for each; nothing for a team without members.
 void printTeamMembers(const TeamRecord& team);
 
-void TEAMS_show_active_port(int instance);
+void TEAMS_show_active_port(const Port& port, TraceLevel level = TraceLevel::User);

@@ -15,7 +15,7 @@ struct TeamRecord {
 const std::vector<TeamRecord>& teamTable();
 
 // The adapter loader's first build.
-Status TEAMS_init_teams();
+void TEAMS_init_teams();
 
 // Each rebuild reads a stale interface list again first, and answers kFailed when it cannot. `verbose` warns of a
 // missing teaming driver; `wait` gives the driver two seconds to settle.

@@ -38,6 +38,7 @@ struct TeamFields {
 // Nothing for an unknown mode.
 std::optional<TeamFields> fieldsOf(TeamConfig& config);
 
+bool isLacpActive(TeamConfig config);
 std::optional<TeamType> teamTypeOf(TeamConfig config);
 std::optional<std::string> primaryOf(TeamConfig config);
 std::vector<std::string> membersOf(const TeamConfig& config);

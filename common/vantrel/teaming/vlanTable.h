@@ -7,8 +7,6 @@
 #include <optional>
 #include <vector>
 
-constexpr std::int32_t kHighestVlanId = 4094;
-
 struct VlanInfo {
     InterfaceInfo info;
     std::uint16_t id = 0; // 0 is the untagged VLAN
@@ -24,7 +22,7 @@ Status VLANS_load_vlan_info();
 Status VLANS_init_vlans();
 
 // An interface without VLANs has an empty list, which is no failure.
-Status readVlans(const std::string& interfaceName, LibraryList<VlanRecord>& vlans);
+Status readVlans(const std::string& interfaceName, LibraryList<VlanRecord>& list);
 
 // Empty also when the list cannot be read.
 LibraryList<VlanRecord> vlansOf(const std::string& interfaceName);
@@ -38,4 +36,4 @@ std::size_t VLANS_get_interface_vlan_count(const std::string& interfaceName);
 // Such as "10,20,0(untag)": as many ids as `maxLength` characters hold. Nothing without a VLAN.
 std::optional<std::string> VLANS_get_vlan_id_list_text(const std::string& interfaceName, std::size_t maxLength);
 
-std::string VLANS_vlan_id_text(std::uint32_t id);
+std::string VLANS_vlan_id_text(std::uint16_t id);

@@ -83,21 +83,6 @@ CommandTable sriovCommands()
 
 void nicsriov_BuildAdapterNPARInformation() {}
 
-// Update tool modes
-
-CommandTable toolModeCommands()
-{
-    return {};
-}
-
-void xmltool_load_config_file() {}
-
-std::span<char> xmltool_package_version()
-{
-    static char version[32];
-    return version;
-}
-
 // Menus and older commands
 
 CommandTable legacyCommands()

@@ -26,11 +26,6 @@ void vtcfg_free_vtinfo_storage();
 
 void nicsriov_BuildAdapterNPARInformation();
 
-// Update tool modes
-
-void xmltool_load_config_file();
-std::span<char> xmltool_package_version();
-
 // Menus and older commands
 
 std::vector<CommandTable> menuCommandTables();

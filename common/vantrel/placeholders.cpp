@@ -16,18 +16,6 @@ CommandTable dcbxCommands()
     return {};
 }
 
-// Flash update
-
-CommandTable flashCommands()
-{
-    return {};
-}
-
-std::optional<std::string> image_GetImageVersions(const std::string&)
-{
-    return std::nullopt;
-}
-
 // Diagnostics
 
 CommandTable diagnosticCommands()

@@ -5,10 +5,6 @@
 
 #include <optional>
 
-// Flash update
-
-std::optional<std::string> image_GetImageVersions(const std::string&);
-
 // Teams and VLANs
 
 Status TEAMS_init_teams();

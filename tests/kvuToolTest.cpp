@@ -32,7 +32,8 @@ TEST(KvuDeviceTable, KeepsTheFirst250WellFormedLines)
 TEST_F(KvuTool, InventoryKeepsToTheTableUnlessToldOtherwise)
 {
     host.set("/adapters/0/portCount", "1");
-    EXPECT_EQ(run("-kvutool MODE=Inventory output=stdout output=copy.xml comment=yes").out, kDeclaration + R"(<!-- Wayrune (kvutool) version="2.3.00.12" -->
+    EXPECT_EQ(run("-kvutool MODE=Inventory output=stdout output=copy.xml comment=yes").out,
+              kDeclaration + R"(<!-- Wayrune (kvutool) version="2.3.00.12" -->
 <KVUInventory lang="en">
 	<Device vendorID="7a31" subVendorID="7a31" deviceID="4710" subDeviceID="0a01" bus="6" device="0" function="0" display="Morvek MV4712 Adapter" >
 	<!-- Active_FW_Version="4.08.14" -->
@@ -100,8 +101,9 @@ TEST_F(KvuTool, MacFilterPicksOneAdapter)
 TEST_F(KvuTool, RefusalsComeBeforeAnyFlash)
 {
     const std::pair<const char*, VrelStatus> cases[] = {
-        {"mac=nonsense", 1}, {"output=absent/out.xml", 110}, {"fwup=absent.bin", 110},
-        {"mode=other", 100}, {"output=", 100},               {"word", 100},
+        {"mac=nonsense", 1},      {"output=absent/out.xml", 110},
+        {"fwup=absent.bin", 110}, {"mode=other", 100},
+        {"output=", 100},         {"word", 100},
     };
     for (const auto& [word, status] : cases) {
         const Outcome outcome = update(word);

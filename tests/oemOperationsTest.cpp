@@ -12,9 +12,9 @@ TEST_F(OemOperations, EachSelectionFormFindsItsCardAndATypingErrorFindsNone)
     useIdenticalCards();
     host.set("/adapters/1", R"({"subsystemId": 2818, "ports": [{}, {"description": "Uplink #2"}]})");
     const std::pair<std::string, std::vector<int>> cases[] = {
-        {"7:0.1", {1}},      {"07:00.0", {1}}, {"7A31:0b02", {1}},  {"02-4D-56-02-00-02", {1}},
-        {"MVK7101T02", {1}}, {"4", {1}},       {"Uplink #2", {1}},  {"all", {0, 1, 2}},
-        {"6:0.x", {}},       {"6:0", {}},      {"6:.0", {}},        {"7a31:0b0x", {}},
+        {"7:0.1", {1}},      {"07:00.0", {1}}, {"7A31:0b02", {1}}, {"02-4D-56-02-00-02", {1}},
+        {"MVK7101T02", {1}}, {"4", {1}},       {"Uplink #2", {1}}, {"all", {0, 1, 2}},
+        {"6:0.x", {}},       {"6:0", {}},      {"6:.0", {}},       {"7a31:0b0x", {}},
         {"mvk7101t02", {}},  {"0", {}},        {"4294967297", {}},
     };
     for (const auto& [value, cards] : cases) {
@@ -143,11 +143,12 @@ TEST_F(OemOperations, SeveralCardsEndWithASummary)
 
 TEST_F(OemOperations, BoardConfigurationIsUpdatedAndRepaired)
 {
-    writeFile("board.dat", R"({"family": "K5K", "boardConfig": "1.3.0"})");
+    writeFile("board.dat", "board 4710 1.3.0\n");
     EXPECT_THAT(run("-flashsupport -i 1 -nob board.dat").callsTo("cnaUpdateBoardConfig"), IsEmpty());
     EXPECT_THAT(run("-flashsupport -i ALL -b board.dat").out, HasSubstr("Number of skipped cards              : 3\n"));
     EXPECT_EQ(host.get("/adapters/0/versions/boardConfig"), R"("1.3.0")");
-    EXPECT_THAT(adaptersOf(run("-flashsupport -i 2 --boardcfg-repair board.dat"), "cnaReplaceBoardConfig"), ElementsAre(0));
+    EXPECT_THAT(adaptersOf(run("-flashsupport -i 2 --boardcfg-repair board.dat"), "cnaReplaceBoardConfig"),
+                ElementsAre(0));
     EXPECT_EQ(run("-flashsupport -i 3 -b board.dat").status, 201);
 
     for (const auto& [fault, text] : {std::pair{26, "    Error reading from flash on device.\n"},
@@ -173,7 +174,7 @@ TEST_F(OemOperations, ActivationTellsWhichCardsWereReset)
 {
     useIdenticalCards();
     host.set("/adapters/0/ports/0/disabled", "true");
-    host.set("/adapters/1/BOOTSAN", "true");
+    host.set("/adapters/1/boot/fromSan", "true");
 
     const Outcome behindDisabled = run("-flashsupport -asn mvk7102t03");
     EXPECT_EQ(behindDisabled.status, 0);

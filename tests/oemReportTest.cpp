@@ -63,7 +63,7 @@ TEST_F(OemReport, DiscoveryIsExactAndAloneOnStandardOutput)
 			<nictype value="MV4712"  />
 			<fw_item>
 				<type value="ROM" />
-				<firmware_id value="c1.2.0-f4.09.01" />
+				<firmware_id value="c1.2.0-f7.03.04" />
 				<version value="2.11.0" />
 				<active_version value="2.10.5" />
 				<action value="upgrade" />
@@ -73,7 +73,7 @@ TEST_F(OemReport, DiscoveryIsExactAndAloneOnStandardOutput)
 			</fw_item>
 		<ports>
 			<port>
-				<port_id value="PORTID" />
+				<port_id value="Ethernet 1" />
 				<macaddress value="02:4d:56:01:00:01" />
 				<product_id value="Uplink" />
 				<funcnumber value="00" />
@@ -210,7 +210,8 @@ TEST_F(OemReport, DisabledFirstPortHidesOnlyItsAdapter)
 
 TEST_F(OemReport, MarkupInAnAdaptersTextsSurvivesTheRoundTrip)
 {
-    host.set("/adapters", R"([{"serial": "A&amp;<\"1", "model": "<b>\"", "ports": [{"description": "<device> & co"}]}])");
+    host.set("/adapters",
+             R"([{"serial": "A&amp;<\"1", "model": "<b>\"", "ports": [{"description": "<device> & co"}]}])");
     decide({});
     EXPECT_TRUE(isWellFormed(readFile("in.xml")));
     EXPECT_THAT(adaptersOf(run("-flashsupport -u new.bin in.xml out.xml")), ElementsAre(0));

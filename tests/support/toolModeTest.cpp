@@ -1,10 +1,12 @@
 #include "toolModeTest.h"
 
+#include "flashImages.h"
+
 #include <cstdlib>
 
 ToolModeTest::ToolModeTest()
 {
-    IMAGE
+    writeFile("new.bin", makeImage(imageFor(CNA_DEVICE_ID_K5K_FIRST, "2.11.00")));
 }
 
 void ToolModeTest::useIdenticalCards() const

@@ -31,3 +31,12 @@ scenario_resets_the_counters_and_brings_them_back() {
     vantrel 0 -statport 1
     shows "txPkts                  : 1100"
 }
+
+scenario_updates_from_a_discovery_report() {
+    cp "$root/sim/samples/k5k.img" "$root/sim/samples/kvutool.cfg" .
+    vantrel 0 -flashsupport -d k5k.img report.xml
+    vantrel 0 -flashsupport -u k5k.img report.xml outcome.xml
+    shows '<action value="upgrade" />' outcome.xml
+    vantrel 0 -kvutool mode=inventory output=stdout
+    shows 'version="02.11.03"'
+}

@@ -6,6 +6,7 @@
 #include "vantrel/adapter/nicAdapter.h"
 #include "vantrel/commands/clFuncs.h"
 #include "vantrel/commands/help.h"
+#include "vantrel/flash/imageUpdate.h"
 #include "vantrel/flash/kvu/xmlTool.h"
 #include "vantrel/flash/oem/discoveryReport.h"
 #include "vantrel/flash/oem/help.h"
@@ -13,8 +14,6 @@
 #include "vantrel/flash/oem/state.h"
 
 namespace {
-
-constexpr Status kNoImageFile = 0xFFFFFFFF;
 
 // An image file, then "inventory" or a report file. Further words are not read.
 Status cl2_updtdiscover_params(Words words)
@@ -37,7 +36,7 @@ Status cl2_updtdiscover()
 
     const std::optional<std::string> image = optionText(Option::FirmwareFile);
     if (!image)
-        return kNoImageFile;
+        return kNoImageGiven;
     return rztool_discovery_with_fallback({.imageFile = *image, .reportFile = optionText(Option::FirmwareFile2)});
 }
 

@@ -53,6 +53,18 @@ ImageRead readImageFile(const std::string& path, std::vector<std::uint8_t>& imag
     return ImageRead::Complete;
 }
 
+bool readImageOrTrace(const std::string& path, std::vector<std::uint8_t>& image)
+{
+    const ImageRead read = readImageFile(path, image);
+    if (read == ImageRead::CannotOpen)
+        trace("Error opening flash image file %s\n", path);
+    else if (read == ImageRead::CannotRead)
+        trace("Error seeking end of flash image file %s\n", path);
+    else if (read == ImageRead::NoMemory)
+        trace("Error allocating image buffer");
+    return read == ImageRead::Complete;
+}
+
 bool image_file_readable(const std::string& path)
 {
     return os::openFile(path, "rb") != nullptr;
@@ -92,4 +104,12 @@ void image_display_flash_versions(const std::string& path, int instance)
     const std::optional<Port> port = findPort(instance);
     print("Installed flash version      : %s", versionLine(port ? textOf(port->adapter.adapter.FlashVersion) : ""));
     print("To be installed flash version: %s", versionLine(image_GetImageVersions(path).value_or("")));
+}
+
+void traceImageVersions(const FlashImageVersion& versions)
+{
+    trace("ImageVersion         : %s\n", versions.ImageVersion);
+    trace("FCFirmwareVersion    : %s\n", versions.FCFirmwareVersion);
+    trace("FCoEFirmwareVersions : %s\n", versions.FCoEFirmwareVersions);
+    trace("NICFirmwareVersion   : %s\n", versions.NICFirmwareVersion);
 }

@@ -3,22 +3,6 @@
 #include "vantrel/adapter/nicAdapter.h"
 #include "vantrel/flash/imageFile.h"
 
-namespace {
-
-bool readOrTrace(const std::string& path, std::vector<std::uint8_t>& image)
-{
-    const ImageRead read = readImageFile(path, image);
-    if (read == ImageRead::CannotOpen)
-        trace("Error opening flash image file %s\n", path);
-    else if (read == ImageRead::CannotRead)
-        trace("Error seeking end of flash image file %s\n", path);
-    else if (read == ImageRead::NoMemory)
-        trace("Error allocating image buffer");
-    return read == ImageRead::Complete;
-}
-
-} // namespace
-
 Status image_ValidateImage(const std::string& path, int instance, bool& mismatch)
 {
     mismatch = false;
@@ -42,7 +26,7 @@ Status image_validate_images_by_instance_implementation(int instance, const std:
         return CLI_ERR_CLI_INV;
     }
     std::vector<std::uint8_t> image;
-    if (!readOrTrace(path, image))
+    if (!readImageOrTrace(path, image))
         return kFailed;
     const std::optional<Port> port = findPort(instance);
     if (!port)

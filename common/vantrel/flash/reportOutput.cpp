@@ -32,7 +32,8 @@ std::string unescapeXml(std::string_view text)
 {
     std::string plain;
     while (!text.empty()) {
-        const auto entity = std::ranges::find_if(kEntities, [&](const Entity& row) { return text.starts_with(row.text); });
+        const auto entity =
+            std::ranges::find_if(kEntities, [&](const Entity& row) { return text.starts_with(row.text); });
         const bool found = entity != std::end(kEntities);
         plain += found ? entity->character : text.front();
         text.remove_prefix(found ? entity->text.size() : 1);

@@ -1,6 +1,7 @@
 #include "vantrel/flash/kvu/reports.h"
 
-#include "vantrel/flash/image.h"
+#include "vantrel/flash/imageFile.h"
+#include "vantrel/flash/imageUpdate.h"
 #include "vantrel/flash/portQueries.h"
 #include "vantrel/support/addressText.h"
 #include "vantrel/support/program.h"
@@ -96,7 +97,8 @@ bool xmltool_adapter_has_mac(ReportOutput& out, const AdapterRecord& adapter, co
 void writeOutcome(ReportOutput& out, bool success)
 {
     out.line("\t\t\t<SPStatus result=\"%s\">", success ? "true" : "false");
-    out.line("\t\t\t\t<Message id=\"%d\">%s</Message>", success ? 0 : 1, success ? "Update success." : "Update failed.");
+    out.line("\t\t\t\t<Message id=\"%d\">%s</Message>", success ? 0 : 1,
+             success ? "Update success." : "Update failed.");
     out.line("\t\t\t</SPStatus>");
 }
 
@@ -162,7 +164,8 @@ void xmltool_inventory_report(ReportOutput& out, const KvuRequest& request)
                 continue;
             beginDevice(out, request, function);
             out.line("\t\t<Application componentType=\"%s\" version=\"%s\" display=\"%s\"/>", kFirmwareComponent,
-                     xmltool_short_version(textOf(function.adapter.adapter.FlashVersion)), displayName(function.adapter));
+                     xmltool_short_version(textOf(function.adapter.adapter.FlashVersion)),
+                     displayName(function.adapter));
             out.line("\t</Device>");
         }
     }

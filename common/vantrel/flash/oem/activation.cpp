@@ -1,7 +1,7 @@
 #include "vantrel/flash/oem/activation.h"
 
 #include "vantrel/adapter/nicAdapter.h"
-#include "vantrel/flash/image.h"
+#include "vantrel/flash/cardReset.h"
 
 namespace {
 

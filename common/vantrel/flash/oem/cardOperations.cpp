@@ -1,7 +1,8 @@
 #include "vantrel/flash/oem/cardOperations.h"
 
 #include "vantrel/adapter/cnaFlash.h"
-#include "vantrel/flash/image.h"
+#include "vantrel/flash/imageUpdate.h"
+#include "vantrel/flash/imageValidation.h"
 #include "vantrel/flash/oem/interfaceDisplay.h"
 #include "vantrel/flash/oem/selection.h"
 #include "vantrel/flash/oem/state.h"
@@ -29,18 +30,19 @@ struct CardOperation {
     Format faked;
     Format success;
     Format skipped;
-    Format failure;              // the indent, and the status's description unless it is a board operation
-    bool onBoard = false;        // a board operation
-    bool quiet = false;          // the announcement goes to the trace only
+    Format failure;               // the indent, and the status's description unless it is a board operation
+    bool onBoard = false;         // a board operation
+    bool quiet = false;           // the announcement goes to the trace only
     bool noCardNamesFile = false; // when no card was processed; otherwise the subsystem ids are named
     Status failureStatus;
     SummaryTexts summary;
 };
 
 constexpr CardOperation kFlashUpdate{
-    .run = [](const Port& port, const std::string& file) {
-        return rztool_update_images_by_instance_implementation(port.instance, file, false);
-    },
+    .run =
+        [](const Port& port, const std::string& file) {
+            return rztool_update_images_by_instance_implementation(port.instance, file, false);
+        },
     .fake = &RztoolGlobals::fake_flash,
     .announcement = "%sAbout to update flash.\n",
     .faked = "%sFaking flash update for testing only ...\n",
@@ -58,9 +60,10 @@ constexpr CardOperation kFlashUpdate{
 };
 
 constexpr CardOperation kFlashValidation{
-    .run = [](const Port& port, const std::string& file) {
-        return rztool_validate_images_by_instance_implementation(port.instance, file);
-    },
+    .run =
+        [](const Port& port, const std::string& file) {
+            return rztool_validate_images_by_instance_implementation(port.instance, file);
+        },
     .fake = &RztoolGlobals::fake_flash,
     .announcement = "%sAbout to validate flash.\n",
     .faked = "%sFaking flash validate for testing only ...\n",

@@ -1,6 +1,7 @@
 #include "vantrel/flash/oem/deviceReport.h"
 
-#include "vantrel/flash/image.h"
+#include "vantrel/flash/cardReset.h"
+#include "vantrel/flash/imageValidation.h"
 #include "vantrel/flash/oem/cardOperations.h"
 #include "vantrel/flash/oem/interfaceDisplay.h"
 #include "vantrel/flash/portQueries.h"
@@ -119,7 +120,8 @@ Verdict carryOut(const RztoolInputDevice* decision, int instance, const ReportRe
         trace("Flash image\n");
         const Status status = rztool_update_images_by_instance_implementation(instance, request.imageFile, reset);
         if (status != CLI_ERR_NONE)
-            return {.message = cutText(formatText("Flash update Error: %s", cliret_getDescription(status)), kLongestMessage)};
+            return {.message =
+                        cutText(formatText("Flash update Error: %s", cliret_getDescription(status)), kLongestMessage)};
     }
     const auto taken = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
     return {.action = action, .seconds = taken.count()};

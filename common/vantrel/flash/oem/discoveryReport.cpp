@@ -1,7 +1,7 @@
 #include "vantrel/flash/oem/discoveryReport.h"
 
 #include "core/appTrace.h"
-#include "vantrel/flash/image.h"
+#include "vantrel/flash/imageFile.h"
 #include "vantrel/flash/oem/deviceReport.h"
 #include "vantrel/support/program.h"
 

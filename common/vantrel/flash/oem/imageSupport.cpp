@@ -1,7 +1,7 @@
 #include "vantrel/flash/oem/imageSupport.h"
 
 #include "vantrel/adapter/cnaFlash.h"
-#include "vantrel/flash/image.h"
+#include "vantrel/flash/imageFile.h"
 #include "vantrel/flash/oem/interfaceDisplay.h"
 #include "vantrel/support/versions.h"
 
@@ -62,9 +62,9 @@ bool rowMatches(const SupportedAdapter& row, const AdapterProperties& card)
 
 bool rztool_chip_version_match(std::string_view revision, std::string_view chips)
 {
-    return std::ranges::any_of(splitTokens(chips.substr(0, kLongestChipList), " \n\t\r,:;"), [&](std::string_view chip) {
-        return equalsIgnoreCase(chip, revision.substr(0, kChipKeyLength));
-    });
+    return std::ranges::any_of(
+        splitTokens(chips.substr(0, kLongestChipList), " \n\t\r,:;"),
+        [&](std::string_view chip) { return equalsIgnoreCase(chip, revision.substr(0, kChipKeyLength)); });
 }
 
 void printMatch(const Port& port, std::span<const SupportedAdapter> rows, std::string_view chips)
@@ -104,14 +104,14 @@ Status rztool_display_supported_adapters(const std::string& file)
         trace("ERROR: parameter flashImageFile is NULL\n");
         return CLI_ERR_CLI_INV;
     }
-    const auto image = readImageFile(file);
-    if (!image)
+    std::vector<std::uint8_t> image;
+    if (!readImageOrTrace(file, image))
         return kFailed;
     rztool_display_image_versions(file);
 
     LibraryList<SupportedAdapter> rows;
     std::string chips;
-    if (const Status status = cnainterface_getFlashImageSupportedAdaptersV2(rows, chips, *image);
+    if (const Status status = cnainterface_getFlashImageSupportedAdaptersV2(rows, chips, image);
         status != CLI_ERR_NONE) {
         print("Failed to read file: \"%s\" with error %d-%s\n", file, status,
               cnainterface_getNETPMXAPIErrorDescription(status));

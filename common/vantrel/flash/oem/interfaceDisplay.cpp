@@ -30,7 +30,8 @@ void printInterfaceLines(const Port& port)
     const InterfaceRecord* const entry = nicadapter_findInterfaceByName(port.interfaceName(), pglob.pinterfaces);
     if (entry == nullptr)
         return;
-    print("    Interface: MAC: %17s Description: \"%s\"\n", nicadapter_MACADDRToStr(entry->MacAddr), entry->Description);
+    print("    Interface: MAC: %17s Description: \"%s\"\n", nicadapter_MACADDRToStr(entry->MacAddr),
+          entry->Description);
     if (InterfaceRecord current{}; cnainterface_getInterface(port.interfaceName(), current) == CLI_ERR_NONE)
         print("    Interface ID : \"%s\"\n", entry->Description);
 }

@@ -2,7 +2,7 @@
 
 #include "core/featureMasks.h"
 #include "core/modes.h"
-#include "vantrel/flash/image.h"
+#include "vantrel/flash/imageFile.h"
 #include "vantrel/flash/oem/activation.h"
 #include "vantrel/flash/oem/cardOperations.h"
 #include "vantrel/flash/oem/discoveryReport.h"
@@ -186,9 +186,9 @@ Status showText(const Invocation&)
 }
 
 enum class Output {
-    Report,      // the mode stays quiet
-    Messages,    // "-i" shows the header of its port first
-    OwnHeaders,  // it does not
+    Report,     // the mode stays quiet
+    Messages,   // "-i" shows the header of its port first
+    OwnHeaders, // it does not
 };
 
 struct Command {

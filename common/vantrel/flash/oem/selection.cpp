@@ -128,6 +128,15 @@ constexpr Match (*kForms[])(std::string_view) = {
     rztool_set_instant_for_interface_iniifName,
 };
 
+bool rztool_isPortActive(int instance)
+{
+    const RztoolGlobals& globals = rztool_get_globals();
+    if (globals.selection.kind == Selection::Kind::Subsystem)
+        return rztool_is_SSVID_SSDID_match(instance);
+    return globals.selection.kind == Selection::Kind::AllPorts || !globals.interface_switch ||
+           instance == globals.selection.instance;
+}
+
 } // namespace
 
 Status rztool_set_interface(std::string_view value)
@@ -158,15 +167,6 @@ bool rztool_is_SSVID_SSDID_match(int instance)
     return match;
 }
 
-bool rztool_isPortActive(int instance)
-{
-    const RztoolGlobals& globals = rztool_get_globals();
-    if (globals.selection.kind == Selection::Kind::Subsystem)
-        return rztool_is_SSVID_SSDID_match(instance);
-    return globals.selection.kind == Selection::Kind::AllPorts || !globals.interface_switch ||
-           instance == globals.selection.instance;
-}
-
 std::vector<Port> selectedPorts()
 {
     std::vector<Port> ports;
@@ -176,8 +176,8 @@ std::vector<Port> selectedPorts()
     return ports;
 }
 
-Status rztool_no_ports(TraceLevel level)
+Status rztool_no_ports()
 {
-    printAt(level, "%s\n\n", kNoCnasDetected);
+    printWarning("%s\n\n", kNoCnasDetected);
     return CLI_ERR_CLI_NO_PORT;
 }

@@ -11,8 +11,7 @@ Status rztool_set_interface(std::string_view value);
 bool rztool_is_SSVID_SSDID_match(int instance);
 
 // Without "-i" every port belongs to the selection.
-bool rztool_isPortActive(int instance);
 std::vector<Port> selectedPorts();
 
 // Says that there are no ports, without a pause, and answers 103.
-Status rztool_no_ports(TraceLevel level = TraceLevel::Warning);
+Status rztool_no_ports();

@@ -39,4 +39,11 @@ scenario_updates_from_a_discovery_report() {
     shows '<action value="upgrade" />' outcome.xml
     vantrel 0 -kvutool mode=inventory output=stdout
     shows 'version="02.11.03"'
+scenario_keeps_and_restores_port_settings() {
+    vantrel 0 -n 1 Frame_Size 9000 ALIAS lab
+    vantrel 0 -iset 1
+    shows "Frame_Size                          : 9000"
+    vantrel 0 -rd 1
+    vantrel 0 -iset 1
+    shows "Frame_Size                          : 1500"
 }

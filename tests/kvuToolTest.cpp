@@ -35,7 +35,7 @@ TEST_F(KvuTool, InventoryKeepsToTheTableUnlessToldOtherwise)
     EXPECT_EQ(run("-kvutool MODE=Inventory output=stdout output=copy.xml comment=yes").out,
               kDeclaration + R"(<!-- Wayrune (kvutool) version="2.3.00.12" -->
 <KVUInventory lang="en">
-	<Device vendorID="7a31" subVendorID="7a31" deviceID="4710" subDeviceID="0a01" bus="6" device="0" function="0" display="Morvek MV4712 Adapter" >
+	<Device vendorID="7a31" subVendorID="7a31" deviceID="4710" subDeviceID="0a01" bus="4" device="0" function="0" display="Morvek MV4712 Adapter" >
 	<!-- Active_FW_Version="4.08.14" -->
 		<!-- MAC: 02:4d:56:01:00:01 (K5K) -->
 		<Application componentType="FRMW" version="02.10.05" display="Morvek MV4712 Adapter"/>
@@ -64,7 +64,7 @@ TEST_F(KvuTool, UpdateFlashesTheCardsOfTheTable)
     EXPECT_EQ(outcome.status, 0);
     EXPECT_THAT(adaptersOf(outcome), ElementsAre(0));
     EXPECT_EQ(outcome.out, kDeclaration + R"(<KVUExecution lang="en">
-	<Device vendorID="7a31" subVendorID="7a31" deviceID="4710" subDeviceID="0a01" bus="6" device="0" function="0" display="Morvek MV4712 Adapter" >
+	<Device vendorID="7a31" subVendorID="7a31" deviceID="4710" subDeviceID="0a01" bus="4" device="0" function="0" display="Morvek MV4712 Adapter" >
 		<Application componentType="FRMW" version="02.11.00" display="Morvek MV4712 Adapter" >
 			<Package version="02.11.00"/>
 			<SPStatus result="true">

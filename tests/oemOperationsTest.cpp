@@ -12,9 +12,9 @@ TEST_F(OemOperations, EachSelectionFormFindsItsCardAndATypingErrorFindsNone)
     useIdenticalCards();
     host.set("/adapters/1", R"({"subsystemId": 2818, "ports": [{}, {"description": "Uplink #2"}]})");
     const std::pair<std::string, std::vector<int>> cases[] = {
-        {"7:0.1", {1}},      {"07:00.0", {1}}, {"7A31:0b02", {1}}, {"02-4D-56-02-00-02", {1}},
+        {"5:0.1", {1}},      {"05:00.0", {1}}, {"7A31:0b02", {1}}, {"02-4D-56-02-00-02", {1}},
         {"MVK7101T02", {1}}, {"4", {1}},       {"Uplink #2", {1}}, {"all", {0, 1, 2}},
-        {"6:0.x", {}},       {"6:0", {}},      {"6:.0", {}},       {"7a31:0b0x", {}},
+        {"4:0.x", {}},       {"4:0", {}},      {"4:.0", {}},       {"7a31:0b0x", {}},
         {"mvk7101t02", {}},  {"0", {}},        {"4294967297", {}},
     };
     for (const auto& [value, cards] : cases) {
@@ -77,7 +77,7 @@ TEST_F(OemOperations, HeaderDiffersBetweenTheTwoTools)
               "    Chip Revision: A0\n"
               "    device_id (VendorID.DeviceID.SubVendorID.SubSystemID): 7a31.4810.7a31.0a01\n"
               "    SSVID:SSDID (SubVendorID:SubSystemID): 7a31:0a01\n"
-              "    Bus:Device.Function: 7:0.1\n");
+              "    Bus:Device.Function: 5:0.1\n");
 
     const std::string info = run("-netutils -i Uplink -info").out;
     EXPECT_THAT(info, HasSubstr("    PXE status: Enabled; WOL status: Disabled\n"));

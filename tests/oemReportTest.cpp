@@ -57,7 +57,7 @@ TEST_F(OemReport, DiscoveryIsExactAndAloneOnStandardOutput)
 			<devid value="4710"  />
 			<subvenid value="7a31"  />
 			<subdevid value="0a01"  />
-			<busnumber value="06"  />
+			<busnumber value="04"  />
 			<devicenumber value="00"  />
 			<slotnumber value="00"  />
 			<nictype value="MV4712"  />
@@ -95,7 +95,7 @@ TEST_F(OemReport, DiscoveryIsExactAndAloneOnStandardOutput)
     EXPECT_THAT(readFile("k5.xml"), HasSubstr(R"(			<subdevid value="0a01"  />
 			<macaddress value="02:4d:56:01:00:01" />
 			<product_id value="Uplink" />
-			<busnumber value="06"  />
+			<busnumber value="04"  />
 			<devicenumber value="00"  />
 			<funcnumber value="00" />
 			<slotnumber value="00"  />

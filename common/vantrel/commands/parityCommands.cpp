@@ -6,6 +6,7 @@
 #include "vantrel/support/words.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 

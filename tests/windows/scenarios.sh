@@ -31,3 +31,13 @@ scenario_resets_the_counters_and_brings_them_back() {
     vantrel 0 -statport 1
     shows "txPkts                  : 1100"
 }
+
+scenario_updates_and_validates_the_flash() {
+    mkdir images
+    cp "$root/sim/samples/k5k.img" images/
+    vantrel 32 -updimages 3 images/k5k.img
+    vantrel 0 -updimages 1 images/k5k.img
+    shows 'Loading file images\k5k.img, please wait ...'
+    vantrel 0 -validateflash 1 images/k5k.img
+    vantrel 100 -offline_flash 1 images
+}

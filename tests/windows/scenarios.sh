@@ -46,4 +46,12 @@ scenario_keeps_and_restores_port_settings() {
     vantrel 0 -rd 1
     vantrel 0 -iset 1
     shows "Frame_Size                          : 1500"
+scenario_updates_and_validates_the_flash() {
+    mkdir images
+    cp "$root/sim/samples/k5k.img" images/
+    vantrel 32 -updimages 3 images/k5k.img
+    vantrel 0 -updimages 1 images/k5k.img
+    shows 'Loading file images\k5k.img, please wait ...'
+    vantrel 0 -validateflash 1 images/k5k.img
+    vantrel 100 -offline_flash 1 images
 }

@@ -19,6 +19,7 @@
 #include "vrel/information.h"
 #include "vrel/ports.h"
 #include "vrel/records.h"
+#include "vrel/settings.h"
 #include "vrel/status.h"
 
 #endif

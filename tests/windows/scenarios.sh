@@ -40,4 +40,11 @@ scenario_updates_and_validates_the_flash() {
     shows 'Loading file images\k5k.img, please wait ...'
     vantrel 0 -validateflash 1 images/k5k.img
     vantrel 100 -offline_flash 1 images
+scenario_keeps_and_restores_port_settings() {
+    vantrel 0 -n 1 Frame_Size 9000 ALIAS lab
+    vantrel 0 -iset 1
+    shows "Frame_Size                          : 9000"
+    vantrel 0 -rd 1
+    vantrel 0 -iset 1
+    shows "Frame_Size                          : 1500"
 }

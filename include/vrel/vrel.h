@@ -21,5 +21,6 @@
 #include "vrel/records.h"
 #include "vrel/settings.h"
 #include "vrel/status.h"
+#include "vrel/teaming.h"
 
 #endif

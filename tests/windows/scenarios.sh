@@ -54,6 +54,14 @@ scenario_updates_from_a_discovery_report() {
     shows '<action value="upgrade" />' outcome.xml
     vantrel 0 -kvutool mode=inventory output=stdout
     shows 'version="02.11.03"'
+scenario_updates_and_validates_the_flash() {
+    mkdir images
+    cp "$root/sim/samples/k5k.img" images/
+    vantrel 32 -updimages 3 images/k5k.img
+    vantrel 0 -updimages 1 images/k5k.img
+    shows 'Loading file images\k5k.img, please wait ...'
+    vantrel 0 -validateflash 1 images/k5k.img
+    vantrel 100 -offline_flash 1 images
 # Creating a team or a VLAN waits half a minute, so the host starts with both.
 scenario_edits_a_team_and_removes_its_vlan() {
     echo '{"adapters": [{"ports": [{"interfaceName": "one"}]}],
@@ -70,12 +78,4 @@ scenario_keeps_and_restores_port_settings() {
     vantrel 0 -rd 1
     vantrel 0 -iset 1
     shows "Frame_Size                          : 1500"
-scenario_updates_and_validates_the_flash() {
-    mkdir images
-    cp "$root/sim/samples/k5k.img" images/
-    vantrel 32 -updimages 3 images/k5k.img
-    vantrel 0 -updimages 1 images/k5k.img
-    shows 'Loading file images\k5k.img, please wait ...'
-    vantrel 0 -validateflash 1 images/k5k.img
-    vantrel 100 -offline_flash 1 images
 }

@@ -13,6 +13,7 @@
 #include "vantrel/commands/appCmdTbl.h"
 #include "vantrel/mainConfig.h"
 #include "vantrel/placeholders.h"
+#include "vantrel/sriov/nparCache.h"
 #include "vantrel/support/hostFacts.h"
 #include "vantrel/support/installLog.h"
 #include "vantrel/support/program.h"

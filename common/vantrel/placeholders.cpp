@@ -74,15 +74,6 @@ void vtdriver_update_mvnic_if_newer() {}
 
 void vtcfg_free_vtinfo_storage() {}
 
-// SR-IOV and NPAR
-
-CommandTable sriovCommands()
-{
-    return {};
-}
-
-void nicsriov_BuildAdapterNPARInformation() {}
-
 // Update tool modes
 
 CommandTable toolModeCommands()

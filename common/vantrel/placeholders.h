@@ -22,10 +22,6 @@ void VLANS_load_vlan_info();
 void vtdriver_update_mvnic_if_newer();
 void vtcfg_free_vtinfo_storage();
 
-// SR-IOV and NPAR
-
-void nicsriov_BuildAdapterNPARInformation();
-
 // Update tool modes
 
 void xmltool_load_config_file();

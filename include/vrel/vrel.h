@@ -15,8 +15,10 @@
 #define VREL_H
 
 #include "vrel/frame.h"
+#include "vrel/npar.h"
 #include "vrel/ports.h"
 #include "vrel/records.h"
+#include "vrel/sriov.h"
 #include "vrel/status.h"
 
 #endif

@@ -22,3 +22,9 @@ scenario_writes_and_rotates_the_trace() {
     shows "Debug: Entering:" vantrel.trace.txt.archive
     test -f vantrel.trace.txt
 }
+
+scenario_keeps_a_virtual_function_setting() {
+    vantrel 0 -sriov 3 2 vfset_vlanid 42
+    vantrel 0 -sriov 3 2 vflist
+    shows "VLAN ID:  42"
+}

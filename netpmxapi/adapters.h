@@ -67,9 +67,9 @@ typedef struct PortProperties {
     uint32_t PortNumber;   /* for cnaOpenPortByAdapter */
     uint32_t PhysicalPort; /* from 0 */
     uint32_t PCIFunction;
-    uint64_t LinkSpeed;  /* Mbit/s */
-    uint32_t LinkStatus; /* CNA_LINK_* */
-    uint8_t FCoEDriverPresent;
+    uint64_t LinkSpeed;            /* Mbit/s */
+    uint32_t LinkStatus;           /* CNA_LINK_* */
+    uint8_t FCoEDriverUnavailable; /* missing or disabled */
     uint8_t reserved213[163];
     struct JumboFrames JumboFrames;
     uint32_t LSOEnabled; /* CNA_LSO_* bits */
@@ -111,7 +111,7 @@ CNA_ASSERT_OFFSET(PortProperties, PhysicalPort, 192);
 CNA_ASSERT_OFFSET(PortProperties, PCIFunction, 196);
 CNA_ASSERT_OFFSET(PortProperties, LinkSpeed, 200);
 CNA_ASSERT_OFFSET(PortProperties, LinkStatus, 208);
-CNA_ASSERT_OFFSET(PortProperties, FCoEDriverPresent, 212);
+CNA_ASSERT_OFFSET(PortProperties, FCoEDriverUnavailable, 212);
 CNA_ASSERT_OFFSET(PortProperties, JumboFrames, 376);
 CNA_ASSERT_OFFSET(PortProperties, LSOEnabled, 416);
 CNA_ASSERT_OFFSET(PortProperties, ToeConfig, 424);

@@ -169,13 +169,13 @@ Status CNA_getCharVal(const ParamRow& row, ParamTarget target, std::string& text
     return CLI_ERR_NONE;
 }
 
-Status CNA_readParam_gen(ParamTarget target, ParamRow& row, Format prompt)
+Status CNA_readParam_gen(ParamTarget target, ParamRow& row, Format prompt, std::string_view lead)
 {
     std::string current;
     if (const Status status = CNA_getCharVal(row, target, current); status != CLI_ERR_NONE)
         return status;
 
-    print(prompt, current);
+    print("%s%s", lead, formatText(prompt, current));
     const std::string answer = menu_readLine(kMaxAnswerLength).value_or("");
     if (answer.empty())
         return kValueKept;

@@ -97,5 +97,5 @@ void paramEntry_freeAllValues(ParamTable table);
 Status CNA_getCharVal(const ParamRow& row, ParamTarget target, std::string& text);
 
 // Prompts with the current value, which `prompt` takes as its one argument, and sets and checks the answer.
-// An empty answer gives kValueKept.
-Status CNA_readParam_gen(ParamTarget target, ParamRow& row, Format prompt);
+// An empty answer gives kValueKept. `lead` stands before the prompt, as it is.
+Status CNA_readParam_gen(ParamTarget target, ParamRow& row, Format prompt, std::string_view lead = {});

@@ -4,18 +4,6 @@
 #include "vantrel/commands/appCmdTbl.h"
 #include "vantrel/display/hostInformation.h"
 
-// Port settings and DCBx
-
-CommandTable settingsCommands()
-{
-    return {};
-}
-
-CommandTable dcbxCommands()
-{
-    return {};
-}
-
 // Flash update
 
 CommandTable flashCommands()
@@ -73,6 +61,22 @@ bool vtdriver_is_readable_package(const std::string&)
 void vtdriver_update_mvnic_if_newer() {}
 
 void vtcfg_free_vtinfo_storage() {}
+
+bool teamsAllowFrameSizeChange(int)
+{
+    return true;
+}
+
+Status vtdriver_SAVE_and_REMOVE_VT_upon_LLA_change_by_user(bool& saved)
+{
+    saved = false;
+    return CLI_ERR_CLI_FN_NOT_IMPLEMENTED;
+}
+
+Status vtdriver_RESTORE_VT_upon_LLA_change_by_user()
+{
+    return CLI_ERR_CLI_FN_NOT_IMPLEMENTED;
+}
 
 // Update tool modes
 

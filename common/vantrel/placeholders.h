@@ -21,6 +21,9 @@ void VLANS_load_vlan_info();
 
 void vtdriver_update_mvnic_if_newer();
 void vtcfg_free_vtinfo_storage();
+bool teamsAllowFrameSizeChange(int instance);
+Status vtdriver_SAVE_and_REMOVE_VT_upon_LLA_change_by_user(bool& saved);
+Status vtdriver_RESTORE_VT_upon_LLA_change_by_user();
 
 // Update tool modes
 

@@ -19,6 +19,10 @@
 #include "vrel/ports.h"
 #include "vrel/records.h"
 #include "vrel/sriov.h"
+#include "vrel/information.h"
+#include "vrel/ports.h"
+#include "vrel/records.h"
+#include "vrel/settings.h"
 #include "vrel/status.h"
 
 #endif

@@ -34,7 +34,7 @@ PortProperties portProperties(const Port& port)
         .PCIFunction = port.pciFunction(),
         .LinkSpeed = static_cast<uint64_t>(link.Speed),
         .LinkStatus = link.Status,
-        .FCoEDriverPresent = fcoeDriverPresent(),
+        .FCoEDriverUnavailable = !fcoeDriverPresent(),
     };
     setText(properties.Alias, port.get("alias", ""));
     setText(properties.InterfaceName, port.interfaceName());

@@ -54,6 +54,73 @@ OperBandwidthConfig negotiatedBandwidth(const DCBXConfig& config)
     return negotiated;
 }
 
+void storeConfig(const Port& port, const DCBXConfig& config)
+{
+    const Node dcbx = port["dcbx"];
+    dcbx.set("enabled", config.Enabled != 0);
+    dcbx.set("willing", config.Willing != 0);
+    dcbx.set("pauseType", config.PauseType);
+    dcbx.set("sanPriority", config.SanPriorityCoS);
+    dcbx.set("lanBandwidth", config.LanBandwidthPercent);
+    dcbx.set("sanBandwidth", config.SanBandwidthPercent);
+    dcbx.set("lanUnusedToSan", config.LanUnusedBandwidthToSan != 0);
+    dcbx.set("sanUnusedToLan", config.SanUnusedBandwidthToLan != 0);
+    dcbx.set("fcoePriority", config.FCoEPriorityCoS);
+    dcbx.set("txMode", config.PriorityTxMode);
+    dcbx.set("ieeeEnabled", config.IeeeEnabled != 0);
+    dcbx.set("etsWilling", config.IeeeEtsCfgWilling != 0);
+    dcbx.set("pfcWilling", config.IeeePfcCfgWilling != 0);
+    dcbx.set("makeRecommendation", config.IeeeMakeRecommendation != 0);
+    dcbx.set("groupBandwidth",
+             std::vector<uint32_t>(std::begin(config.PriorityGroupPercent), std::end(config.PriorityGroupPercent)));
+}
+
+bool isNegotiated(const Port& port)
+{
+    return dcbxConfig(port).Enabled && linkProperties(port).Status == CNA_LINK_UP;
+}
+
+// The SAN priority forms group 1, and all others group 0.
+DCBXParams proposedParams(const Port& port)
+{
+    constexpr uint16_t kFcoeEtherType = 0x8906;
+    const DCBXConfig config = dcbxConfig(port);
+    DCBXParams params{.Valid = config.Enabled};
+    for (uint32_t priority = 0; priority < CNA_PRIORITY_COUNT; ++priority) {
+        const bool san = priority == config.SanPriorityCoS;
+        params.Priorities[priority] = {.PriorityGroup = san,
+                                       .PfcEnabled = san && config.PauseType == CNA_PAUSE_PER_PRIORITY};
+        params.Groups[priority].BandwidthPercent = config.PriorityGroupPercent[priority];
+    }
+    if (port.adapter.family() == Family::K5K) {
+        params.Groups[0].BandwidthPercent = static_cast<uint8_t>(config.LanBandwidthPercent);
+        params.Groups[1].BandwidthPercent = static_cast<uint8_t>(config.SanBandwidthPercent);
+    }
+    params.Applications[0] = {.UserPriority8021Q =
+                                  static_cast<uint8_t>(1u << config.FCoEPriorityCoS % CNA_PRIORITY_COUNT),
+                              .ProtocolId = kFcoeEtherType};
+    return params;
+}
+
+// Three TLVs, each a type, a length and a value: the priority groups, the flow control and the one application.
+std::vector<uint32_t> encode(const DCBXParams& params)
+{
+    std::vector<uint32_t> bytes{2, 12};
+    uint32_t flowControl = 0;
+    for (uint32_t priority = 0; priority < CNA_PRIORITY_COUNT; ++priority) {
+        flowControl |= uint32_t{params.Priorities[priority].PfcEnabled} << priority;
+        if (priority % 2 == 0)
+            bytes.push_back(params.Priorities[priority].PriorityGroup * 16u +
+                            params.Priorities[priority + 1].PriorityGroup);
+    }
+    for (const DCBXPriorityGroup& group : params.Groups)
+        bytes.push_back(group.BandwidthPercent);
+    const DCBXApplication& application = params.Applications[0];
+    bytes.insert(bytes.end(), {3, 1, flowControl, 4, 3, application.ProtocolId / 256u, application.ProtocolId % 256u,
+                               application.UserPriority8021Q});
+    return bytes;
+}
+
 } // namespace
 
 CNA_STATUS cnaGetDCBXCapabilities(CNA_PORT_HANDLE handle, DCBXCapabilities* capabilities)
@@ -85,7 +152,7 @@ CNA_STATUS cnaSetDCBXEnabled(CNA_PORT_HANDLE handle, uint8_t enabled)
 CNA_STATUS cnaGetOperDCBXEnabled(CNA_PORT_HANDLE handle, uint8_t* operational)
 {
     return Call(__func__).needs(operational).onPort(handle, [&](const Port& port) {
-        *operational = dcbxConfig(port).Enabled && linkProperties(port).Status == CNA_LINK_UP;
+        *operational = isNegotiated(port);
     });
 }
 
@@ -100,17 +167,27 @@ CNA_STATUS cnaGetDCBXConfig(CNA_PORT_HANDLE handle, DCBXConfig* config)
     return Call(__func__).needs(config).onPort(handle, [&](const Port& port) { *config = dcbxConfig(port); });
 }
 
-CNA_STATUS cnaSetDCBXConfig(CNA_PORT_HANDLE handle, const DCBXConfig*)
+CNA_STATUS cnaSetDCBXConfig(CNA_PORT_HANDLE handle, const DCBXConfig* config)
 {
-    return Call(__func__).onPort(handle, notSimulated);
+    return Call(__func__).needs(config).onPort(handle, [&](const Port& port) { storeConfig(port, *config); });
 }
 
-CNA_STATUS cnaGetDCBXTLVParams(CNA_PORT_HANDLE handle, DCBXTLVParams*)
+CNA_STATUS cnaGetDCBXTLVParams(CNA_PORT_HANDLE handle, DCBXTLVParams* params)
 {
-    return Call(__func__).onPort(handle, notSimulated);
+    return Call(__func__).needs(params).onPort(handle, [&](const Port& port) {
+        const DCBXParams local = proposedParams(port);
+        *params = {.Current = local, .Remote = isNegotiated(port) ? local : DCBXParams{}, .Local = local};
+    });
 }
 
-CNA_STATUS cnaGetRawDCBXTLVParams(CNA_PORT_HANDLE handle, uint8_t*, uint32_t*, uint32_t)
+CNA_STATUS cnaGetRawDCBXTLVParams(CNA_PORT_HANDLE handle, uint8_t* buffer, uint32_t* length, uint32_t)
 {
-    return Call(__func__).onPort(handle, notSimulated);
+    return Call(__func__).needs(buffer, length).onPort(handle, [&](const Port& port) {
+        const std::vector<uint32_t> bytes = port["dcbx"].get("rawTlvs", encode(proposedParams(port)));
+        if (bytes.size() > *length)
+            return CNA_STATUS_BUFFER_TOO_SMALL;
+        std::copy(bytes.begin(), bytes.end(), buffer);
+        *length = static_cast<uint32_t>(bytes.size());
+        return CNA_STATUS_SUCCESS;
+    });
 }

@@ -27,4 +27,20 @@ scenario_keeps_a_virtual_function_setting() {
     vantrel 0 -sriov 3 2 vfset_vlanid 42
     vantrel 0 -sriov 3 2 vflist
     shows "VLAN ID:  42"
+scenario_resets_the_counters_and_brings_them_back() {
+    vantrel 0 -sreset 1
+    vantrel 0 -statport 1
+    shows "txPkts                  : 0"
+    vantrel 0 -sunreset 1
+    vantrel 0 -statport 1
+    shows "txPkts                  : 1100"
+}
+
+scenario_keeps_and_restores_port_settings() {
+    vantrel 0 -n 1 Frame_Size 9000 ALIAS lab
+    vantrel 0 -iset 1
+    shows "Frame_Size                          : 9000"
+    vantrel 0 -rd 1
+    vantrel 0 -iset 1
+    shows "Frame_Size                          : 1500"
 }

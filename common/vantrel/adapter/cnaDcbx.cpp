@@ -58,9 +58,10 @@ Status cnainterface_getDCBxTLVDetailParams(CNA_PORT_HANDLE port, DCBXTLVParams& 
 
 Status cnainterface_getDCBxTLVRawParams(CNA_PORT_HANDLE port, std::vector<std::uint8_t>& bytes)
 {
+    constexpr std::uint32_t kMaxLength = 500;
     bytes.assign(CNA_RAW_TLV_BUFFER_SIZE, 0);
-    std::uint32_t length = lengthOf(bytes);
+    std::uint32_t length = kMaxLength;
     const Status status = callLibrary([&] { return cnaGetRawDCBXTLVParams(port, bytes.data(), &length, 0); });
-    bytes.resize(status == CLI_ERR_NONE ? std::min(length, CNA_RAW_TLV_BUFFER_SIZE) : 0);
+    bytes.resize(status == CLI_ERR_NONE ? std::min(length, kMaxLength) : 0);
     return status;
 }

@@ -137,7 +137,9 @@ Status cnainterface_setRxCompletionQueueSize_V2(CNA_PORT_HANDLE port, std::uint3
 
 Status cnainterface_setPortVLANID_V2(CNA_PORT_HANDLE port, std::uint32_t vlanId)
 {
-    return changeHost([&] { return cnaSetPortVLANID_V2(port, vlanId, kNoReset); });
+    if (const Status status = beginChange(); status != CLI_ERR_NONE)
+        return status;
+    return mapFailureExcept(CLI_ERR_CLI_VT_DRIVER_INSTALLED, cnaSetPortVLANID_V2(port, vlanId, kNoReset));
 }
 
 Status cnainterface_setPriorityFlowControl_V2(CNA_PORT_HANDLE port, std::uint32_t mode)

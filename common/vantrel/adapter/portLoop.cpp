@@ -40,3 +40,11 @@ Status displayEachPort(const PortLoop& loop, const std::function<Status(int)>& d
 {
     return hasCurrentPort() ? forEachPort(loop, display) : reportNoPorts();
 }
+
+Status displayOnePort(int instance, const std::function<Status(const Port&)>& display)
+{
+    const std::optional<Port> port = findPort(instance);
+    if (!port)
+        return CLI_ERR_CLI_PORTINV;
+    return hasCurrentPort() ? display(*port) : reportNoPorts();
+}

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+struct Port;
+
 enum class Combine { Sum, Last, FirstFailure };
 
 struct PortLoop {
@@ -22,3 +24,7 @@ Status forEachPort(const PortLoop& loop, const std::function<Status(int)>& actio
 
 // The form of the displays: without a current port it reports that there are no ports.
 Status displayEachPort(const PortLoop& loop, const std::function<Status(int)>& display);
+
+// The checks that open the display of one port: 113 for an instance that does not exist, then the report that there
+// are no ports when none is the current one.
+Status displayOnePort(int instance, const std::function<Status(const Port&)>& display);

@@ -1,0 +1,56 @@
+#include "vantrel/menus/statisticsActions.h"
+
+#include "framework/menuInput.h"
+#include "vantrel/adapter/nicAdapter.h"
+#include "vantrel/display/availability.h"
+#include "vantrel/display/statistics.h"
+
+namespace {
+
+// The NIC counters follow the others under the same heading.
+Status stats_DISPLAY_implementation(StatsType type)
+{
+    if (type == StatsType::XGMAC)
+        print("\nEthernet Port Statistics:\n\n");
+    return stats_display_port_statistics_via_external_file(pglob.currentInstance, type);
+}
+
+Status stats_RESET_implementation(StatsType type)
+{
+    const Status status = stats_reset_port_statistics_for_port_via_external_file(pglob.currentInstance, type);
+    if (status != CLI_ERR_NONE && type == StatsType::XGMAC)
+        printError("Unable to reset ethernet statistics for the current port.\n");
+    else if (status != CLI_ERR_NONE)
+        printError("Unable to reset statistics for the current port.\n");
+    return status;
+}
+
+Status whenAvailable(Status (*action)(StatsType))
+{
+    return statistics_are_available(kCurrentInstance) ? forEthernetTypes(action) : CLI_ERR_CLI_STATS_UNAVAILABLE;
+}
+
+} // namespace
+
+Status stats_DISPLAY_Ethernet()
+{
+    return pauseAfterOutput(whenAvailable(stats_DISPLAY_implementation));
+}
+
+Status stats_RESET_Ethernet()
+{
+    const Status status = whenAvailable(stats_RESET_implementation);
+    if (status == CLI_ERR_NONE)
+        print("Ethernet Statistics for the current port are reset\n");
+    return pauseAfterOutput(status);
+}
+
+Status stats_UNDO_RESET_Ethernet()
+{
+    if (!hasCurrentPort())
+        return reportNoPorts();
+    const Status status = stats_undo_reset_port_statistics_for_port_via_external_file(pglob.currentInstance);
+    if (status == CLI_ERR_NONE)
+        print("Statistics for the current port reset - UNDONE\n");
+    return pauseAfterOutput(status);
+}

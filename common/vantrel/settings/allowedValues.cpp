@@ -1,0 +1,160 @@
+#include "vantrel/settings/allowedValues.h"
+
+#include "vantrel/adapter/cnaParameters.h"
+#include "vantrel/settings/portSettings.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t kMaxTextLength = 127;
+
+// A list of modes is held as a list of their codes.
+using Allowed = std::optional<ParamValueCaps>;
+
+template <Status (*Query)(CNA_PORT_HANDLE, ParamValueCaps&)>
+Allowed readNumbers(CNA_PORT_HANDLE port)
+{
+    ParamValueCaps numbers{};
+    return Query(port, numbers) == CLI_ERR_NONE ? Allowed{numbers} : std::nullopt;
+}
+
+template <typename Lists, Status (*Query)(CNA_PORT_HANDLE, Lists&), ModeList Lists::*List>
+Allowed readModes(CNA_PORT_HANDLE port)
+{
+    Lists lists{};
+    if (Query(port, lists) != CLI_ERR_NONE)
+        return std::nullopt;
+    ParamValueCaps codes{.Kind = CNA_VALUES_LIST, .Count = (lists.*List).Count};
+    std::ranges::copy((lists.*List).Modes, codes.Values);
+    return codes;
+}
+
+template <ModeList ChecksumOffloadCapabilities::*List>
+constexpr auto kChecksumModes =
+    readModes<ChecksumOffloadCapabilities, cnainterface_getChecksumOffloadCapabilities, List>;
+
+template <ModeList FlowControlCapabilities::*List>
+constexpr auto kFlowModes = readModes<FlowControlCapabilities, cnainterface_getFlowControlCapabilities, List>;
+
+enum class Listing { Modes, Numbers };
+
+struct AllowedSource {
+    PortParamId id;
+    Listing listing;
+    Allowed (*read)(CNA_PORT_HANDLE port);
+    bool needsSetBit = true; // without the setting's bit the port is taken to allow nothing
+};
+
+constexpr AllowedSource kSources[] = {
+    {PORTPARAM_IPV4_CHECKSUM, Listing::Modes, kChecksumModes<&ChecksumOffloadCapabilities::IPv4Offload>},
+    {PORTPARAM_IPV4_TCP_CHECKSUM, Listing::Modes, kChecksumModes<&ChecksumOffloadCapabilities::IPv4TCPOffload>},
+    {PORTPARAM_IPV6_TCP_CHECKSUM, Listing::Modes, kChecksumModes<&ChecksumOffloadCapabilities::IPv6TCPOffload>},
+    {PORTPARAM_IPV4_UDP_CHECKSUM, Listing::Modes, kChecksumModes<&ChecksumOffloadCapabilities::IPv4UDPOffload>},
+    {PORTPARAM_IPV6_UDP_CHECKSUM, Listing::Modes, kChecksumModes<&ChecksumOffloadCapabilities::IPv6UDPOffload>, false},
+    {PORTPARAM_PRIORITY_TAGGING, Listing::Modes, kFlowModes<&FlowControlCapabilities::PriorityFlowControl>},
+    {PORTPARAM_FLOW_CONTROL, Listing::Modes, kFlowModes<&FlowControlCapabilities::FlowControl>},
+    {PORTPARAM_RSS_RING_COUNT, Listing::Numbers, readNumbers<cnainterface_getRSSRingCountCaps>, false},
+    {PORTPARAM_MAX_JUMBO_BUFFERS, Listing::Numbers, readNumbers<cnainterface_getMaxJumboBufferCaps>},
+    {PORTPARAM_RECEIVE_BUFFERS, Listing::Numbers, readNumbers<cnainterface_getReceiveBufferCountCaps>},
+    {PORTPARAM_TRANSMIT_BUFFERS, Listing::Numbers, readNumbers<cnainterface_cnaGetTransmitBufferCountCaps>},
+    {PORTPARAM_FRAME_SIZE, Listing::Numbers, readNumbers<cnainterface_getMTUCaps>, false},
+};
+
+const AllowedSource* sourceOf(PortParamId id)
+{
+    const auto source = std::ranges::find(kSources, id, &AllowedSource::id);
+    return source != std::end(kSources) ? source : nullptr;
+}
+
+bool conf_is_param_supported(const Port& port, const AllowedSource& source)
+{
+    return !source.needsSetBit || portSetting(source.id).capability.writable(supportOf(port));
+}
+
+Allowed readAllowed(int instance, PortParamId id)
+{
+    const std::optional<Port> port = findPort(instance);
+    const AllowedSource* const source = sourceOf(id);
+    if (!port || source == nullptr || !conf_is_param_supported(*port, *source))
+        return std::nullopt;
+    return source->read(port->handle());
+}
+
+std::span<const std::uint32_t> listOf(const ParamValueCaps& allowed)
+{
+    const std::size_t count = allowed.Kind == CNA_VALUES_LIST ? allowed.Count : 0;
+    return {allowed.Values, std::min(count, std::size(allowed.Values))};
+}
+
+bool allows(const ParamValueCaps& allowed, SettingValue value)
+{
+    if (allowed.Kind == CNA_VALUES_RANGE)
+        return value >= allowed.Minimum && value <= allowed.Maximum;
+    return std::ranges::count(listOf(allowed), value) != 0;
+}
+
+std::string describe(const ParamValueCaps& allowed, Listing listing)
+{
+    if (allowed.Kind == CNA_VALUES_RANGE)
+        return formatText("%d .. %d", allowed.Minimum, allowed.Maximum);
+
+    std::string text;
+    const auto append = [&text](std::string_view item) { text.append(text.empty() ? "" : ", ").append(item); };
+    if (listing == Listing::Modes) {
+        for (const CodeText& mode : kModeWords)
+            if (allows(allowed, mode.code))
+                append(mode.text);
+    } else {
+        for (const std::uint32_t number : listOf(allowed))
+            append(std::to_string(number));
+    }
+    return cutText(text, kMaxTextLength);
+}
+
+std::optional<std::string> allowedText(int instance, PortParamId id)
+{
+    const Allowed allowed = readAllowed(instance, id);
+    return allowed ? std::optional{describe(*allowed, sourceOf(id)->listing)} : std::nullopt;
+}
+
+} // namespace
+
+bool conf_is_value_allowed(int instance, PortParamId id, std::string_view text)
+{
+    const Allowed allowed = readAllowed(instance, id);
+    if (!allowed)
+        return false;
+    const std::optional<SettingValue> value = portSetting(id).kind.parse(text);
+    return value && allows(*allowed, *value);
+}
+
+std::string conf_get_allowed_values_hint(int instance, PortParamId id)
+{
+    if (sourceOf(id) == nullptr)
+        return std::string{portSetting(id).kind.hint};
+
+    const std::optional<std::string> text = allowedText(instance, id);
+    std::string hint = text ? cutText(formatText("(%s)", *text), kMaxTextLength) : "";
+    if (id == PORTPARAM_FRAME_SIZE)
+        trace("%s\n", hint);
+    return hint;
+}
+
+Status conf_display_param_ranges(int instance)
+{
+    constexpr Format kRule = "======================================\n";
+    print("\n");
+    print(kRule);
+    print("Parameter ranges for port index: %lld\n", instance + 1);
+    print(kRule);
+
+    for (const PortParamId id : {PORTPARAM_IPV4_CHECKSUM, PORTPARAM_IPV4_TCP_CHECKSUM, PORTPARAM_IPV6_TCP_CHECKSUM,
+                                 PORTPARAM_IPV4_UDP_CHECKSUM, PORTPARAM_MAX_JUMBO_BUFFERS, PORTPARAM_RECEIVE_BUFFERS,
+                                 PORTPARAM_TRANSMIT_BUFFERS, PORTPARAM_FRAME_SIZE}) {
+        const TraceLevel level = id == PORTPARAM_FRAME_SIZE ? TraceLevel::Debug : TraceLevel::User;
+        if (const std::optional<std::string> text = allowedText(instance, id))
+            printAt(level, "%-40s : %s\n", PortParam[id].name, *text);
+    }
+    return CLI_ERR_NONE;
+}

@@ -1,0 +1,19 @@
+// The values that a port's adapter allows for a setting: testing one, and listing them.
+#pragma once
+
+#include "vantrel/settings/portParams.h"
+
+// False too for a setting of which the adapter keeps no list, and when the list cannot be read.
+bool conf_is_value_allowed(int instance, PortParamId id, std::string_view text);
+
+// What may be typed for a setting: the adapter's values in parentheses where it has a say, and nothing when they cannot
+// be read; otherwise the fixed hint of the setting's kind.
+std::string conf_get_allowed_values_hint(int instance, PortParamId id);
+
+// An unknown or unsupported name is reported and is no failure.
+Status disp_allowedPortConfigurationValues(int instance, std::string_view name);
+
+// Every parameter that the one port supports.
+Status disp_allowedConfigurationValuesForAllPorts(int instance);
+
+Status conf_display_param_ranges(int instance);

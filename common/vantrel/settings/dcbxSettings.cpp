@@ -1,0 +1,171 @@
+#include "vantrel/settings/dcbxSettings.h"
+
+#include "core/modes.h"
+#include "vantrel/adapter/cnaDcbx.h"
+#include "vantrel/adapter/portActions.h"
+#include "vantrel/display/dcbxState.h"
+#include "vantrel/settings/portEditor.h"
+#include "vantrel/settings/portSettings.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr Format kNotAvailableInRelease = "DCBx Configuration function is not available in this release.\n";
+
+// The K5K family shares its bandwidth between LAN and SAN, the others among eight priority groups.
+enum class AskedOf { EveryPort, K5K, OtherFamilies };
+
+struct EditorRow {
+    PortParamId id;
+    std::string_view traceName;
+    AskedOf askedOf = AskedOf::EveryPort;
+};
+
+constexpr EditorRow kDcbxRows[] = {
+    {PORTPARAM_DCBX_ENABLED, "DCBX_ENABLED"},
+    {PORTPARAM_DCBX_WILLING, "DCBX_WILLING"},
+    {PORTPARAM_DCBX_PORT_PAUSE_TYPE, "DCBX_PORT_PAUSE_TYPE"},
+    {PORTPARAM_DCBX_SAN_PRIORITY_COS, "DCBX_SAN_PRIORITY_COS"},
+    {PORTPARAM_DCBX_FCOE_PRIORITY_COS, "DCBX_FCOE_PRIORITY_COS"},
+    {PORTPARAM_DCBX_PRIORITY_TXMODE, "DCBX_PRIORITY_TXMODE"},
+    {PORTPARAM_DCBX_LAN_UNUSED_BW_TO_SAN, "DCBX_LAN_UNUSED_BW_TO_SAN"},
+    {PORTPARAM_DCBX_SAN_UNUSED_BW_TO_LAN, "DCBX_SAN_UNUSED_BW_TO_LAN"},
+    {PORTPARAM_DCBX_SAN_BW_PERCENTAGE, "DCBX_SAN_BW_PERCENTAGE", AskedOf::K5K},
+    {PORTPARAM_DCBX_LAN_BW_PERCENTAGE, "DCBX_LAN_BW_PERCENTAGE", AskedOf::K5K},
+    {PORTPARAM_DCBX_PRIORITY_GROUP0, "DCBX_PRIORITY_GROUP0", AskedOf::OtherFamilies},
+    {PORTPARAM_DCBX_PRIORITY_GROUP1, "DCBX_PRIORITY_GROUP1", AskedOf::OtherFamilies},
+    {PORTPARAM_DCBX_PRIORITY_GROUP2, "DCBX_PRIORITY_GROUP2", AskedOf::OtherFamilies},
+    {PORTPARAM_DCBX_PRIORITY_GROUP3, "DCBX_PRIORITY_GROUP3", AskedOf::OtherFamilies},
+    {PORTPARAM_DCBX_PRIORITY_GROUP4, "DCBX_PRIORITY_GROUP4", AskedOf::OtherFamilies},
+    {PORTPARAM_DCBX_PRIORITY_GROUP5, "DCBX_PRIORITY_GROUP5", AskedOf::OtherFamilies},
+    {PORTPARAM_DCBX_PRIORITY_GROUP6, "DCBX_PRIORITY_GROUP6", AskedOf::OtherFamilies},
+    {PORTPARAM_DCBX_PRIORITY_GROUP7, "DCBX_PRIORITY_GROUP7", AskedOf::OtherFamilies},
+};
+
+constexpr EditorRow kIeeeRows[] = {
+    {PORTPARAM_IEEE_DCBX_ENABLED, "IEEE_DCBX_ENABLED"},
+    {PORTPARAM_IEEE_DCBX_MAKE_RECOMMENDATION, "IEEE_DCBX_MAKE_RECOMMENDATION"},
+    {PORTPARAM_IEEE_DCBX_ETS_CFG_WILLING, "IEEE_DCBX_ETS_CFG_WILLING"},
+    {PORTPARAM_IEEE_DCBX_PFC_CFG_WILLING, "IEEE_DCBX_PFC_CFG_WILLING"},
+};
+
+Status editRow(const EditorRow& row, PortRecord& record)
+{
+    const PortSetting& setting = portSetting(row.id);
+    if (setting.kind.options != nullptr)
+        print("%s", setting.kind.options());
+    const Status status = conf_read_port_param_retry(&record, row.id, setting.kind.hint);
+    if (status == CLI_ERR_NONE)
+        trace("PortParam[PORTPARAM_%s].value = %d\n", row.traceName, setting.field.read(record));
+    return status;
+}
+
+// Nothing when there is no such port, or it does not tell.
+std::optional<bool> offers(const std::optional<Port>& port, std::uint8_t DCBXCapabilities::*capability)
+{
+    const auto capabilities = port ? conf_get_port_capabilities_CNA_DCBx_CAPABILITIES(port->instance) : std::nullopt;
+    return capabilities ? std::optional{(*capabilities).*capability == 1} : std::nullopt;
+}
+
+Status runEditor(int instance, std::uint8_t DCBXCapabilities::*capability, std::span<const EditorRow> rows)
+{
+    const std::optional<Port> port = findPortOrCurrent(instance);
+    const std::optional<bool> offered = offers(port, capability);
+    if (offered == false)
+        print(kNotAvailableInRelease);
+    if (offered != true)
+        return CLI_ERR_NONE;
+
+    const AskedOf family = nicadapter_isK5KAdapter(port->adapter) ? AskedOf::K5K : AskedOf::OtherFamilies;
+    Status status = CLI_ERR_NONE;
+    for (const EditorRow& row : rows)
+        if (row.askedOf == AskedOf::EveryPort || row.askedOf == family)
+            status = editRow(row, port->record);
+    if (status != CLI_ERR_NONE)
+        trace("Encountered errors while configuring port parameters.\n");
+    return status;
+}
+
+Status save(const Port& port, void (*putSettings)(const Port&, DCBXConfig&), void (*traceConfig)(const DCBXConfig&))
+{
+    DCBXConfig config{};
+    if (const Status status = cnainterface_getDCBxConfig(port.handle(), config); status != CLI_ERR_NONE)
+        return status;
+    putSettings(port, config);
+    traceConfig(config);
+
+    const Status status = cnainterface_setDCBxConfig(port.handle(), config);
+    trace(status == CLI_ERR_NONE ? Format{"cnainterface_setDCBxConfig() called succeeded.\n"}
+                                 : Format{"cnainterface_setDCBxConfig() called failed.\n"});
+    return status;
+}
+
+} // namespace
+
+Status conf_DCBxConfiguredPortSettings(int instance)
+{
+    return runEditor(instance, &DCBXCapabilities::SetDCBXConfig, kDcbxRows);
+}
+
+Status conf_IEEEDCBxConfiguredPortSettings(int instance)
+{
+    return runEditor(instance, &DCBXCapabilities::DCBXConfigIeeeExt, kIeeeRows);
+}
+
+Status conf_DCBxConfig_SAVE(int instance)
+{
+    const std::optional<Port> port = findPortOrCurrent(instance);
+    const std::optional<bool> offered = offers(port, &DCBXCapabilities::SetDCBXConfig);
+    if (offered == false) {
+        trace("cnainterface_setDCBxConfig() CNA_FALSE at NETPMXAPI level.\n");
+        if (isInteractive())
+            print(kNotAvailableInRelease);
+    }
+    return offered == true ? save(*port, putDcbxSettings, traceDcbxConfig) : CLI_ERR_NONE;
+}
+
+Status conf_IEEEDCBxConfig_SAVE(int instance)
+{
+    const std::optional<Port> port = findPortOrCurrent(instance);
+    const std::optional<bool> offered = offers(port, &DCBXCapabilities::DCBXConfigIeeeExt);
+    if (offered == false)
+        trace("DCBXConfigIeeeExt CNA_FALSE at NETPMXAPI level.\n");
+    if (offered != true)
+        return CLI_ERR_NONE;
+    if (!nicadapter_isTamsaAdapter(port->adapter)) {
+        trace("Selected adapter is not Tamsa and IEEE DCBX parameters is not supported.\n");
+        return CLI_ERR_NONE;
+    }
+    return save(*port, putIeeeDcbxSettings, traceIeeeDcbxConfig);
+}
+
+void putDcbxSettings(const Port& port, DCBXConfig& config)
+{
+    const DcbxSettings& settings = port.record.dcbx_settings;
+    config.Enabled = settings.enabled;
+    config.Willing = settings.willing;
+    config.PauseType = settings.pause_type;
+    config.SanPriorityCoS = settings.san_priority_cos;
+    config.LanUnusedBandwidthToSan = settings.lan_unused_bw_to_san;
+    config.SanUnusedBandwidthToLan = settings.san_unused_bw_to_lan;
+    config.FCoEPriorityCoS = settings.fcoe_priority_cos;
+    config.PriorityTxMode = settings.priority_tx_mode;
+
+    // The working settings hold only the family's own form of the bandwidth.
+    if (nicadapter_isK5KAdapter(port.adapter)) {
+        config.LanBandwidthPercent = settings.lan_bw_percentage;
+        config.SanBandwidthPercent = settings.san_bw_percentage;
+    } else {
+        std::ranges::copy(settings.pg_percentage, config.PriorityGroupPercent);
+    }
+}
+
+void putIeeeDcbxSettings(const Port& port, DCBXConfig& config)
+{
+    const DcbxSettings& settings = port.record.dcbx_settings;
+    config.IeeeEnabled = settings.ieee_enabled;
+    config.IeeeEtsCfgWilling = settings.ieee_ets_cfg_willing;
+    config.IeeePfcCfgWilling = settings.ieee_pfc_cfg_willing;
+    config.IeeeMakeRecommendation = settings.ieee_make_recommendation;
+}

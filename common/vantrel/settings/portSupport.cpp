@@ -1,0 +1,58 @@
+#include "vantrel/settings/portSupport.h"
+
+#include "vantrel/adapter/cnaParameters.h"
+
+namespace {
+
+bool is_get_mask = false;
+
+} // namespace
+
+Status checkPortInstance(int instance, NoPortNotice notice)
+{
+    if (!findPort(instance))
+        return CLI_ERR_CLI_PORTINV;
+    if (hasCurrentPort())
+        return CLI_ERR_NONE;
+    if (notice == NoPortNotice::WarnAndPause)
+        return reportNoPorts();
+    printAt(notice == NoPortNotice::Warn ? TraceLevel::Warning : TraceLevel::Debug, "%s\n\n", kNoCnasDetected);
+    return CLI_ERR_CLI_NO_PORT;
+}
+
+CNAParamSupportInfo supportOf(const Port& port)
+{
+    CNAParamSupportInfo support{};
+    cnainterface_getCNAParamSupportInfo(port.handle(), support);
+    return support;
+}
+
+Status param_is_supported(Capability capability)
+{
+    const std::optional<Port> port = currentPort();
+    if (!port)
+        return CLI_ERR_CLI_PARAM_CONFIG_UNSUPPORTED_ERROR;
+
+    const CNAParamSupportInfo support = supportOf(*port);
+    trace("getting __loc_var_is_get_mask=%d rc=%d\n", is_get_mask, is_get_mask);
+    const bool supported = is_get_mask ? capability.readable(support) : capability.writable(support);
+    return supported ? CLI_ERR_NONE : CLI_ERR_CLI_PARAM_CONFIG_UNSUPPORTED_ERROR;
+}
+
+void param_set_get_mask(bool useGetMasks)
+{
+    is_get_mask = useGetMasks;
+    trace("set max to __loc_var_is_get_mask=%d\n", is_get_mask);
+}
+
+bool display_Jumbo_Frames_Config(int instance)
+{
+    if (nicadapter_isK5GenPort(instance)) {
+        trace("display_Jumbo_Frames_Config: Selected is an K5K adapter.\n");
+        return false;
+    }
+    if (!nicadapter_isBrannotPort(instance))
+        return false;
+    trace("display_Jumbo_Frames_Config: Selected is an Brannot adapter.\n");
+    return true;
+}

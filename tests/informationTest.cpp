@@ -1,0 +1,120 @@
+#include "support/vrelTest.h"
+
+#include "vantrel/menus/informationActions.h"
+
+namespace {
+
+using Information = VrelTest;
+
+TEST_F(Information, CoversEveryPortUnderItsBanner)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"-icna", "=== CNA Information for 8. CNA Port Index ===\nHostname                    : "},
+        {"-link", "=== Physical Link Status for 4. CNA Port Index ===\n"
+                  "Link Status          : Up\nPort Speed           : 25 Gbps\n"},
+        {"-trans", "\n=== Displaying Transceiver DMI Data for 8. CNA Port Index ===\n\nTemp             : 36.50\n"},
+        {"-iwol", "\n=== Displaying Port WOL Config for 8. CNA Port Index ===\n\nEnable WOL Filter  1"},
+    };
+    for (const auto& [line, text] : cases) {
+        const Outcome outcome = run(line);
+        EXPECT_EQ(outcome.status, 0u) << line;
+        EXPECT_THAT(outcome.out, HasSubstr(text)) << line;
+        EXPECT_EQ(occurrences(outcome.out, "CNA Port Index ==="), 8) << line;
+    }
+}
+
+TEST_F(Information, AdapterLinesDependOnFamilyPortsAndConfiguration)
+{
+    host.set("/adapters/0", R"({"chipModel": " 5150 ", "ports": [{"disabled": true}, {}]})");
+    const std::string k5k = run("-icna 1").out;
+    EXPECT_THAT(k5k, HasSubstr("Device KQD ID               : KQD5150\n"));
+    EXPECT_THAT(k5k, HasSubstr("MAC Address Function 2      : 02:4d:56:01:00:02\nDriver Information"));
+    EXPECT_THAT(k5k, HasSubstr("Running Firmware Version    : "));
+    for (const char* absent : {"Function 1", "FCoE", "UEFI"})
+        EXPECT_THAT(k5k, Not(HasSubstr(absent)));
+
+    const std::string brannot = run("-icna 7").out;
+    for (const char* label : {"MPI Firmware Version", "VLAN & Team Driver Name", "FCoE PMXAPI Version"})
+        EXPECT_THAT(brannot, HasSubstr(label));
+
+    configure("van.trel.trace.generic.params.25 = w\n");
+    EXPECT_THAT(run("-icna 7").out, Not(HasSubstr("VLAN & Team")));
+}
+
+TEST_F(Information, TransceiverShowsItsThresholdsFromHighToLow)
+{
+    host.set("/adapters/0/ports/0/transceiver", R"({"temperature": {"status": 9}, "txPower": {"value": 0.3}})");
+    const std::string out = run("-trans 1").out;
+    EXPECT_THAT(out, HasSubstr("TempStatus       : 9 (OTHER)\n\nVoltage          : 3.31\n"));
+    EXPECT_THAT(out, HasSubstr("TxPower          : 0.3000\n"
+                               "TxPowerHighAlarm : 1.0000\n"
+                               "TxPowerHighWarn  : 0.8000\n"
+                               "TxPowerLowWarn   : 0.3200\n"
+                               "TxPowerLowAlarm  : 0.2500\n"
+                               "TxPowerStatus    : 4 (LOWWARNING)\n\n"));
+}
+
+TEST_F(Information, PortWithoutOpticsFailsTheExportButNotTheCommand)
+{
+    host.set("/adapters/0/ports/0/link/connector", "5");
+    const Outcome outcome = run("-trans 1");
+    EXPECT_EQ(outcome.status, 0u);
+    EXPECT_THAT(outcome.out, HasSubstr("Error: Failed with error 29 ("));
+    session([] { EXPECT_EQ(vrel_DisplayTransceiverDMIDataInteractive(0), 29u); });
+}
+
+TEST_F(Information, ProductDataShowsStandardTagsFirst)
+{
+    host.set("/adapters/0/vpd", R"([{"tag": "V1", "value": " x "}, {"tag": "RV", "value": "5A"}, {"tag": "RVV"},
+                                    {"tag": "PN", "value": "  "}, {"tag": "YA", "value": "1", "name": "Unknown"}])");
+    EXPECT_EQ(run("-vpd 1").out, "VPD\n"
+                                 "Part Number                    : N/A\n"
+                                 "Unknown                        : 1\n"
+                                 "Non Standard VPD Tag=V1        :  x \n");
+    EXPECT_THAT(run("-vpd").out, IsEmpty());
+
+    host.set("/adapters/0/vpd", "[]");
+    EXPECT_THAT(run("-vpd 1").out, IsEmpty());
+
+    host.set("/adapters/0/vpd/39", "{}");
+    EXPECT_EQ(occurrences(run("-vpd 1").out, "N/A"), 30);
+
+    host.fail("cnaGetAdapterVPDInfo", 14);
+    const Outcome failed = run("-vpd 1");
+    EXPECT_EQ(failed.status, 102u);
+    EXPECT_THAT(failed.err, HasSubstr("rc=102 (0x66)\n"));
+}
+
+TEST_F(Information, ExportsShowTheGivenPortAndPauseOnce)
+{
+    const std::pair<VrelStatus (*)(int32_t), const char*> cases[] = {
+        {vrel_CNAInformationInteractive, "Adapter Model               : MV4812\n"},
+        {vrel_displayVPDInteractive, "Part Number                    : MV4812-SR\n"},
+        {vrel_DisplayPhysicalLinkStatusInteractive, "Port Speed           : 25 Gbps\n"},
+        {vrel_DisplayTransceiverDMIDataInteractive, "RxPowerStatus    : 3 (NORMAL)\n"},
+        {vrel_DisplayEthernetPortStatisticsInteractive, "txPkts                  : 2100\n"},
+    };
+    for (const auto& entry : cases) {
+        const Outcome outcome = session([&] {
+            command("-PA -test0");
+            EXPECT_EQ(entry.first(8), 103u);
+            EXPECT_EQ(entry.first(2), 0u);
+        });
+        EXPECT_THAT(outcome.out, HasSubstr(entry.second));
+        EXPECT_EQ(occurrences(outcome.out, "Press the Enter key"), 1) << entry.second;
+    }
+}
+
+TEST_F(Information, MenuActionsRefuseWithoutAPort)
+{
+    host.use("empty");
+    session([] {
+        for (const auto action : {CNA_dispCNAInfo, PORTFW_ShowVPD, PORTFW_SaveResetPort})
+            EXPECT_EQ(action(), 103u);
+        for (const auto action :
+             {PORT_WOL_Info, dsp_display_physical_link_status_current, dsp_display_transceiver_DMI_data_current})
+            EXPECT_EQ(action(), 113u);
+    });
+}
+
+} // namespace

@@ -18,6 +18,8 @@
 #include "vantrel/support/installLog.h"
 #include "vantrel/support/program.h"
 #include "vantrel/teaming/driverInfo.h"
+#include "vantrel/teaming/linkAggregation.h"
+#include "vantrel/teaming/teamTable.h"
 
 #include <cstdio>
 
@@ -49,7 +51,7 @@ void main_initialize(const StartOptions& options)
     const Status status = cnainterface_loadLibrary();
     vtdriver_show_VTDriverProperties(false);
     xmltool_load_config_file();
-    TEAMS_readAllowCNAsIn802_3Teams(true);
+    TEAMS_readAllowCNAsIn802_3Teams();
     if (status != CLI_ERR_NONE)
         trace("Problem with initialization of netPMXAPI lib. rc=%d (0x%x)\n", status, status);
 }

@@ -23,29 +23,6 @@ CommandTable diagnosticCommands()
     return {};
 }
 
-// Teams and VLANs
-
-CommandTable teamingCommands()
-{
-    return {};
-}
-
-Status TEAMS_init_teams()
-{
-    return CLI_ERR_NONE;
-}
-
-Status TEAMS_reinit_teams(bool)
-{
-    return CLI_ERR_NONE;
-}
-
-void TEAM_free_teams() {}
-
-void TEAMS_readAllowCNAsIn802_3Teams(bool) {}
-
-void VLANS_load_vlan_info() {}
-
 // Saved state and intermediate drivers
 
 CommandTable teamingDriverCommands()
@@ -104,4 +81,9 @@ std::vector<CommandTable> menuCommandTables()
 {
     static constexpr CommandRow kHostLevel[] = {{.key = "-g", .handler = MAIN_DisplayGeneralSystemInformation}};
     return {kHostLevel};
+}
+
+Status dsp_display_VLAN_Teaming_info()
+{
+    return CLI_ERR_CLI_FN_NOT_IMPLEMENTED;
 }

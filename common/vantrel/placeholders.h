@@ -9,14 +9,6 @@
 
 std::optional<std::string> image_GetImageVersions(const std::string&);
 
-// Teams and VLANs
-
-Status TEAMS_init_teams();
-Status TEAMS_reinit_teams(bool);
-void TEAM_free_teams();
-void TEAMS_readAllowCNAsIn802_3Teams(bool);
-void VLANS_load_vlan_info();
-
 // Saved state and intermediate drivers
 
 void vtdriver_update_mvnic_if_newer();
@@ -33,3 +25,4 @@ std::span<char> xmltool_package_version();
 // Menus and older commands
 
 std::vector<CommandTable> menuCommandTables();
+Status dsp_display_VLAN_Teaming_info();

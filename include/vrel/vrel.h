@@ -24,5 +24,6 @@
 #include "vrel/records.h"
 #include "vrel/settings.h"
 #include "vrel/status.h"
+#include "vrel/teaming.h"
 
 #endif

@@ -31,7 +31,7 @@ void fillSettings(const Port& port, PortProperties& properties);
 CNA_MACADDR activeMac(const Port& port);
 uint32_t portMtu(const Port& port);
 
-// teams.cpp and vlans.cpp: each appends its interfaces and sets IsSlave on those that they are built on.
+// teamModel.cpp and vlans.cpp: each appends its interfaces and sets IsSlave on those that they are built on.
 void addTeamInterfaces(std::vector<Interface>& all);
 void addVlanInterfaces(std::vector<Interface>& all);
 

@@ -76,6 +76,18 @@ Status cnainterface_setVLANIDList(const std::string& interfaceName, std::span<co
     return changeHost([&] { return cnaSetVLANIDList(interfaceName.c_str(), vlans.data(), lengthOf(vlans), &result); });
 }
 
+std::string cnainterface_getIfPropertyOptionDescription(std::uint32_t kind, std::uint32_t propertyId,
+                                                        std::uint32_t option)
+{
+    return std::string{textOrEmpty(cnaGetIfPropertyOptionDescription(kind, propertyId, option))};
+}
+
+CNA_STATUS cnainterface_getInterfacesQuietly(LibraryList<InterfaceRecord>& interfaces)
+{
+    return fillList(interfaces,
+                    [](InterfaceRecord** list, std::uint32_t* count) { return cnaGetInterfacesV2(list, count, 1); });
+}
+
 Status cnainterface_saveConfigToFile(const std::string& path)
 {
     return callLibrary([&] { return cnaSaveConfigToFile(path.c_str()); });

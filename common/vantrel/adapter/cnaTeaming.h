@@ -24,5 +24,12 @@ Status cnainterface_getVLANIDListExistingIFs(const std::string& interfaceName, L
 // Replaces all VLANs of the interface.
 Status cnainterface_setVLANIDList(const std::string& interfaceName, std::span<const VlanRecord> vlans);
 
+// The text of one option of an interface property; empty when the library has none.
+std::string cnainterface_getIfPropertyOptionDescription(std::uint32_t kind, std::uint32_t propertyId,
+                                                        std::uint32_t option);
+
+// The host's interfaces as they are now, without a word to the user. Answers the library's own status.
+CNA_STATUS cnainterface_getInterfacesQuietly(LibraryList<InterfaceRecord>& interfaces);
+
 Status cnainterface_saveConfigToFile(const std::string& path);
 Status cnainterface_restoreConfigFromFile(const std::string& path, CNA_RESTORE_CALLBACK callback);

@@ -22,15 +22,23 @@ bool libraryRefusesNullArguments()
            cnaGetInterfaces(&list, nullptr) == CNA_STATUS_INVALID_PARAM;
 }
 
+std::string_view flag(std::uint8_t value)
+{
+    return value != 0 ? " true" : "false";
+}
+
+// The columns from IfIndex to IsCNA, which both tables of interfaces have.
+std::string commonColumns(const InterfaceRecord& record)
+{
+    const auto& mac = record.MacAddr.bytes;
+    return formatText("%7d %6d %2.2x:%2.2x:%2.2x:%2.2x:%2.2x:%2.2x %5s  %7d %5s", record.IfIndex, record.IfType, mac[0],
+                      mac[1], mac[2], mac[3], mac[4], mac[5], interfaceStatusText(record), record.PortNdx,
+                      flag(record.IsCNA));
+}
+
 void printInterface(const InterfaceRecord& record)
 {
-    constexpr CodeText kStates[] = {{CNA_LINK_UP, "Up   "}, {CNA_LINK_DOWN, "Down "}};
-    const auto flag = [](std::uint8_t value) { return value != 0 ? " true" : "false"; };
-    const auto& mac = record.MacAddr.bytes;
-
-    print("%7d %6d %2.2x:%2.2x:%2.2x:%2.2x:%2.2x:%2.2x %5s  %7d %5s  %5s  %5s  %5s  %5s \"%10s\" \"%10s\" %s\n",
-          record.IfIndex, record.IfType, mac[0], mac[1], mac[2], mac[3], mac[4], mac[5],
-          textOfCode(kStates, record.Status, "ERROR"), record.PortNdx, flag(record.IsCNA), flag(record.IsMorvek),
+    print("%s  %5s  %5s  %5s  %5s \"%10s\" \"%10s\" %s\n", commonColumns(record), flag(record.IsMorvek),
           flag(record.IsTeam), flag(record.IsVLAN), flag(record.IsSlave), record.Name, "", record.Description);
 }
 
@@ -87,4 +95,19 @@ Status nicadapter_viewInterfaces()
     print("======== Interfaces =========== \n");
     nicadapter_displayInterfaceTable();
     return pauseAfterOutput(CLI_ERR_NONE);
+}
+
+void traceInterfaceTable(std::span<const InterfaceRecord> interfaces)
+{
+    trace(
+        "Description                              IfIndex IfType MacAddr           Status PortNdx IsCNA IsMorvek IsTeam IsVLAN IsSlave Name \n");
+    for (const InterfaceRecord& record : interfaces)
+        trace("%-40.40s %s %5s    %5s  %5s  %5s \"%10s\" \"%10s\"\n", record.Description, commonColumns(record),
+              flag(record.IsMorvek), flag(record.IsTeam), flag(record.IsVLAN), flag(record.IsSlave), record.Name, "");
+}
+
+std::string_view interfaceStatusText(const InterfaceRecord& record)
+{
+    constexpr CodeText kStates[] = {{CNA_LINK_UP, "Up   "}, {CNA_LINK_DOWN, "Down "}};
+    return textOfCode(kStates, record.Status, "ERROR");
 }

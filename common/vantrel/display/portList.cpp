@@ -8,10 +8,10 @@
 #include "vantrel/adapter/portLoop.h"
 #include "vantrel/display/displayText.h"
 #include "vantrel/display/portInformation.h"
-#include "vantrel/placeholders.h"
 #include "vantrel/support/addressText.h"
 #include "vantrel/support/versions.h"
 #include "vantrel/support/words.h"
+#include "vantrel/teaming/teamTable.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "core/modes.h"
 #include "framework/menuInput.h"
-#include "vantrel/placeholders.h"
 #include "vantrel/settings/allowedValues.h"
 #include "vantrel/settings/portSettings.h"
+#include "vantrel/teaming/teamTable.h"
 
 namespace {
 

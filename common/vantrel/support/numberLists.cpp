@@ -8,7 +8,6 @@
 namespace {
 
 constexpr std::size_t kLongestList = 255;
-constexpr std::int32_t kHighestVlanId = 4094;
 
 // An over-long text is refused whole: a cut inside a number would name another port or VLAN.
 IntTokenList parseList(std::string_view text, std::string_view delimiters, std::int32_t (*convert)(std::string_view))

@@ -11,6 +11,7 @@
 using IntTokenList = std::vector<std::int32_t>;
 
 constexpr std::string_view kListDelimiters = ";, \t\n\r";
+constexpr std::int32_t kHighestVlanId = 4094;
 
 // A word that does not start with a number counts as 0. A text of more than 255 characters gives an empty list.
 IntTokenList nutils_intlist_parse(std::string_view text, std::string_view delimiters = kListDelimiters);

@@ -4,9 +4,14 @@
 #include "vantrel/adapter/discovery.h"
 #include "vantrel/adapter/portDetails.h"
 
+#include <unordered_map>
+
 namespace {
 
 LibraryList<InterfaceRecord> interfaces;
+
+// The keys point into the list. Of two interfaces with one name the first counts.
+std::unordered_map<std::string_view, const InterfaceRecord*> byName;
 
 } // namespace
 
@@ -15,10 +20,24 @@ std::span<const InterfaceRecord> cachedInterfaces()
     return interfaces;
 }
 
+const InterfaceRecord* VLANS_get_interface_by_name(std::string_view name)
+{
+    const auto found = byName.find(name);
+    return found != byName.end() ? found->second : nullptr;
+}
+
+std::string TEAMS_get_interface_description(std::string_view name)
+{
+    const InterfaceRecord* const found = VLANS_get_interface_by_name(name);
+    return std::string{found != nullptr ? textOf(found->Description) : ""};
+}
+
 Status VLANS_refresh_interfaces()
 {
     VLANS_free_interfaces();
     Status status = cnainterface_getInterfaces(interfaces, true);
+    for (const InterfaceRecord& record : interfaces)
+        byName.emplace(textOf(record.Name), &record);
     if (status == CLI_ERR_NONE && !reload_in_progress)
         status = nicadapter_update_interface_ip_properties(true);
     if (status != CLI_ERR_NONE) {
@@ -31,6 +50,7 @@ Status VLANS_refresh_interfaces()
 
 void VLANS_free_interfaces()
 {
+    byName.clear();
     interfaces = {};
     interfaces_refresh_flag = true;
 }

@@ -12,6 +12,12 @@ inline bool interfaces_refresh_flag = true;
 // Void after the next refresh.
 std::span<const InterfaceRecord> cachedInterfaces();
 
+// Null when the list holds no such name. Void after the next refresh.
+const InterfaceRecord* VLANS_get_interface_by_name(std::string_view name);
+
+// Empty when the list holds no such name.
+std::string TEAMS_get_interface_description(std::string_view name);
+
 // Also reads the ports' IP properties again, unless the adapters are being loaded.
 Status VLANS_refresh_interfaces();
 

@@ -1,9 +1,10 @@
 // Keeps the tables of teams and VLANs in step with the port model.
 #include "vantrel/adapter/upcalls.h"
 
-#include "vantrel/placeholders.h"
 #include "vantrel/teaming/driverInfo.h"
 #include "vantrel/teaming/interfaceCache.h"
+#include "vantrel/teaming/teamTable.h"
+#include "vantrel/teaming/vlanTable.h"
 
 void teaming_onLoadStarted()
 {
@@ -13,12 +14,7 @@ void teaming_onLoadStarted()
 void teaming_onPortsLoaded()
 {
     TEAMS_init_teams();
-    teams_refresh_flag = false;
-
-    if (interfaces_refresh_flag && VLANS_refresh_interfaces() != CLI_ERR_NONE)
-        printError("Unable to refresh interfaces.\n");
-    else
-        VLANS_load_vlan_info();
+    VLANS_init_vlans();
 }
 
 void teaming_onLoadFinished()

@@ -1,0 +1,221 @@
+// The commands for teams and VLANs. Their validators leave the words in CnaParams, where the dialogues find them.
+#include "vantrel/commands/appCmdTbl.h"
+
+#include "framework/menuInput.h"
+#include "vantrel/commands/clFuncs.h"
+#include "vantrel/commands/namePairs.h"
+#include "vantrel/placeholders.h"
+#include "vantrel/support/words.h"
+#include "vantrel/teaming/dialogue.h"
+#include "vantrel/teaming/linkAggregation.h"
+#include "vantrel/teaming/teamCreation.h"
+#include "vantrel/teaming/teamDeletion.h"
+#include "vantrel/teaming/teamDisplay.h"
+#include "vantrel/teaming/teamParameters.h"
+#include "vantrel/teaming/teamPrimary.h"
+#include "vantrel/teaming/vlanChanges.h"
+#include "vantrel/teaming/vlanInformation.h"
+#include "vantrel/teaming/vlanPickList.h"
+
+namespace {
+
+bool allowCnaPortsWord = false;
+
+Status takeWord(ParamRow& row, std::string_view word)
+{
+    return paramEntry_setAndCheck(row, word) == CLI_ERR_NONE ? CLI_ERR_NONE : CLI_ERR_CLI_INV;
+}
+
+// Exactly one word for each of the parameters.
+template <CnaParamId... Ids>
+Status wordsFor(Words words)
+{
+    auto word = words.begin();
+    const bool taken = words.size() == sizeof...(Ids) && ((takeWord(CnaParams[Ids], *word++) == CLI_ERR_NONE) && ...);
+    return taken ? CLI_ERR_NONE : CLI_ERR_CLI_INV;
+}
+
+constexpr auto noWords = cl2_validate_port_args_when_no_args_needed;
+constexpr auto teamWord = wordsFor<CNAPARAM_TEAM_INST>;
+constexpr auto teamAndMemberWords = wordsFor<CNAPARAM_TEAM_INST, CNAPARAM_TEAM_MEMBER_DESC>;
+constexpr auto targetAndVlanWords = wordsFor<CNAPARAM_TEAMVLAN_PORTS, CNAPARAM_VLAN_NUM>;
+
+Status teamWordOrAll(Words words)
+{
+    return words.empty() ? takeWord(CnaParams[CNAPARAM_TEAM_INST], kAllWord) : teamWord(words);
+}
+
+Status teamAndNameWords(Words words)
+{
+    if (words.size() != 2 || teamWord(words.first(1)) != CLI_ERR_NONE)
+        return CLI_ERR_CLI_INV;
+    return takeWord(PortParam[PORTPARAM_VT_NAME], words[1]);
+}
+
+Status cl2_validate_port_args_for_new_team(Words words)
+{
+    if (words.size() != 2 && words.size() != 3)
+        return CLI_ERR_CLI_INV;
+    if (takeWord(CnaParams[CNAPARAM_TEAM_TYPE], words[0]) != CLI_ERR_NONE) {
+        print("Selected Team Type: %s is out of range.\n", words[0]);
+        return CLI_ERR_CLI_INV;
+    }
+    if (takeWord(CnaParams[CNAPARAM_TEAMVLAN_PORTS], words[1]) != CLI_ERR_NONE)
+        return CLI_ERR_CLI_INV;
+    // Without a word the row would still hold the name of the team that was last shown or made.
+    return takeWord(PortParam[PORTPARAM_VT_NAME], words.size() == 3 ? words[2] : "");
+}
+
+Status cl2_validate_port_args_for_allowCNAsIn802_3Teams(Words words)
+{
+    if (words.size() != 1) {
+        printWarning("Missing parameter.\n");
+        return CLI_ERR_CLI_INV;
+    }
+    allowCnaPortsWord = nutils_is_on(words[0]);
+    return allowCnaPortsWord || nutils_is_off(words[0]) ? CLI_ERR_NONE
+                                                        : warnOfInvalidParameter(CLI_ERR_CLI_INV, words[0]);
+}
+
+Status selectTeamWord(std::string_view word)
+{
+    if (!nutils_is_decimal_string(word))
+        return CLI_ERR_CLI_PORTINV;
+    TEAMS_reload_stale_teams();
+    return teamsNamedBy(word).empty() ? CLI_ERR_CLI_NO_PORT : setCnaParam(CNAPARAM_TEAM_INST, word);
+}
+
+// What a value may be depends on the team, so it is checked once that is loaded.
+Status takeTeamParameter(std::string_view name, std::string_view value)
+{
+    ParamRow* row = nullptr;
+    if (paramEntry_findByName(PortParam, name, row) != CLI_ERR_NONE ||
+        (row->group & (kInterfacePropertyGroup | kTeamParameterGroup)) == 0)
+        return warnOfInvalidParameter(CLI_ERR_CLI_INV, name);
+    pendingTeamParameters[static_cast<PortParamId>(row->id)] = value;
+    return CLI_ERR_NONE;
+}
+
+Status cl2_validate_port_args_for_non_int_configure_vt_switch(Words words)
+{
+    pendingTeamParameters.clear();
+    const Status status = validateNamePairs(words, {.selectTarget = selectTeamWord, .takePair = takeTeamParameter});
+    if (status != CLI_ERR_NONE)
+        pendingTeamParameters.clear();
+    return status;
+}
+
+Status cl2_validate_port_args_for_vtparconfig_switch(Words words)
+{
+    constexpr auto takePair = [](std::string_view name, std::string_view value) {
+        return warnOfInvalidParameter(setParamByName(PortParam, name, value), name);
+    };
+    if (words.empty())
+        return CLI_ERR_CLI_INV;
+    const Status status = portGuard();
+    return status != CLI_ERR_NONE ? status
+                                  : validateNamePairs(words, {.selectTarget = selectPortWord, .takePair = takePair});
+}
+
+template <Status (*Service)()>
+Status whenAvailable()
+{
+    const Status status = requireTeaming();
+    return status != CLI_ERR_NONE ? status : Service();
+}
+
+// For the commands whose validator has no port guard.
+template <Status (*Service)()>
+Status whenPortsAndAvailable()
+{
+    const Status status = portGuard();
+    return status != CLI_ERR_NONE ? status : whenAvailable<Service>();
+}
+
+Status renameTeam()
+{
+    const Status status = TEAMS_ConfigureTeamName();
+    print(status == CLI_ERR_NONE ? Format{"Successfully changed the Team Name...\n"}
+                                 : Format{"Failed to change Team Name...\n"});
+    return status;
+}
+
+Status setPrimary()
+{
+    const Status status = cl2_TEAMS_SetPrimaryTeamMember();
+    if (status != CLI_ERR_NONE)
+        print("Failed to set Primary Team Member...\n");
+    return status;
+}
+
+Status clearPrimary()
+{
+    const Status status = cl2_TEAMS_UnSetPrimaryTeamMember();
+    print(status == CLI_ERR_NONE ? Format{"Successfully Cleared Primary Team Member...\n"}
+                                 : Format{"Failed to clear Primary Team Member...\n"});
+    return status;
+}
+
+Status allowCnaPorts()
+{
+    return cl2_allowCNAsIn802_3Teams(allowCnaPortsWord);
+}
+
+Status configureTeam()
+{
+    const Status status = requireTeaming();
+    return status != CLI_ERR_NONE ? pauseAfterOutput(status) : TEAMS_ConfigureTeamParameters();
+}
+
+// This command has never changed a team. Scripts see only whether "-ALIAS" was given.
+Status requireAliasOption()
+{
+    return optionText(Option::Alias) ? CLI_ERR_NONE : CLI_ERR_CLI_INV;
+}
+
+constexpr CommandRow command(std::string_view key, const char* name, Status (*params)(Words), Status (*handler)())
+{
+    return {.key = key, .name = name, .params = params, .handler = handler};
+}
+
+constexpr CommandRow kCommands[] = {
+    command("-vlanlist", "cl2_VLANLIST", behindPortGuard<noWords>, whenAvailable<VLANS_DisplayVLANList>),
+    command("-vlaninfo", "cl2_VLANINFO", behindPortGuard<teamWordOrAll>, whenAvailable<VLANS_DisplayVLANInformation>),
+    command("-vlanadd", "cl2_VLANADD", behindPortGuard<targetAndVlanWords>, whenAvailable<VLANS_AddVLANToPortOrTeam>),
+    command("-vlandel", "cl2_VLANDEL", behindPortGuard<targetAndVlanWords>, VLANS_RemoveVLANs),
+    command("-vlanadd_preview", "cl2_VLANADDPREV", behindPortGuard<noWords>,
+            whenAvailable<VLANS_DisplayVLANAddPreview>),
+    command("-vlandel_preview", "cl2_VLANDELPREV", behindPortGuard<noWords>,
+            whenAvailable<VLANS_DisplayVLANDelPreview>),
+
+    command("-teamlist", "cl2_TEAMLIST", behindPortGuard<noWords>, whenAvailable<TEAMS_DisplayTeamsList>),
+    command("-teaminfo", "cl2_TEAMINFO", behindPortGuard<teamWordOrAll>, whenAvailable<TEAMS_DisplayTeamInformation>),
+    command("-teamnew", "cl2_TEAMNEW", behindPortGuard<cl2_validate_port_args_for_new_team>,
+            whenAvailable<TEAMS_ConfigureNewTeam>),
+    command("-teamdel", "cl2_TEAMDEL", behindPortGuard<teamWord>, whenAvailable<TEAMS_DeleteTeam>),
+    command("-teamnew_portspreview", "cl2_TEAMNEWPORTSPREV", behindPortGuard<noWords>,
+            whenAvailable<TEAMS_DisplayNewTeamPortsPreview>),
+    command("-team_setname", "cl2_TEAMSETNAME", teamAndNameWords, whenPortsAndAvailable<renameTeam>),
+    command("-team_setprimary", "cl2_TEAMSETPRIMARY", teamAndMemberWords, whenPortsAndAvailable<setPrimary>),
+    command("-team_unsetprimary", "cl2_TEAMUNSETPRIMARY", teamWord, whenPortsAndAvailable<clearPrimary>),
+    command("-team_primarypreview", "cl2_TEAMPRIMARYPREV", noWords,
+            whenPortsAndAvailable<TEAMS_DisplayTeamsPrimaryPreview>),
+    command("-team_allowCNAsIn8023adTeam", "cl2_allowCNAsIn802_3Teams",
+            cl2_validate_port_args_for_allowCNAsIn802_3Teams, allowCnaPorts),
+    command("-vt_c", "cl2_vt_c", behindPortGuard<teamWord>, whenAvailable<TEAMS_DisplayTeamParameters>),
+    command("-vt_n", "cl2_vt_n", behindPortGuard<cl2_validate_port_args_for_non_int_configure_vt_switch>,
+            configureTeam),
+    command("-zvt", "cl2_zvt", behindPortGuard<noWords>, dsp_display_VLAN_Teaming_info),
+
+    command("-vt_prim_set", "cl2_vt_prim_set", behindPortGuard<teamAndMemberWords>, requireAliasOption),
+    command("-vt_prim_clear", "cl2_vt_prim_clear", behindPortGuard<teamWord>, noAction),
+    command("-vtparview", "cl2_vtparview", optionalPort, noAction),
+    command("-vtparconfig", "cl2_vtparconfig", cl2_validate_port_args_for_vtparconfig_switch, noAction),
+};
+
+} // namespace
+
+CommandTable teamingCommands()
+{
+    return kCommands;
+}

@@ -1,0 +1,49 @@
+#include "vantrel/teaming/interfaceInfo.h"
+
+#include "vantrel/adapter/cnaAdapters.h"
+#include "vantrel/display/displayText.h"
+#include "vantrel/support/addressText.h"
+
+Status readInterfaceInfo(const InterfaceRecord& record, InterfaceInfo& info)
+{
+    info = {.name = std::string{textOf(record.Name)},
+            .description = std::string{textOf(record.Description)},
+            .mac = record.MacAddr,
+            .mtu = record.MTU,
+            .linkStatus = record.Status,
+            .isSlave = record.IsTeam != 0 && record.IsSlave != 0};
+
+    if (IfDriver driver; cnainterface_getIfDriver(info.name, driver) == CLI_ERR_NONE) {
+        info.driverName = textOf(driver.Name);
+        info.driverVersion = textOf(driver.Version);
+        info.driverDate = textOf(driver.Date);
+    }
+
+    LibraryBlock<IPProperties> addresses;
+    const Status status = cnainterface_getIPPropertiesV2(info.name, addresses, false);
+    if (status == CLI_ERR_NONE && addresses) {
+        info.ipv4Address = addresses->IPv4Address;
+        info.subnetMask = addresses->IPv4SubnetMask;
+        if (addresses->IPv6AddressCount != 0 && addresses->IPv6Addresses != nullptr)
+            info.ipv6Address = *addresses->IPv6Addresses;
+    }
+    return status;
+}
+
+void printInterfaceInfo(const InterfaceInfo& info, std::string_view vlanIds)
+{
+    const auto inUse = [&](const IpAddress& address) {
+        return info.isSlave ? "NA ***" : nicadapter_IPaddToStr(address);
+    };
+    print("Driver Name     : %s\n", info.driverName);
+    print("Driver Version  : %s\n", info.driverVersion);
+    print("Driver Date     : %s\n", info.driverDate);
+    print("VLAN Enabled    : %s\n", info.vlanEnabled ? "Enabled" : "Disabled");
+    print("VLAN ID         : %s\n", vlanIds);
+    print("MAC Address     : %-19s\n", nicadapter_MACADDRToStr(info.mac));
+    print("MTU             : %u\n", info.mtu);
+    print("IPv4 Address    : %-19s\n", inUse(info.ipv4Address));
+    print("Subnet Mask     : %-19s\n", inUse(info.subnetMask));
+    print("IPv6 Address    : %-19s\n", inUse(info.ipv6Address));
+    print("Link Status     : %s\n", dsp_link_status_text(info.linkStatus));
+}

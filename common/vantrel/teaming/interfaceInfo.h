@@ -1,0 +1,29 @@
+// What is known about the interface of a team or a VLAN, and the display lines that the two have in common.
+#pragma once
+
+#include "core/status.h"
+#include "netpmxapi/netpmxapi.h"
+
+#include <string>
+
+struct InterfaceInfo {
+    std::string name; // the key of the adapter library's calls
+    std::string description;
+    std::string driverName;
+    std::string driverVersion;
+    std::string driverDate;
+    bool vlanEnabled = false;
+    CNA_MACADDR mac{};
+    std::uint32_t mtu = 0;
+    IpAddress ipv4Address{};
+    IpAddress subnetMask{};
+    IpAddress ipv6Address{};
+    std::uint32_t linkStatus = 0;
+    bool isSlave = false; // it carries VLANs, so its own addresses are not in use
+};
+
+// What cannot be read stays empty. Answers the status of the query for the IP addresses.
+Status readInterfaceInfo(const InterfaceRecord& record, InterfaceInfo& info);
+
+// The lines from the driver's name to the link status.
+void printInterfaceInfo(const InterfaceInfo& info, std::string_view vlanIds);

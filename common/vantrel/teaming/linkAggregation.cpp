@@ -1,0 +1,101 @@
+#include "vantrel/teaming/linkAggregation.h"
+
+#include "core/modes.h"
+#include "framework/menuInput.h"
+#include "vantrel/adapter/cnaTeaming.h"
+#include "vantrel/support/words.h"
+#include "vantrel/teaming/dialogue.h"
+#include "vantrel/teaming/portRules.h"
+
+#include <algorithm>
+
+namespace {
+
+bool settingsRead = false;
+
+bool TEAMS_is_port_CNA(const Port& port)
+{
+    return port.record.interace_attr.IsCNA != 0;
+}
+
+} // namespace
+
+bool TEAMS_readAllowCNAsIn802_3Teams()
+{
+    TeamingSettings settings;
+    const bool read = cnainterface_getTeamingSettings(settings) == CLI_ERR_NONE;
+    settingsRead = settingsRead || read;
+    cl2_setAllowCNAsIn802_3Teams(read && settings.b8023adOverCNA != 0);
+    return settingsRead;
+}
+
+bool allow802_3adTeamOverCNA()
+{
+    TeamingSettings settings;
+    const Status status = cnainterface_getTeamingSettings(settings);
+    if (status != CLI_ERR_NONE)
+        return false;
+    trace("cnaGetTeamingSettings: settings.b8023adOverCNA=%d return status=%u\n", settings.b8023adOverCNA, status);
+    return settings.b8023adOverCNA != 0;
+}
+
+Status cl2_allowCNAsIn802_3Teams(bool allowed)
+{
+    TeamingSettings settings;
+    if (const Status status = cnainterface_getTeamingSettings(settings); status != CLI_ERR_NONE) {
+        if (isNotSupported(status))
+            print("Feature not supported.\n");
+        return status;
+    }
+
+    trace("cl2_allowCNAsIn802_3Teams: Assigning settings.b8023adOverCNA = %s\n", allowed ? "CNA_TRUE" : "CNA_FALSE");
+    settings.b8023adOverCNA = allowed ? 1 : 0;
+    if (const Status status = cnainterface_setTeamingSettings(settings); status != CLI_ERR_NONE) {
+        trace("cl2_allowCNAsIn802_3Teams: cnaSetTeamingSettings failed with %d\n", status);
+        return CLI_ERR_CLI_INV;
+    }
+    cl2_setAllowCNAsIn802_3Teams(allowed);
+    print("Successfully configured the Team Settings...\n");
+    return CLI_ERR_NONE;
+}
+
+Status TEAMS_Allow802_3OnNewTeam()
+{
+    if (!TEAMS_readAllowCNAsIn802_3Teams()) {
+        print("Feature not supported.");
+        return pauseAfterOutput(CLI_ERR_CLI_INV);
+    }
+    if (!isInteractive())
+        return CLI_ERR_CLI_INV;
+
+    print("Allow 802.3ad Team over CNA (on,off) [%s]: ", cl2_getAllowCNAsIn802_3Teams() ? "on" : "off");
+    const std::string answer = readAnswer(kShortAnswer);
+    if (answer.empty()) {
+        trace("Unchanged value.");
+        return CLI_ERR_NONE;
+    }
+    if (nutils_is_on(answer) || nutils_is_off(answer))
+        return pauseAfterOutput(cl2_allowCNAsIn802_3Teams(nutils_is_on(answer)));
+    print("Invalid user input.");
+    return pauseAfterOutput(CLI_ERR_CLI_INV);
+}
+
+bool suppress_CNA_Port_for_802_3(const Port& port, TeamType type)
+{
+    if (!is802_3ad(type) || allow802_3adTeamOverCNA())
+        return false;
+    trace("suppress_CNA_Port_for_802_3: Dis-allow CNAs for 802.3 teams\n");
+    return TEAMS_is_port_CNA(port);
+}
+
+bool TEAMS_can_change_team_MODE(TeamType type, std::size_t teamIndex)
+{
+    if (!is802_3ad(type))
+        return true;
+    if (teamIndex >= teamTable().size()) {
+        trace("Suspected team index specified: %lld\n", teamIndex);
+        return false;
+    }
+    const TeamRecord& team = teamTable()[teamIndex];
+    return !team.members.empty() && std::ranges::none_of(memberPortsOf(team), TEAMS_is_port_CNA);
+}

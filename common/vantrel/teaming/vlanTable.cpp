@@ -1,0 +1,122 @@
+#include "vantrel/teaming/vlanTable.h"
+
+#include "vantrel/adapter/cnaAdapters.h"
+#include "vantrel/adapter/cnaTeaming.h"
+#include "vantrel/adapter/nicAdapter.h"
+#include "vantrel/teaming/interfaceCache.h"
+#include "vantrel/teaming/teamTable.h"
+
+namespace {
+
+enum class Owner { Port, Team };
+
+std::vector<VlanInfo> vlans;
+
+std::optional<InterfaceRecord> interfaceOf(const VlanRecord& vlan, Owner owner)
+{
+    const std::string name{textOf(vlan.InterfaceName)};
+    if (owner == Owner::Team) {
+        if (InterfaceRecord record; cnainterface_getInterface(name, record) == CLI_ERR_NONE)
+            return record;
+    } else if (const InterfaceRecord* const cached = VLANS_get_interface_by_name(name)) {
+        return *cached;
+    }
+    print("Unable to get interface for info for: %s \n", name);
+    return std::nullopt;
+}
+
+Status addVlan(const VlanRecord& listed, const InterfaceRecord& record, Owner owner)
+{
+    VlanInfo& vlan = vlans.emplace_back(VlanInfo{.id = listed.VLAN_ID});
+    const Status addressesRead = readInterfaceInfo(record, vlan.info);
+    if (record.IsVLAN == 0)
+        return addressesRead;
+
+    // A VLAN is enabled once its own interface confirms it. On a team it is enabled anyway.
+    LibraryList<VlanRecord> own;
+    const Status status = cnainterface_getVLANIDListExistingIFs(vlan.info.name, own, cachedInterfaces());
+    vlan.info.vlanEnabled = owner == Owner::Team || !own.empty();
+    if (!own.empty())
+        vlan.id = own[0].VLAN_ID;
+    return status == CLI_ERR_PMX_NOT_FOUND ? CLI_ERR_CLI_PMXFAIL : status;
+}
+
+} // namespace
+
+const std::vector<VlanInfo>& vlanTable()
+{
+    return vlans;
+}
+
+Status VLANS_load_vlan_info()
+{
+    vlans.clear();
+    Status status = CLI_ERR_NONE;
+    const auto addVlansOf = [&](const std::string& name, Owner owner) {
+        for (const VlanRecord& vlan : vlansOf(name))
+            if (const std::optional<InterfaceRecord> record = interfaceOf(vlan, owner))
+                status = addVlan(vlan, *record, owner);
+    };
+    for (const Port& port : allPorts())
+        addVlansOf(port.interfaceName(), Owner::Port);
+    for (const TeamRecord& team : teamTable())
+        addVlansOf(team.info.name, Owner::Team);
+    return status;
+}
+
+Status VLANS_init_vlans()
+{
+    if (interfaces_refresh_flag && VLANS_refresh_interfaces() != CLI_ERR_NONE) {
+        vlans.clear();
+        printError("Unable to refresh interfaces.\n");
+        return kFailed;
+    }
+    return VLANS_load_vlan_info();
+}
+
+Status readVlans(const std::string& interfaceName, LibraryList<VlanRecord>& list)
+{
+    const Status status = cnainterface_getVLANIDListExistingIFs(interfaceName, list, cachedInterfaces());
+    return status == CLI_ERR_PMX_NOT_FOUND ? CLI_ERR_NONE : status;
+}
+
+LibraryList<VlanRecord> vlansOf(const std::string& interfaceName)
+{
+    LibraryList<VlanRecord> list;
+    readVlans(interfaceName, list);
+    return list;
+}
+
+bool mayCarryVlans(std::string_view interfaceName)
+{
+    const InterfaceRecord* const record = VLANS_get_interface_by_name(interfaceName);
+    return record != nullptr && record->IsMorvek != 0 && (record->IsSlave != 0 || record->IsTeam != 0);
+}
+
+std::size_t VLANS_get_interface_vlan_count(const std::string& interfaceName)
+{
+    return mayCarryVlans(interfaceName) ? vlansOf(interfaceName).size() : 0;
+}
+
+std::optional<std::string> VLANS_get_vlan_id_list_text(const std::string& interfaceName, std::size_t maxLength)
+{
+    if (!mayCarryVlans(interfaceName))
+        return std::nullopt;
+    const LibraryList<VlanRecord> list = vlansOf(interfaceName);
+    if (list.empty())
+        return std::nullopt;
+
+    std::string text;
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        const std::string item = VLANS_vlan_id_text(list[index].VLAN_ID) + (index + 1 < list.size() ? "," : "");
+        if (text.size() + item.size() > maxLength)
+            break;
+        text += item;
+    }
+    return text;
+}
+
+std::string VLANS_vlan_id_text(std::uint16_t id)
+{
+    return formatText(id == 0 ? Format{"%d(untag)"} : Format{"%d"}, id);
+}

@@ -1,0 +1,39 @@
+// The VLANs of ports and teams, and the table with the information on each VLAN's own interface.
+#pragma once
+
+#include "vantrel/adapter/libraryMemory.h"
+#include "vantrel/teaming/interfaceInfo.h"
+
+#include <optional>
+#include <vector>
+
+struct VlanInfo {
+    InterfaceInfo info;
+    std::uint16_t id = 0; // 0 is the untagged VLAN
+};
+
+// The ports' VLANs, then the teams', as of the last VLANS_load_vlan_info.
+const std::vector<VlanInfo>& vlanTable();
+
+// Answers the status of the last query about the last VLAN.
+Status VLANS_load_vlan_info();
+
+// The same, after reading a stale interface list again.
+Status VLANS_init_vlans();
+
+// An interface without VLANs has an empty list, which is no failure.
+Status readVlans(const std::string& interfaceName, LibraryList<VlanRecord>& list);
+
+// Empty also when the list cannot be read.
+LibraryList<VlanRecord> vlansOf(const std::string& interfaceName);
+
+// Only a team, or a port of ours that is a slave, can have VLANs.
+bool mayCarryVlans(std::string_view interfaceName);
+
+// 0 also when the list cannot be read.
+std::size_t VLANS_get_interface_vlan_count(const std::string& interfaceName);
+
+// Such as "10,20,0(untag)": as many ids as `maxLength` characters hold. Nothing without a VLAN.
+std::optional<std::string> VLANS_get_vlan_id_list_text(const std::string& interfaceName, std::size_t maxLength);
+
+std::string VLANS_vlan_id_text(std::uint16_t id);

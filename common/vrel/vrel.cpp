@@ -271,6 +271,11 @@ const char* vrel_getNETPMXAPIErrorDescription(uint32_t status)
     return handOut(description, [status] { return cnainterface_getNETPMXAPIErrorDescription(status); });
 }
 
+uint32_t vrel_cnaFreeMem(void* block)
+{
+    return cnaFreeMem(block);
+}
+
 VrelStatus vrel_listAllErrorReturns()
 {
     return guarded(listAllStatuses);

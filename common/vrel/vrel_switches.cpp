@@ -61,7 +61,8 @@ VrelStatus vrel_GetSuppressionCode_for_LowLevelRefresh(uint8_t* off)
 
 VrelStatus vrel_GetSuppressionCode_for_PerformLoopBackTest_for_K5K(uint8_t* off)
 {
-    return answerSwitch(off, [] { return getSuppressionCode_LoopBackTest_For_K5K() == (kNoInternalLoopback | kNoExternalLoopback); });
+    return answerSwitch(
+        off, [] { return getSuppressionCode_LoopBackTest_For_K5K() == (kNoInternalLoopback | kNoExternalLoopback); });
 }
 
 VrelStatus vrel_GetSuppressionCode_Internal_Loopback_Functionality_For_Tamsa(uint8_t* off)

@@ -128,6 +128,9 @@ VREL_API const char* vrel_GetStatusDescriptionPlus(VrelStatus status);
 /* The adapter-management library's own text for one of its statuses; empty when it has none. */
 VREL_API const char* vrel_getNETPMXAPIErrorDescription(uint32_t status);
 
+/* Releases a list or a text that the adapter-management library has handed out. Answers that library's own status. */
+VREL_API uint32_t vrel_cnaFreeMem(void* block);
+
 /* Prints every status with its name and text. */
 VREL_API VrelStatus vrel_listAllErrorReturns(void);
 

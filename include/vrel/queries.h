@@ -23,7 +23,8 @@ VREL_API VrelStatus vrel_getVTSupportedPortsCount(uint32_t* count);
 /* 0 when the VLAN/teaming driver for Brannot adapters is installed, else CLI_ERR_CLI_FILE_NOT_FOUND. */
 VREL_API VrelStatus vrel_isVTDriverInstalled(void);
 
-/* Whether a driver of the type (1 NIC, 2 Fibre Channel, 3 iSCSI) is installed. True also when that cannot be found out. */
+/* Whether a driver of the type (1 NIC, 2 Fibre Channel, 3 iSCSI) is installed. True also when that cannot be found out.
+ */
 VREL_API bool vrel_isMorvekDriverInstalled(uint32_t type);
 VREL_API bool vrel_isMorvekDriverInstalled_NIC(void);
 VREL_API bool vrel_isMorvekDriverInstalled_FC(void);

@@ -1,7 +1,37 @@
 // A menu comes before the one that opens it, so the main menu is near the end.
 #include "vantrel/menus/menus.h"
 
-@INCLUDES@
+#include "vantrel/adapter/discovery.h"
+#include "vantrel/adapter/legacyPorts.h"
+#include "vantrel/adapter/nicAdapter.h"
+#include "vantrel/adapter/nicCardImport.h"
+#include "vantrel/commands/help.h"
+#include "vantrel/display/availability.h"
+#include "vantrel/display/hostInformation.h"
+#include "vantrel/display/instanceHeader.h"
+#include "vantrel/display/portList.h"
+#include "vantrel/flash/imageUpdate.h"
+#include "vantrel/menus/diagnosticActions.h"
+#include "vantrel/menus/flashActions.h"
+#include "vantrel/menus/informationActions.h"
+#include "vantrel/menus/settingsActions.h"
+#include "vantrel/menus/sriovActions.h"
+#include "vantrel/menus/statisticsActions.h"
+#include "vantrel/placeholders.h"
+#include "vantrel/settings/aliases.h"
+#include "vantrel/settings/applySettings.h"
+#include "vantrel/settings/cnaParams.h"
+#include "vantrel/teaming/driverInfo.h"
+#include "vantrel/teaming/linkAggregation.h"
+#include "vantrel/teaming/teamCreation.h"
+#include "vantrel/teaming/teamDeletion.h"
+#include "vantrel/teaming/teamDisplay.h"
+#include "vantrel/teaming/teamMembers.h"
+#include "vantrel/teaming/teamParameters.h"
+#include "vantrel/teaming/teamPrimary.h"
+#include "vantrel/teaming/vlanChanges.h"
+#include "vantrel/teaming/vlanInformation.h"
+#include "vantrel/teaming/vlanPickList.h"
 
 namespace {
 
@@ -104,7 +134,8 @@ constexpr CommandRow kPortDiagnosticItems[] = {
     kRefresh,
     kExit,
 };
-constexpr MenuRecord kPortDiagnosticMenu{"Port Diagnostic Menu", "Port Diagnostic Menu", warnWithoutPort, kPortDiagnosticItems};
+constexpr MenuRecord kPortDiagnosticMenu{"Port Diagnostic Menu", "Port Diagnostic Menu", warnWithoutPort,
+                                         kPortDiagnosticItems};
 
 constexpr CommandRow kLinkItems[] = {
     item("Display Physical Link Status", dsp_display_physical_link_status_current),
@@ -141,7 +172,8 @@ constexpr CommandRow kStatisticsItems[] = {
     kRefresh,
     kExitWithCheck,
 };
-constexpr MenuRecord kStatisticsMenu{"Port Statistics Menu", "Port Statistics Menu", needsPortWithStatistics, kStatisticsItems};
+constexpr MenuRecord kStatisticsMenu{"Port Statistics Menu", "Port Statistics Menu", needsPortWithStatistics,
+                                     kStatisticsItems};
 
 constexpr CommandRow kBridgingItems[] = {
     item("Display Port DCBX Information", PORT_DCB_Info),
@@ -149,7 +181,8 @@ constexpr CommandRow kBridgingItems[] = {
     kRefresh,
     kExitWithCheck,
 };
-constexpr MenuRecord kBridgingMenu{"vantrel Port Data Center Bridging Menu", "Port Data Center Bridging Menu", needsStatistics, kBridgingItems};
+constexpr MenuRecord kBridgingMenu{"vantrel Port Data Center Bridging Menu", "Port Data Center Bridging Menu",
+                                   needsStatistics, kBridgingItems};
 
 constexpr CommandRow kPortLevelItems[] = {
     item("SR-IOV TEST", PORT_SRIOVTest),
@@ -186,7 +219,8 @@ constexpr CommandRow kHardwareDiagnosticsItems[] = {
     kRefresh,
     kExit,
 };
-constexpr MenuRecord kHardwareDiagnosticsMenu{"CNA Utilities Menu", "CNA Hardware Diagnostics", needsK5Generation, kHardwareDiagnosticsItems};
+constexpr MenuRecord kHardwareDiagnosticsMenu{"CNA Utilities Menu", "CNA Hardware Diagnostics", needsK5Generation,
+                                              kHardwareDiagnosticsItems};
 
 constexpr CommandRow kCnaLevelItems[] = {
     item("CNA Information", CNA_dispCNAInfo),
@@ -205,7 +239,7 @@ constexpr CommandRow kTeamsItems[] = {
     item("Display Team Information", TEAMS_DisplayTeamInformation),
     item("Allow 802.3ad Team over CNA", TEAMS_Allow802_3OnNewTeam),
     item("Configure New Team", TEAMS_ConfigureNewTeam),
-    item("Configure Team Parameters", TEAMS_ConfigureTeamParameters),
+    item("Configure Team Parameters", TEAMS_ConfigureTeamParametersInteractive),
     item("Parameters Display - General Test", TEAMS_DisplayAllInterfaceParameters),
     item("Display All Interfaces - General Test", TEAMS_ViewInterfaces),
     item("Delete Team", TEAMS_DeleteTeam),
@@ -233,9 +267,11 @@ constexpr MenuRecord kVlansMenu{"VLAN Level", "Configure VLANs Menu", needsTeami
 
 constexpr CommandRow kHostLevelItems[] = {
     item("Display General System Information", MAIN_DisplayGeneralSystemInformation, "-g"),
-    item("Install/Update VLAN/Teaming Driver, All Adapters", vtdriver_InstallUpdateVTDriverAllAdaptersInteractive, "-updaate_vtdriver"),
+    item("Install/Update VLAN/Teaming Driver, All Adapters", vtdriver_InstallUpdateVTDriverAllAdaptersInteractive,
+         "-updaate_vtdriver"),
     item("Uninstall VLAN & Teaming Driver, All Adapters", vtdriver_UninstallVTDriverAllAdaptersInteractive),
-    item("Install/Update IM VLAN/Teaming Driver, All Adapters", vtdriver_IM_InstallUpdateVTDriverAllAdaptersInteractive, "-updaate_imvtdriver"),
+    item("Install/Update IM VLAN/Teaming Driver, All Adapters", vtdriver_IM_InstallUpdateVTDriverAllAdaptersInteractive,
+         "-updaate_imvtdriver"),
     item("Uninstall IM VLAN & Teaming Driver, All Adapters", vtdriver_IM_UninstallVTDriverAllAdaptersInteractive),
     item("Save VLAN & Teaming Configuration", vtdriver_SaveVTConfigurationInteractive),
     item("Restore VLAN & Teaming Configuration", vtdriver_RestoreVTConfigurationInteractive),
@@ -295,7 +331,8 @@ constexpr CommandRow kImportItems[] = {
 
 const MenuRecord kMainMenu{"Main Menu", "main Interactive Menu", nullptr, kMainItems};
 const MenuRecord kWakeOnLanMenu{"vantrel Port Wake On LAN Menu", "Port Wake On LAN Menu", nullptr, kWakeOnLanItems};
-const MenuRecord kCnaParametersMenu{"CNA Level Parameters Menu", "CNA Level Parameters Menu", nullptr, kCnaParametersItems};
+const MenuRecord kCnaParametersMenu{"CNA Level Parameters Menu", "CNA Level Parameters Menu", nullptr,
+                                    kCnaParametersItems};
 const MenuRecord kCnaDiagnosticMenu{"CNA Diagnostic Menu", "CNA Diagnostic Menu", nullptr, kCnaDiagnosticItems};
 const MenuRecord kImportMenu{"CNA Import Menu", "CNA Import Menu", nullptr, kImportItems};
 

@@ -15,14 +15,12 @@
 #define VREL_H
 
 #include "vrel/frame.h"
+#include "vrel/information.h"
 #include "vrel/npar.h"
 #include "vrel/ports.h"
 #include "vrel/records.h"
-#include "vrel/sriov.h"
-#include "vrel/information.h"
-#include "vrel/ports.h"
-#include "vrel/records.h"
 #include "vrel/settings.h"
+#include "vrel/sriov.h"
 #include "vrel/status.h"
 #include "vrel/teaming.h"
 

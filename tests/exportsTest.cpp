@@ -32,30 +32,39 @@ constexpr Export kExports[] = {
 #include "exports.inc"
 };
 
-class CarelessHost : public VrelTest, public testing::WithParamInterface<int> {};
-
-TEST_P(CarelessHost, GetsAnAnswerFromEveryExport)
+// The error stream names each export before it is called, so its last line tells which one crashed.
+void callEveryExport(int number, const std::function<void()>& prepare)
 {
     for (const Export& function : kExports) {
-        SCOPED_TRACE(function.name);
-        host.use("demo");
-        session([&] { function.call(GetParam()); });
+        prepare();
+        std::fprintf(stderr, "%s\n", function.name);
+        function.call(number);
     }
+    vrel_Cleanup();
 }
 
-INSTANTIATE_TEST_SUITE_P(WithNumber, CarelessHost, testing::Values(-1, 0));
+void startAfresh()
+{
+    const InitRecord record{};
+    ASSERT_EQ(vrel_Initialize(&record), 0u);
+    ASSERT_EQ(vrel_ReLoadAdapters(&record), 0u);
+}
 
 using Exports = VrelTest;
 
+TEST_F(Exports, AnswerNullPointersAndAnIndexOfMinusOne)
+{
+    inProcess([] { callEveryExport(-1, startAfresh); });
+}
+
+TEST_F(Exports, AnswerNullPointersOnARealPort)
+{
+    inProcess([] { callEveryExport(0, startAfresh); });
+}
+
 TEST_F(Exports, AnswerBeforeStartUp)
 {
-    for (const Export& function : kExports) {
-        SCOPED_TRACE(function.name);
-        inProcess([&] {
-            function.call(0);
-            vrel_Cleanup();
-        });
-    }
+    inProcess([] { callEveryExport(0, [] {}); });
 }
 
 TEST_F(Exports, TellTheFamiliesAndLinksOfPorts)

@@ -2,19 +2,6 @@
 
 #include "framework/upcalls.h"
 #include "vantrel/commands/appCmdTbl.h"
-#include "vantrel/display/hostInformation.h"
-
-// Flash update
-
-CommandTable flashCommands()
-{
-    return {};
-}
-
-std::optional<std::string> image_GetImageVersions(const std::string&)
-{
-    return std::nullopt;
-}
 
 // Saved state and intermediate drivers
 
@@ -48,44 +35,42 @@ Status vtdriver_RESTORE_VT_upon_LLA_change_by_user()
     return CLI_ERR_CLI_FN_NOT_IMPLEMENTED;
 }
 
-// SR-IOV and NPAR
-
-CommandTable sriovCommands()
+Status vtdriver_InstallUpdateVTDriverAllAdaptersInteractive()
 {
-    return {};
+    return CLI_ERR_CLI_FN_NOT_IMPLEMENTED;
 }
 
-void nicsriov_BuildAdapterNPARInformation() {}
-
-// Update tool modes
-
-CommandTable toolModeCommands()
+Status vtdriver_UninstallVTDriverAllAdaptersInteractive()
 {
-    return {};
+    return CLI_ERR_CLI_FN_NOT_IMPLEMENTED;
 }
 
-void xmltool_load_config_file() {}
-
-std::span<char> xmltool_package_version()
+Status vtdriver_IM_InstallUpdateVTDriverAllAdaptersInteractive()
 {
-    static char version[32];
-    return version;
+    return CLI_ERR_CLI_FN_NOT_IMPLEMENTED;
 }
 
-// Menus and older commands
-
-CommandTable legacyCommands()
+Status vtdriver_IM_UninstallVTDriverAllAdaptersInteractive()
 {
-    return {};
+    return CLI_ERR_CLI_FN_NOT_IMPLEMENTED;
 }
 
-std::vector<CommandTable> menuCommandTables()
+Status vtdriver_SaveVTConfigurationInteractive()
 {
-    static constexpr CommandRow kHostLevel[] = {{.key = "-g", .handler = MAIN_DisplayGeneralSystemInformation}};
-    return {kHostLevel};
+    return CLI_ERR_CLI_FN_NOT_IMPLEMENTED;
 }
 
-Status dsp_display_VLAN_Teaming_info()
+Status vtdriver_RestoreVTConfigurationInteractive()
+{
+    return CLI_ERR_CLI_FN_NOT_IMPLEMENTED;
+}
+
+Status vtdriver_SaveVTConfigurationInteractive_V2()
+{
+    return CLI_ERR_CLI_FN_NOT_IMPLEMENTED;
+}
+
+Status vtdriver_RestoreVTConfigurationInteractive_V2()
 {
     return CLI_ERR_CLI_FN_NOT_IMPLEMENTED;
 }

@@ -27,6 +27,8 @@ scenario_keeps_a_virtual_function_setting() {
     vantrel 0 -sriov 3 2 vfset_vlanid 42
     vantrel 0 -sriov 3 2 vflist
     shows "VLAN ID:  42"
+}
+
 scenario_resets_the_counters_and_brings_them_back() {
     vantrel 0 -sreset 1
     vantrel 0 -statport 1
@@ -51,6 +53,8 @@ scenario_imports_only_the_system_and_the_adapter_library() {
 scenario_walks_the_menus() {
     printf '6\r\n2\r\n\r\ne\r\ne\r\n' | wine vantrel.exe | tr -d '\r' >out
     shows "HBA (NIC) Instance          : 1"
+}
+
 scenario_updates_from_a_discovery_report() {
     cp "$root/sim/samples/k5k.img" "$root/sim/samples/kvutool.cfg" .
     vantrel 0 -flashsupport -d k5k.img report.xml
@@ -58,6 +62,8 @@ scenario_updates_from_a_discovery_report() {
     shows '<action value="upgrade" />' outcome.xml
     vantrel 0 -kvutool mode=inventory output=stdout
     shows 'version="02.11.03"'
+}
+
 scenario_updates_and_validates_the_flash() {
     mkdir images
     cp "$root/sim/samples/k5k.img" images/
@@ -67,6 +73,8 @@ scenario_updates_and_validates_the_flash() {
     vantrel 0 -validateflash 1 images/k5k.img
     vantrel 100 -offline_flash 1 images
 # Creating a team or a VLAN waits half a minute, so the host starts with both.
+}
+
 scenario_edits_a_team_and_removes_its_vlan() {
     echo '{"adapters": [{"ports": [{"interfaceName": "one"}]}],
            "teams": [{"members": ["one"], "vlans": [{"id": 10}]}]}' >netpmxapi-sim.json
@@ -75,6 +83,8 @@ scenario_edits_a_team_and_removes_its_vlan() {
     vantrel 0 -teaminfo 1
     shows "Team Type       : Load Balanced"
     shows "VLAN ID         : None"
+}
+
 scenario_keeps_and_restores_port_settings() {
     vantrel 0 -n 1 Frame_Size 9000 ALIAS lab
     vantrel 0 -iset 1

@@ -72,9 +72,17 @@ scenario_updates_and_validates_the_flash() {
     shows 'Loading file images\k5k.img, please wait ...'
     vantrel 0 -validateflash 1 images/k5k.img
     vantrel 100 -offline_flash 1 images
-# Creating a team or a VLAN waits half a minute, so the host starts with both.
 }
 
+# Linux would cut the exit code to eight bits, so a batch file reads it.
+scenario_hands_over_a_status_above_255() {
+    echo '{"adapters": [{"ports": [{"vlans": [{"id": 10}]}]}]}' >netpmxapi-sim.json
+    printf '%s\r\n' '@vantrel.exe -vlandel 1 20' '@echo exit code %errorlevel%' >run.bat
+    wine cmd /c run.bat </dev/null >out 2>&1 || true
+    shows "exit code 9999"
+}
+
+# Creating a team or a VLAN waits half a minute, so the host starts with both.
 scenario_edits_a_team_and_removes_its_vlan() {
     echo '{"adapters": [{"ports": [{"interfaceName": "one"}]}],
            "teams": [{"members": ["one"], "vlans": [{"id": 10}]}]}' >netpmxapi-sim.json

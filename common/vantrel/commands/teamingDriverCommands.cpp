@@ -56,7 +56,8 @@ template <Status (*Service)(const std::string&)>
 Status onStateFile()
 {
     const Status status = requireTeaming();
-    return status != CLI_ERR_NONE ? status : Service(optionText(Option::VtConfigFile).value_or(installedPath(kStateFile)));
+    return status != CLI_ERR_NONE ? status
+                                  : Service(optionText(Option::VtConfigFile).value_or(installedPath(kStateFile)));
 }
 
 Status conf_config_save_implementation()

@@ -17,7 +17,9 @@
 #include "vantrel/support/installLog.h"
 #include "vantrel/support/program.h"
 #include "vantrel/teaming/driverInfo.h"
+#include "vantrel/teaming/drivers/parameterUtility.h"
 #include "vantrel/teaming/linkAggregation.h"
+#include "vantrel/teaming/savedStateView.h"
 #include "vantrel/teaming/teamTable.h"
 
 #include <cstdio>

@@ -9,14 +9,6 @@
 
 std::optional<std::string> image_GetImageVersions(const std::string&);
 
-// Saved state and intermediate drivers
-
-void vtdriver_update_mvnic_if_newer();
-void vtcfg_free_vtinfo_storage();
-bool teamsAllowFrameSizeChange(int instance);
-Status vtdriver_SAVE_and_REMOVE_VT_upon_LLA_change_by_user(bool& saved);
-Status vtdriver_RESTORE_VT_upon_LLA_change_by_user();
-
 // SR-IOV and NPAR
 
 void nicsriov_BuildAdapterNPARInformation();

@@ -6,6 +6,3 @@
 // The menu actions. Declining is no failure, and neither is stopping for a reboot. Both may reload the port model.
 Status vtdriver_IM_InstallUpdateVTDriverAllAdaptersInteractive();
 Status vtdriver_IM_UninstallVTDriverAllAdaptersInteractive();
-
-// Shows the command that an install would run.
-Status vtdriver_IM_test_install_new_vtdriver();

@@ -149,10 +149,11 @@ TEST_F(Statistics, FailedReadFailsAndKeepsTheBaseline)
         EXPECT_EQ(run("-statport").status, 187u);
         EXPECT_EQ(run("-sreset 1").out, "Failed to reset statistics.\n");
         EXPECT_EQ(run("-sreset").status, 1u);
-        session([] {
+        const Outcome menu = session([] {
             EXPECT_EQ(vrel_DisplayEthernetPortStatisticsInteractive(0), 1u);
             EXPECT_EQ(vrel_ResetEthernetStatisticsCountersInteractive(0), 1u);
         });
+        EXPECT_THAT(menu.out, Not(HasSubstr("are reset")));
         EXPECT_EQ(readFile(baseline(letter)), saved);
         host.clearFaults();
     }

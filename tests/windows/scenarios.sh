@@ -31,3 +31,21 @@ scenario_resets_the_counters_and_brings_them_back() {
     vantrel 0 -statport 1
     shows "txPkts                  : 1100"
 }
+
+# Creating a team or a VLAN waits half a minute, so the host starts with both.
+scenario_edits_a_team_and_removes_its_vlan() {
+    echo '{"adapters": [{"ports": [{"interfaceName": "one"}]}],
+           "teams": [{"members": ["one"], "vlans": [{"id": 10}]}]}' >netpmxapi-sim.json
+    vantrel 0 -vt_n 1 VT_MODE 2 User_Assigned_Name blue
+    vantrel 0 -vlandel ALL 10
+    vantrel 0 -teaminfo 1
+    shows "Team Type       : Load Balanced"
+    shows "VLAN ID         : None"
+scenario_keeps_and_restores_port_settings() {
+    vantrel 0 -n 1 Frame_Size 9000 ALIAS lab
+    vantrel 0 -iset 1
+    shows "Frame_Size                          : 9000"
+    vantrel 0 -rd 1
+    vantrel 0 -iset 1
+    shows "Frame_Size                          : 1500"
+}

@@ -83,6 +83,7 @@ void traceMaskOutcome(std::string_view step, Status status)
 
 void cnainterface_init()
 {
+    traceEntry();
     libraryLoaded = false;
 }
 

@@ -17,7 +17,7 @@ Non-interactive mode syntax:
 
 where switch is one of the following:
 
-     vantrel -allowedvalues [cna_port_inst] <config_name|config_alias>  // Display allowed values for a specific CNA Port Configuration parameter
+     vantrel -allowedvalues [<cna_port_inst> <config_name>]             // Display allowed values for a specific CNA Port Configuration parameter
              NOTE: without arguments, all parameters are displayed
 
      vantrel -beacon [cna_port_inst] <on|off>                           // Enable/Disable Port Beacon
@@ -110,7 +110,7 @@ where switch is one of the following:
                    Priority_Tagging                  (off, auto, Rx, Tx, RxTx)
                    Flow_Control                      (off, auto, Rx, Tx, RxTx)
                    Vlan_Tagging                      (on, off)
-                   Receive_Side_Scaling_Ring         (see -viewranges)
+                   Receive_Side_Scaling_Ring         (see -allowedvalues)
                    Health_Monitoring                 (on, off)
                    Max_Jumbo_Buffers                 (see -viewranges)
                    Max_Offload_Connections           (0 .. 1024)

@@ -10,27 +10,6 @@ namespace {
 
 constexpr FieldPrinter printSetting{.labelWidth = 36};
 
-// The port's alias stands between these two runs.
-constexpr PortParamId kBeforeAlias[] = {
-    PORTPARAM_CHECKSUM_OFFLOAD,
-    PORTPARAM_IPV4_CHECKSUM,
-    PORTPARAM_IPV4_TCP_CHECKSUM,
-    PORTPARAM_IPV6_TCP_CHECKSUM,
-    PORTPARAM_IPV4_UDP_CHECKSUM,
-    PORTPARAM_IPV6_UDP_CHECKSUM,
-    PORTPARAM_LSO,
-    PORTPARAM_LSO_IPV4_V1,
-    PORTPARAM_LSO_IPV4_V2,
-    PORTPARAM_LSO_IPV6_V2,
-    PORTPARAM_RSS,
-    PORTPARAM_HEADER_DATA_SPLIT,
-    PORTPARAM_JUMBO_FRAMES,
-    PORTPARAM_JUMBO_FRAMES_RX,
-    PORTPARAM_JUMBO_FRAMES_TX,
-    PORTPARAM_FRAME_SIZE,
-    PORTPARAM_LOCAL_ADMIN_ADDRESS,
-};
-
 constexpr PortParamId kAfterAlias[] = {
     PORTPARAM_WAKE_ON_LAN,
     PORTPARAM_PXE,
@@ -116,7 +95,7 @@ Status dsp_displayConfiguredPortSettings(int instance)
           support.Get, support.Set, support.Get2, support.Set2);
 
     print("\n");
-    printSettings(kBeforeAlias, port, support);
+    printSettings(kLeadingSettings, port, support);
     printSetting(PortParam[PORTPARAM_PORT_ALIAS].name, dsp_value_or_None(textOf(port.record.port.Alias)));
     printSettings(kAfterAlias, port, support);
     print("\n");

@@ -4,6 +4,7 @@
 #include "vantrel/adapter/cnaDiagnostics.h"
 #include "vantrel/adapter/cnaParameters.h"
 #include "vantrel/adapter/nicAdapter.h"
+#include "vantrel/adapter/portLoop.h"
 
 namespace {
 
@@ -20,18 +21,10 @@ void printFilter(int number)
               word + kWordsPerLine - 1);
 }
 
-} // namespace
-
-Status dsp_dispaly_WakeOnLAN_by_instance(int instance)
+Status showFilters(const Port& port)
 {
-    const std::optional<Port> port = findPort(instance);
-    if (!port)
-        return CLI_ERR_CLI_PORTINV;
-    if (!hasCurrentPort())
-        return reportNoPorts();
-
-    if (cnainterface_getWOLConfig(port->handle()) != CLI_ERR_NONE)
-        print("Failed to get Wake On LAN config info for %lld. CNA Port\n", instance + 1);
+    if (cnainterface_getWOLConfig(port.handle()) != CLI_ERR_NONE)
+        print("Failed to get Wake On LAN config info for %lld. CNA Port\n", port.instance + 1);
     cnainterface_getPortWOLFilters();
 
     for (int number = 1; number <= kFilterCount; ++number) {
@@ -40,4 +33,11 @@ Status dsp_dispaly_WakeOnLAN_by_instance(int instance)
             pauseAfterOutput();
     }
     return CLI_ERR_NONE;
+}
+
+} // namespace
+
+Status dsp_dispaly_WakeOnLAN_by_instance(int instance)
+{
+    return displayOnePort(instance, showFilters);
 }

@@ -22,27 +22,27 @@ Status stats_RESET_implementation(StatsType type)
         printError("Unable to reset ethernet statistics for the current port.\n");
     else if (status != CLI_ERR_NONE)
         printError("Unable to reset statistics for the current port.\n");
-    else if (type == StatsType::XGMAC)
-        print("Ethernet Statistics for the current port are reset\n");
     return status;
 }
 
 Status whenAvailable(Status (*action)(StatsType))
 {
-    const bool available = statistics_are_available(kCurrentInstance);
-    return pauseAfterOutput(available ? forEthernetTypes(action) : CLI_ERR_CLI_STATS_UNAVAILABLE);
+    return statistics_are_available(kCurrentInstance) ? forEthernetTypes(action) : CLI_ERR_CLI_STATS_UNAVAILABLE;
 }
 
 } // namespace
 
 Status stats_DISPLAY_Ethernet()
 {
-    return whenAvailable(stats_DISPLAY_implementation);
+    return pauseAfterOutput(whenAvailable(stats_DISPLAY_implementation));
 }
 
 Status stats_RESET_Ethernet()
 {
-    return whenAvailable(stats_RESET_implementation);
+    const Status status = whenAvailable(stats_RESET_implementation);
+    if (status == CLI_ERR_NONE)
+        print("Ethernet Statistics for the current port are reset\n");
+    return pauseAfterOutput(status);
 }
 
 Status stats_UNDO_RESET_Ethernet()

@@ -10,24 +10,7 @@ namespace {
 
 constexpr int kAttempts = 3;
 
-constexpr PortParamId kEditorOrder[] = {
-    PORTPARAM_CHECKSUM_OFFLOAD,
-    PORTPARAM_IPV4_CHECKSUM,
-    PORTPARAM_IPV4_TCP_CHECKSUM,
-    PORTPARAM_IPV6_TCP_CHECKSUM,
-    PORTPARAM_IPV4_UDP_CHECKSUM,
-    PORTPARAM_IPV6_UDP_CHECKSUM,
-    PORTPARAM_LSO,
-    PORTPARAM_LSO_IPV4_V1,
-    PORTPARAM_LSO_IPV4_V2,
-    PORTPARAM_LSO_IPV6_V2,
-    PORTPARAM_RSS,
-    PORTPARAM_HEADER_DATA_SPLIT,
-    PORTPARAM_JUMBO_FRAMES,
-    PORTPARAM_JUMBO_FRAMES_RX,
-    PORTPARAM_JUMBO_FRAMES_TX,
-    PORTPARAM_FRAME_SIZE,
-    PORTPARAM_LOCAL_ADMIN_ADDRESS,
+constexpr PortParamId kFurtherSettings[] = {
     PORTPARAM_WAKE_ON_LAN,
     PORTPARAM_PXE,
     PORTPARAM_VLAN_ID,
@@ -47,6 +30,13 @@ constexpr PortParamId kEditorOrder[] = {
     PORTPARAM_COMPLETION_QUEUE_SIZE,
     PORTPARAM_INTERRUPT_MODERATION,
 };
+
+std::vector<PortParamId> editorOrder()
+{
+    std::vector<PortParamId> order{std::begin(kLeadingSettings), std::end(kLeadingSettings)};
+    order.insert(order.end(), std::begin(kFurtherSettings), std::end(kFurtherSettings));
+    return order;
+}
 
 Status holdCurrentValue(ParamRow& row, ParamTarget target)
 {
@@ -122,7 +112,7 @@ Status conf_configuredPortSettings_implementation(int instance)
     const CNAParamSupportInfo support = supportOf(port);
     bool anyOffered = false;
     print("\n");
-    for (const PortParamId id : kEditorOrder) {
+    for (const PortParamId id : editorOrder()) {
         if (!isEditable(portSetting(id), instance, support))
             continue;
         anyOffered = true;

@@ -39,3 +39,24 @@ std::span<const SettingGroup> settingGroups();
 
 // Throws for a row that is no setting: an alias, a diagnostic word, or a row of an interface or a team.
 const PortSetting& portSetting(std::uint32_t id);
+
+// What both the display and the editor begin with; each has its own order for the rest.
+constexpr PortParamId kLeadingSettings[] = {
+    PORTPARAM_CHECKSUM_OFFLOAD,
+    PORTPARAM_IPV4_CHECKSUM,
+    PORTPARAM_IPV4_TCP_CHECKSUM,
+    PORTPARAM_IPV6_TCP_CHECKSUM,
+    PORTPARAM_IPV4_UDP_CHECKSUM,
+    PORTPARAM_IPV6_UDP_CHECKSUM,
+    PORTPARAM_LSO,
+    PORTPARAM_LSO_IPV4_V1,
+    PORTPARAM_LSO_IPV4_V2,
+    PORTPARAM_LSO_IPV6_V2,
+    PORTPARAM_RSS,
+    PORTPARAM_HEADER_DATA_SPLIT,
+    PORTPARAM_JUMBO_FRAMES,
+    PORTPARAM_JUMBO_FRAMES_RX,
+    PORTPARAM_JUMBO_FRAMES_TX,
+    PORTPARAM_FRAME_SIZE,
+    PORTPARAM_LOCAL_ADMIN_ADDRESS,
+};

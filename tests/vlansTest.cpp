@@ -1,0 +1,152 @@
+// Adding, showing, editing and removing the VLANs of ports and teams.
+#include "support/teamingTest.h"
+
+namespace {
+
+class Vlans : public TeamingTest {
+protected:
+    // The port counts from 1, two to an adapter.
+    static std::string vlansOfPort(int port)
+    {
+        return "/adapters/" + std::to_string((port - 1) / 2) + "/ports/" + std::to_string((port - 1) % 2) + "/vlans";
+    }
+
+    static std::string vlanRange(int first, int last)
+    {
+        std::vector<std::string> vlans;
+        for (int id = first; id <= last; ++id)
+            vlans.push_back(R"({"id":)" + std::to_string(id) + "}");
+        return jsonList(vlans);
+    }
+};
+
+TEST_F(Vlans, AreAddedToACleanPortAndRemovedAgainInOneProcess)
+{
+    const Outcome outcome = session(
+        [&] {
+            ASSERT_EQ(vrel_AddVLANToPortOrTeamInteractive(), 0u);
+            ASSERT_EQ(vrel_AddVLANToPortOrTeamInteractive(), 0u);
+            EXPECT_EQ(host.get(vlansOfPort(3) + "/2"), R"({"id":0,"name":"VLAN-0","tagged":false})");
+            EXPECT_EQ(vrel_DisplayVLANListInteractive(), 0u);
+            EXPECT_EQ(vrel_RemoveVLANfromPortOrTeamInteractive(), 0u);
+            EXPECT_EQ(vrel_RemoveVLANfromPortOrTeamInteractive(), 0u);
+        },
+        "3\n10; 20\n3\n0\n1\n20,30\nALL\nALL\n");
+    EXPECT_THAT(
+        outcome.out,
+        HasSubstr(
+            "CNA:  2 CNA Port:  3  VLAN ID: 0(untag) MAC: 02:4d:56:02:00:01 Description: Morvek MV4812 Ethernet #3 - VLAN 0\n"));
+    EXPECT_THAT(outcome.out, HasSubstr("ListIndex:  1 CNA:  2 CNA Port:  3  VLAN ID: 10,20,0(untag) MAC:"));
+    EXPECT_THAT(outcome.out, HasSubstr("Not all VLAN IDs specified by the user are found."));
+    EXPECT_THAT(outcome.out, HasSubstr("Successfully removed VLAN ID 20, CNA: 2 CNA Port: 1\n"));
+    EXPECT_THAT(outcome.out, HasSubstr("Successfully removed VLAN ID(s) 10,0, Team: 0 "));
+    EXPECT_EQ(host.get(vlansOfPort(3)), "null");
+}
+
+TEST_F(Vlans, BadAnswersAddNothing)
+{
+    const struct {
+        std::string input, text;
+    } cases[] = {
+        {"ALL\n", "Invalid input."},
+        {"1;2\n", "Invalid input."},
+        {"9\n", "One or more values out of range."},
+        {"1,2,3,4,5,6,7,8,1\n", "Too many tokens. Max=8"},
+        {"1\n\n", "Invalid input."},
+        {"1\n10-20\n", "can be used to separate IDs"},
+        {"1\n10,10\n", "VLAN Id must be in the (0..4094) range."},
+        {"1\n4294967297\n", "VLAN Id must be in the (0..4094) range."},
+        {"1\n" + std::string(253, ' ') + "1234\n", "Invalid input."},
+    };
+    for (const auto& each : cases) {
+        const Outcome outcome = dialogue(vrel_AddVLANToPortOrTeamInteractive, each.input, 100);
+        EXPECT_THAT(outcome.out + outcome.err, HasSubstr(each.text));
+        EXPECT_THAT(outcome.callsTo("cnaSetVLANIDList"), IsEmpty());
+    }
+    EXPECT_THAT(dialogue(vrel_AddVLANToPortOrTeamInteractive, "e\n").callsTo("cnaSetVLANIDList"), IsEmpty());
+}
+
+TEST_F(Vlans, AddingWithoutATargetFails)
+{
+    host.set("/adapters", R"([{}])");
+    host.set("/adapters/0/ports", R"([{"interfaceName": ""}, {"interfaceName": ""}])");
+    const Outcome outcome = run("-vlanadd 1 10");
+    EXPECT_EQ(outcome.status, 100u);
+    EXPECT_THAT(outcome.out, HasSubstr("No physical ports not Teams are available"));
+}
+
+TEST_F(Vlans, AnInterfaceCarriesAtMost256)
+{
+    host.set(vlansOfPort(1), vlanRange(1001, 1250));
+    const Outcome refused = run("-vlanadd 1 1,2,3,4,5,6,7");
+    EXPECT_EQ(refused.status, 102u);
+    EXPECT_THAT(refused.err, HasSubstr("Unable to set VLAN ID for number exceeding 256."));
+    ASSERT_EQ(run("-vlanadd 1 1,2,3,4,5,6").status, 0u);
+
+    EXPECT_THAT(run("-vlaninfo 6").out, HasSubstr("***** VLAN: 6 ("));
+    EXPECT_THAT(run("-vlandel_preview").out, HasSubstr(",1203,1204, MAC:"));
+}
+
+TEST_F(Vlans, RemovalTellsAMissingIdFromAFailure)
+{
+    host.set(vlansOfPort(1), vlanRange(10, 10));
+    host.set(vlansOfPort(2), vlanRange(10, 10));
+    session([] { EXPECT_EQ(command("-vlandel 1 11"), 9999u); });
+
+    host.fail("cnaSetVLANIDList", 14, {.port = 0});
+    const Outcome failed = run("-vlandel 1,2 10");
+    EXPECT_EQ(failed.status, 102u);
+    EXPECT_THAT(failed.err, HasSubstr("Error while removing VLAN ID() 10."));
+    EXPECT_THAT(failed.out, Not(HasSubstr("non-existent")));
+
+    // The load and the pick list have read the port's VLANs before the removal does.
+    host.clearFaults();
+    host.fail("cnaGetVLANIDListExistingIFs", 14, {.adapter = 0, .port = 1, .calls = {3}});
+    EXPECT_EQ(run("-vlandel 2 10").status, 102u);
+    host.clearFaults();
+    host.fail("cnaGetVLANIDListExistingIFs", 5, {.adapter = 0, .port = 1, .calls = {3}});
+    const Outcome gone = run("-vlandel 2 ALL");
+    EXPECT_EQ(gone.status, 0u);
+    EXPECT_THAT(gone.callsTo("cnaSetVLANIDList"), IsEmpty());
+}
+
+TEST_F(Vlans, AllReachesEveryTargetOfALargeHost)
+{
+    std::string adapter = R"({"ports":)" + jsonList(std::vector<std::string>(8, R"({"vlans":[{"id":7}]})")) + "}";
+    std::vector<std::string> adapters(17, adapter);
+    adapters.front() = "{}";
+    host.set("/adapters", jsonList(adapters));
+    addTeamOn(1, R"("vlans": [{"id": 7}])");
+
+    const Outcome outcome = run("-vlandel ALL ALL");
+    EXPECT_EQ(outcome.status, 0u);
+    EXPECT_THAT(outcome.callsTo("cnaSetVLANIDList"), SizeIs(129));
+}
+
+TEST_F(Vlans, InformationShowsEveryInterfaceWithTheId)
+{
+    host.set(vlansOfPort(3), vlanRange(10, 10));
+    addTeamOn(1, R"("vlans": [{"id": 20}, {"id": 10}])");
+    const Outcome one = run("-vlaninfo 10");
+    EXPECT_EQ(one.status, 0u);
+    EXPECT_THAT(one.out, HasSubstr("Available VLAN ID(s): \n10, 20\n"));
+    EXPECT_EQ(occurrences(one.out, "***** VLAN: "), 2);
+
+    const Outcome all = run("-vlaninfo");
+    EXPECT_EQ(all.status, 0u);
+    EXPECT_EQ(occurrences(all.out, "Configurable Properties:"), 3);
+    EXPECT_EQ(run("-vlaninfo 30").status, 100u);
+}
+
+TEST_F(Vlans, EditorGoesThroughEveryInterfaceAndReportsTheFirstFailure)
+{
+    host.set(vlansOfPort(1), vlanRange(10, 10));
+    host.set(vlansOfPort(2), R"([{"id": 10, "properties": {"jumboPacket": "4088"}}])");
+    host.fail("cnaSetIfPropertyList", 14, {.calls = {1}});
+    const std::string oneVlan = "9014\n" + std::string(9, '\n') + "yes\n";
+    const Outcome outcome = dialogue(vrel_ConfigureVLANParameters, "10\n" + oneVlan + oneVlan, 100);
+    EXPECT_THAT(outcome.out, HasSubstr("IFP_Jumbo_Packet_Size [4088]: "));
+    EXPECT_EQ(host.get(vlansOfPort(2) + "/0/properties"), R"({"jumboPacket":"9014"})");
+}
+
+} // namespace

@@ -43,15 +43,6 @@ Status vtdriver_RESTORE_VT_upon_LLA_change_by_user()
     return CLI_ERR_CLI_FN_NOT_IMPLEMENTED;
 }
 
-// SR-IOV and NPAR
-
-CommandTable sriovCommands()
-{
-    return {};
-}
-
-void nicsriov_BuildAdapterNPARInformation() {}
-
 // Menus and older commands
 
 CommandTable legacyCommands()

@@ -13,10 +13,6 @@ bool teamsAllowFrameSizeChange(int instance);
 Status vtdriver_SAVE_and_REMOVE_VT_upon_LLA_change_by_user(bool& saved);
 Status vtdriver_RESTORE_VT_upon_LLA_change_by_user();
 
-// SR-IOV and NPAR
-
-void nicsriov_BuildAdapterNPARInformation();
-
 // Menus and older commands
 
 std::vector<CommandTable> menuCommandTables();

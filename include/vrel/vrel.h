@@ -16,6 +16,10 @@
 
 #include "vrel/flash.h"
 #include "vrel/frame.h"
+#include "vrel/npar.h"
+#include "vrel/ports.h"
+#include "vrel/records.h"
+#include "vrel/sriov.h"
 #include "vrel/information.h"
 #include "vrel/ports.h"
 #include "vrel/records.h"

@@ -23,6 +23,10 @@ scenario_writes_and_rotates_the_trace() {
     test -f vantrel.trace.txt
 }
 
+scenario_keeps_a_virtual_function_setting() {
+    vantrel 0 -sriov 3 2 vfset_vlanid 42
+    vantrel 0 -sriov 3 2 vflist
+    shows "VLAN ID:  42"
 scenario_resets_the_counters_and_brings_them_back() {
     vantrel 0 -sreset 1
     vantrel 0 -statport 1

@@ -73,12 +73,16 @@ Status VLANS_build_vlan_pick_list(VlanTargets targets, std::vector<VlanPickEntry
     if (const Status status = TEAMS_reload_stale_teams(); status != CLI_ERR_NONE)
         return status;
 
+    bool allListsRead = true;
     const auto list = [&](const VlanPickEntry& entry, const auto& makeLine) {
-        const std::optional<std::string> ids = VLANS_get_vlan_id_list_text(entry.name, kMaxIdListLength);
-        if (!ids && targets == VlanTargets::WithVlans)
+        LibraryList<VlanRecord> vlans;
+        if (mayCarryVlans(entry.name) && readVlans(entry.name, vlans) != CLI_ERR_NONE)
+            allListsRead = false;
+        if (vlans.empty() && targets == VlanTargets::WithVlans)
             return false;
         entries.push_back(entry);
-        print("ListIndex: %2lld %s\n", entries.size(), makeLine(ids.value_or("None")));
+        print("ListIndex: %2lld %s\n", entries.size(),
+              makeLine(vlans.empty() ? "None" : vlanIdListText(vlans, kMaxIdListLength)));
         return true;
     };
 
@@ -91,7 +95,13 @@ Status VLANS_build_vlan_pick_list(VlanTargets targets, std::vector<VlanPickEntry
         if (list({.name = team.info.name, .team = number},
                  [&](std::string_view ids) { return teamLine(team, number, ids, team.info.description); }))
             ++number;
-    return CLI_ERR_NONE;
+
+    // With a line too many or too few, an index would stand for another port or team than the user has in mind.
+    if (!allListsRead && targets == VlanTargets::WithVlans) {
+        printError("Error while getting VLAN ID list.\n");
+        return CLI_ERR_CLI_PMXFAIL;
+    }
+    return requireKnownMembers();
 }
 
 Status VLANS_DisplayVLANList()

@@ -103,9 +103,11 @@ std::optional<std::string> VLANS_get_vlan_id_list_text(const std::string& interf
     if (!mayCarryVlans(interfaceName))
         return std::nullopt;
     const LibraryList<VlanRecord> list = vlansOf(interfaceName);
-    if (list.empty())
-        return std::nullopt;
+    return list.empty() ? std::nullopt : std::optional{vlanIdListText(list, maxLength)};
+}
 
+std::string vlanIdListText(std::span<const VlanRecord> list, std::size_t maxLength)
+{
     std::string text;
     for (std::size_t index = 0; index < list.size(); ++index) {
         const std::string item = VLANS_vlan_id_text(list[index].VLAN_ID) + (index + 1 < list.size() ? "," : "");

@@ -33,7 +33,10 @@ bool mayCarryVlans(std::string_view interfaceName);
 // 0 also when the list cannot be read.
 std::size_t VLANS_get_interface_vlan_count(const std::string& interfaceName);
 
-// Such as "10,20,0(untag)": as many ids as `maxLength` characters hold. Nothing without a VLAN.
+// Such as "10,20,0(untag)": as many ids as `maxLength` characters hold.
+std::string vlanIdListText(std::span<const VlanRecord> list, std::size_t maxLength);
+
+// The same for an interface. Nothing without a VLAN.
 std::optional<std::string> VLANS_get_vlan_id_list_text(const std::string& interfaceName, std::size_t maxLength);
 
 std::string VLANS_vlan_id_text(std::uint16_t id);

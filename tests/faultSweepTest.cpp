@@ -32,17 +32,15 @@ constexpr const char* kTeamOfOne = "-teamnew 1 1 blue";
 constexpr const char* kVlan = "-vlanadd 1 10";
 constexpr const char* kPrimary = "-team_setprimary 1 'Morvek MV4712 Ethernet #2'";
 
-VrelStatus editAndSavePort()
-{
-    const VrelStatus status = vrel_ConfigurePortSettingsInteractive(0);
-    return status != CLI_ERR_NONE ? status : vrel_SavePortConfigurationInteractive(0);
-}
-
 const std::vector<Change> kChanges = {
     // Port settings and DCBx
     {"-n 1 Frame_Size 9000 Receive_Side_Scaling_Enable off Port_PXE_Enable on", "Successfully saved"},
     {"-n 1 ALIAS lab PHYMACALIAS rack", "Successfully"},
     {.line = "-n 1 Jumbo_Frames_MTU_Enable on", .success = "Successfully saved", .family = "Brannot"},
+    {.line = "save all settings",
+     .success = "Successfully saved",
+     .input = "no\n",
+     .action = [] { return vrel_SavePortConfigurationInteractive(0); }},
     {"-nh 1 CNA_Alias left", ""},
     {"-rd 1", "Successfully restored", {"-n 1 Frame_Size 9000"}},
     {.line = "-offdcbx 1", .success = "Successful DCBX", .family = "Brannot"},

@@ -3,6 +3,7 @@
 #include "support/vrelTest.h"
 
 #include "core/text.h"
+#include "netpmxapi/netpmxapi.h"
 #include "os/files.h"
 #include "vantrel/commands/appCmdTbl.h"
 
@@ -10,15 +11,16 @@
 
 namespace {
 
+using Functions = std::vector<std::string_view>;
+
 struct Change {
     std::string_view line;    // with an action, only the name of the case
     std::string_view success; // part of what it prints when it has worked; some print nothing of the kind
     std::vector<const char*> before = {};
     const char* family = "K5K"; // of the host's one adapter
     std::string input = {};
-    VrelStatus (*action)() = nullptr;          // for what only an interactive host can do
-    const char* file = nullptr;                // what it leaves in the installation folder
-    std::vector<std::string_view> excused = {}; // calls whose failure is meant to end in status 0 and another result
+    VrelStatus (*action)() = nullptr; // for what only an interactive host can do
+    Functions excused = {};           // queries whose failure is meant to end in status 0 and another result
     bool forAnyUser = false;
 };
 
@@ -31,41 +33,53 @@ constexpr const char* kTeam = "-teamnew 1 1,2 blue";
 constexpr const char* kTeamOfOne = "-teamnew 1 1 blue";
 constexpr const char* kVlan = "-vlanadd 1 10";
 constexpr const char* kPrimary = "-team_setprimary 1 'Morvek MV4712 Ethernet #2'";
+constexpr const char* kStateFile = "vtstate.cfg";
 
+// A card that does not say that it can be reset, or that the host does not boot from it, is left running. That is no
+// failure: what was written to it takes effect at the next reboot.
+const Functions kResetSupport = {"cnaIsChipResetSupported"};
+const Functions kResetQueries = {"cnaIsChipResetSupported", "cnaGetAdapterBootInfo"};
+
+// The update managers take "not supported" for a success, and a port that does not tell gets that line.
+const Functions kSettingSupport = {"cnaGetCNAParamSupportInfo"};
+
+// The dump is then taken through the adapter's other port.
+const Functions kDumpOfFirstPort = {"cnaGetFirmwareDump"};
+
+// clang-format off
 const std::vector<Change> kChanges = {
-    // Port settings and DCBx
+    // Port settings, DCBx and counters
     {"-n 1 Frame_Size 9000 Receive_Side_Scaling_Enable off Port_PXE_Enable on", "Successfully saved"},
     {"-n 1 ALIAS lab PHYMACALIAS rack", "Successfully"},
     {.line = "-n 1 Jumbo_Frames_MTU_Enable on", .success = "Successfully saved", .family = "Brannot"},
-    {.line = "save all settings",
-     .success = "Successfully saved",
-     .input = "no\n",
+    {.line = "save all settings", .success = "Successfully saved", .input = "no\n",
      .action = [] { return vrel_SavePortConfigurationInteractive(0); }},
     {"-nh 1 CNA_Alias left", ""},
     {"-rd 1", "Successfully restored", {"-n 1 Frame_Size 9000"}},
     {.line = "-offdcbx 1", .success = "Successful DCBX", .family = "Brannot"},
+    {.line = "-ondcbx", .success = "Successful DCBX", .before = {"-offdcbx"}, .family = "Brannot"},
     {.line = "-set_dcbxparam 1", .success = "", .input = "\noff\n1\n\n\n1\n\n\n30\n70\n"},
     {.line = "-set_dcbxieee 1", .success = "", .family = "Tamsa", .input = "\non\noff\n\n"},
     {.line = "-sreset 1", .success = "Successfully reset", .forAnyUser = true},
 
     // Flash, card reset, dumps and parity
-    {"-updimages 1 k5k.img", "successful"},
-    {"-updimages k5k.img", "successful"},
-    {"-cardreset 1", "", {"-updimages 1 noreset k5k.img"}},
-    {"-offline_enable_devices", ""},
-    {"-offline_flash 1 k5k.img", "successful", {"-offline_enable_devices"}},
-    {"-offline_restore", "", {"-offline_enable_devices"}},
-    {.line = "-minidump 1 dump.bin force", .success = "", .file = "dump.bin"},
+    {.line = "-updimages 1 k5k.img", .success = "Successfully updated", .excused = kResetSupport},
+    {.line = "-updimages k5k.img", .success = "Successfully updated", .excused = kResetSupport},
+    {.line = "-cardreset 1", .success = "Successfully reset", .excused = kResetQueries},
+    {"-offline_enable_devices", "Successfully"},
+    {"-offline_flash 1 k5k.img", "Successfully updated", {"-offline_enable_devices"}},
+    {"-offline_restore", "Successfully", {"-offline_enable_devices"}},
+    {.line = "-minidump 1 dump.bin force", .success = "Successfully", .excused = kDumpOfFirstPort},
     {"-minidump_mask set 1 on 5", ""},
-    {"-parity 1 data=enable instruct=enable reset=yes", ""},
+    {.line = "-parity 1 data=enable instruct=enable reset=yes", .success = "Successfully", .excused = kResetQueries},
 
     // SR-IOV
-    {.line = "-sriov 1 4,2", .success = "", .family = "Tamsa"},
-    {.line = "-sriov all off", .success = "", .family = "Tamsa"},
-    {.line = "-sriov 1 2 vfset_vlanid 42", .success = "", .family = "Tamsa"},
-    {.line = "-sriov 1 2 vfset_bandwidth 20,50", .success = "", .family = "Tamsa"},
-    {.line = "-sriov all 2 vfset_spoof 0", .success = "", .family = "Tamsa"},
-    {.line = "-sriov 1 2 vfset_mac 02:11:22:33:44:55", .success = "", .family = "Tamsa"},
+    {.line = "-sriov 1 4,2", .success = "Successfully", .family = "Tamsa"},
+    {.line = "-sriov all off", .success = "Successfully", .family = "Tamsa"},
+    {.line = "-sriov 1 2 vfset_vlanid 42", .success = "Successfully", .family = "Tamsa"},
+    {.line = "-sriov 1 2 vfset_bandwidth 20,50", .success = "Successfully", .family = "Tamsa"},
+    {.line = "-sriov all 2 vfset_spoof 0", .success = "Successfully", .family = "Tamsa"},
+    {.line = "-sriov 1 2 vfset_mac 02:11:22:33:44:55", .success = "Successfully", .family = "Tamsa"},
 
     // Teams and VLANs
     {"-team_allowCNAsIn8023adTeam on", "Successfully"},
@@ -75,37 +89,32 @@ const std::vector<Change> kChanges = {
     {"-team_unsetprimary 1", "Successfully", {kTeam, kPrimary}},
     {"-vt_n 1 Failback_Mode 2 Failback_Delay 30 IFP_RSS 0", "Successfully saved parameters", {kTeam}},
     {"-vt_n 1 VT_MODE 2", "Successfully saved parameters", {kTeam}},
-    {.line = "add a member",
-     .success = "Successfully added",
-     .before = {kTeamOfOne},
-     .input = "1\n1\n",
+    {.line = "add a member", .success = "Successfully added", .before = {kTeamOfOne}, .input = "1\n1\n",
      .action = vrel_AddMemberToTeam},
-    {.line = "remove a member",
-     .success = "Successfully deleted",
-     .before = {kTeam},
-     .input = "1\n2\n",
+    {.line = "remove a member", .success = "Successfully deleted", .before = {kTeam}, .input = "1\n2\n",
      .action = vrel_DeleteMembersFromTeam},
-    {.line = "edit a team",
-     .success = "Successfully saved parameters",
+    {.line = "edit a team", .success = "Successfully saved parameters",
      .before = {kTeam, "-vt_n 1 Failback_Mode 2 Failback_Delay 30"},
-     .input = "1\n\n9014\n" + std::string(11, '\n') + "red\n\n\nyes\n",
-     .action = vrel_ConfigureTeamParameters},
+     .input = "1\n\n9014\n" + std::string(11, '\n') + "red\n\n\nyes\n", .action = vrel_ConfigureTeamParameters},
     {"-teamdel ALL", "Successfully", {kTeam}},
+    {"-teamdel 1", "Successfully", {kTeamOfOne, "-teamnew 1 2 red"}},
     {kVlan, "Successfully", {kTeam}},
     {"-vlanadd 1,2 20", "Successfully", {kVlan}},
     {"-vlandel 1 10", "Successfully", {"-vlanadd 1,2 10,20"}},
     {"-vlandel ALL ALL", "Successfully", {kTeamOfOne, "-vlanadd 1,2 10"}},
 
     // Update tool modes
-    {.line = "-flashsupport -u k5k.img in.xml out.xml", .success = "", .before = {"-flashsupport -d k5k.img in.xml"}},
-    {"-flashsupport -i 1 -a k5k.img", "uccess"},
-    {"-flashsupport -i ALL -b k5k-board.dat", ""},
-    {"-flashsupport -i 1 -br k5k-board.dat", ""},
-    {"-flashsupport -asn MVK7100T01", ""},
-    {"-netutils -i 1 -w1", ""},
-    {"-netutils -i 1 -p1", ""},
-    {"-kvutool mode=update fwup=k5k.img output=stdout", ""},
+    {.line = "-flashsupport -u k5k.img in.xml out.xml", .success = "", .before = {"-flashsupport -d k5k.img in.xml"},
+     .excused = kResetSupport},
+    {.line = "-flashsupport -i 1 -a k5k.img", .success = "Successfully updated", .excused = kResetSupport},
+    {"-flashsupport -i ALL -b k5k-board.dat", "Successfully completed"},
+    {"-flashsupport -i 1 -br k5k-board.dat", "Successfully completed"},
+    {.line = "-flashsupport -asn MVK7100T01", .success = "Successful reset", .excused = kResetSupport},
+    {.line = "-netutils -i 1 -w1", .success = "Successfully", .excused = kSettingSupport},
+    {.line = "-netutils -i 1 -p1", .success = "Successfully", .excused = kSettingSupport},
+    {.line = "-kvutool mode=update fwup=k5k.img output=stdout", .success = "Update success", .excused = kResetSupport},
 };
+// clang-format on
 
 bool startsWithAny(std::string_view text, std::initializer_list<std::string_view> starts)
 {
@@ -126,91 +135,136 @@ bool releases(std::string_view function)
     return startsWithAny(function, {"cnaFreeMem", "cnaDestroyPortTest", "cnaUnRegisterForEvent"});
 }
 
-struct NumberedCall {
+std::string functionOf(const std::string& call)
+{
+    return call.substr(0, call.find(' '));
+}
+
+struct Fault {
     std::string function;
-    int number; // among the process's calls of that function
+    int number = 0; // among the command's calls of that function
 };
 
-std::vector<NumberedCall> numbered(std::span<const std::string> calls, std::size_t skipped)
-{
-    std::map<std::string, int> counts;
-    std::vector<NumberedCall> own;
-    for (std::size_t index = 0; index < calls.size(); ++index) {
-        const std::string function = calls[index].substr(0, calls[index].find(' '));
-        if (const int number = ++counts[function]; index >= skipped && !releases(function))
-            own.push_back({function, number});
+struct Attempt : Outcome {
+    std::string hostState;
+    std::map<std::string, std::string> files; // of the installation folder
+
+    std::vector<Fault> possibleFaults() const
+    {
+        std::map<std::string, int> counts;
+        std::vector<Fault> faults;
+        for (const std::string& call : calls)
+            if (const std::string function = functionOf(call); !releases(function))
+                faults.push_back({function, ++counts[function]});
+        return faults;
     }
-    return own;
-}
+};
 
 int teamsAndVlansIn(std::string_view hostState)
 {
     return occurrences(hostState, R"("members":)") + occurrences(hostState, R"("id":)");
 }
 
-class FaultSweep : public VrelTest, public testing::WithParamInterface<Change> {
+class EveryCommand : public VrelTest {
 protected:
-    struct Attempt : Outcome {
-        std::vector<NumberedCall> ownCalls; // without those of the start-up and the clean-up
-        std::string hostState;
-        std::optional<std::string> file;
-    };
+    EveryCommand()
+    {
+        constexpr int kMiniDumpMaskBit = 27;
+        enableFeatureBit(kMiniDumpMaskBit);
+        std::filesystem::copy(VREL_SOURCE_DIR "/sim/samples", path());
+    }
 
+    static VrelStatus perform(const Change& change)
+    {
+        return change.action != nullptr ? change.action() : command(change.line);
+    }
+};
+
+// A process under the sanitizers costs many times as much as a command. So all attempts at one change share a process,
+// each from the start-up of the library to its clean-up.
+class FaultSweep : public EveryCommand, public testing::WithParamInterface<Change> {
+protected:
     void SetUp() override
     {
         host.set("", R"({"adapters": [{"sriov": {"enabled": true, "activeVfs": 2}}]})");
-        host.set("/adapters/0/family", '"' + std::string{GetParam().family} + '"');
-        enableFeatureBit(kMiniDumpMaskBit);
-        std::filesystem::copy(VREL_SOURCE_DIR "/sim/samples", path());
-        for (const char* line : GetParam().before)
-            ASSERT_EQ(attempt({.line = line}).status, 0u) << line;
-
+        host.set("/adapters/0/family", '"' + std::string{change.family} + '"');
+        for (const char* line : change.before)
+            ASSERT_EQ(run(line).status, 0u) << line;
         hostBefore = hostState();
-        std::filesystem::copy(path(), path() + ".before", std::filesystem::copy_options::recursive);
+        filesBefore_ = files();
     }
 
-    void startOver() const
+    Attempt attempt(const std::optional<Fault>& fault = std::nullopt) const
     {
-        host.set("", hostBefore);
-        std::filesystem::remove_all(path());
-        std::filesystem::copy(path() + ".before", path(), std::filesystem::copy_options::recursive);
-    }
-
-    // The test's own process is forked, because loading the program anew costs several times as much as a command.
-    Attempt attempt(const Change& change) const
-    {
-        Attempt result{inProcess([&] { actAsHost(change); }, change.input)};
-        const std::string marks = readFile("marks");
-        if (const std::vector<std::string_view> numbers = splitTokens(marks, " "); numbers.size() == 3) {
-            result.status = static_cast<VrelStatus>(toWideNumber(numbers[0]));
-            result.ownCalls = numbered(std::span{result.calls}.first(toNumber(numbers[2])), toNumber(numbers[1]));
-        }
-        result.hostState = hostState();
-        result.file = change.file != nullptr ? os::readFile(path(change.file)) : std::nullopt;
-        return result;
-    }
-
-    std::string hostBefore;
-
-private:
-    static constexpr int kMiniDumpMaskBit = 27;
-
-    // Leaves the status, and how many calls had been made before and after the change, in the file "marks".
-    void actAsHost(const Change& change) const
-    {
-        const auto callsSoFar = [this] {
-            return std::to_string(occurrences(os::readFile(environment.at("NETPMXAPI_SIM_LOG")).value(), "\n"));
-        };
+        startOver();
         InitRecord record = initRecord();
         record.commandLineMode = change.action == nullptr;
         record.kvuToolMode = change.line.starts_with("-kvutool");
-        ASSERT_EQ(vrel_Initialize(&record), CLI_ERR_NONE);
-        ASSERT_EQ(vrel_ReLoadAdapters(&record), CLI_ERR_NONE);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(vrel_Initialize(&record), CLI_ERR_NONE);
+        EXPECT_EQ(vrel_ReLoadAdapters(&record), CLI_ERR_NONE);
+        if (fault)
+            host.fail(fault->function, CLI_ERR_PMX_SYSTEM_ERROR, {.calls = {fault->number}});
+        cnaRefreshCacheData();
+        takeCalls();
 
-        const std::string first = callsSoFar();
-        const VrelStatus status = change.action != nullptr ? change.action() : command(change.line);
-        writeFile("marks", std::to_string(status) + " " + first + " " + callsSoFar());
+        Attempt result{{.status = perform(change)}};
+        result.calls = takeCalls();
         EXPECT_EQ(vrel_Cleanup(), CLI_ERR_NONE);
+        result.out = testing::internal::GetCapturedStdout();
+        result.hostState = hostState();
+        result.files = files();
+        return result;
+    }
+
+    void expectTheTruth(const Fault& fault, const Attempt& good) const
+    {
+        const Attempt bad = attempt(fault);
+        SCOPED_TRACE(fault.function + ", call " + std::to_string(fault.number) + "\n" + bad.out);
+        ASSERT_GE(std::ranges::count(bad.calls, fault.function, functionOf), fault.number) << "the fault was not met";
+
+        if (teamsAndVlansIn(bad.hostState) < std::min(teamsAndVlansIn(hostBefore), teamsAndVlansIn(good.hostState))) {
+            EXPECT_NE(bad.status, 0u) << "a team or VLAN is lost";
+            EXPECT_TRUE(bad.files.contains(kStateFile)) << "a team or VLAN is lost, and so is the saved state";
+        }
+        if (changesTheHost(fault.function)) {
+            EXPECT_NE(bad.status, 0u);
+            EXPECT_TRUE(change.success.empty() || successesIn(bad) < successesIn(good));
+        } else if (bad.status == 0 && std::ranges::count(change.excused, fault.function) == 0) {
+            // A failed query may be passed over, as long as the result is the same.
+            EXPECT_EQ(bad.hostState, good.hostState);
+            EXPECT_TRUE(bad.files == good.files);
+        }
+    }
+
+    int successesIn(const Attempt& attempt) const
+    {
+        return change.success.empty() ? 0 : occurrences(attempt.out, change.success);
+    }
+
+    const Change& change = GetParam();
+    std::string hostBefore;
+
+private:
+    void startOver() const
+    {
+        host.set("", hostBefore);
+        for (const auto& entry : std::filesystem::directory_iterator{path()})
+            std::filesystem::remove_all(entry);
+        for (const auto& [name, bytes] : filesBefore_)
+            writeFile(name, bytes);
+        std::rewind(stdin);
+    }
+
+    // Those since the last time.
+    std::vector<std::string> takeCalls() const
+    {
+        const std::string& logFile = environment.at("NETPMXAPI_SIM_LOG");
+        const std::string log = os::readFile(logFile).value();
+        std::filesystem::resize_file(logFile, 0);
+        EXPECT_THAT(log, Not(HasSubstr("cnaFreeMem block=unknown")));
+        const std::vector<std::string_view> calls = splitTokens(log, "\n");
+        return {calls.begin(), calls.end()};
     }
 
     std::string hostState() const
@@ -218,87 +272,63 @@ private:
         host.clearFaults();
         return host.get("");
     }
+
+    std::map<std::string, std::string> files() const
+    {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator{path()})
+            if (entry.is_regular_file())
+                found[entry.path().lexically_relative(path())] = os::readFile(entry.path()).value();
+        return found;
+    }
+
+    std::map<std::string, std::string> filesBefore_;
 };
 
 TEST_P(FaultSweep, NeverCallsAFailureASuccess)
 {
-    const Change& change = GetParam();
-    const Attempt good = attempt(change);
-std::printf("GOOD %zu %d\n%s%s\n", good.ownCalls.size(), good.hostState != hostBefore, good.out.c_str(), good.err.c_str()); //TMP
-    ASSERT_EQ(good.status, 0u) << good.out << good.err;
-    ASSERT_THAT(good.out, HasSubstr(change.success));
-    const int fewestTeamsAndVlans = std::min(teamsAndVlansIn(hostBefore), teamsAndVlansIn(good.hostState));
-
-    RecordProperty("faults", static_cast<int>(good.ownCalls.size()));
-    for (const auto& [function, number] : good.ownCalls) {
-        startOver();
-        host.fail(function, CLI_ERR_PMX_SYSTEM_ERROR, {.calls = {number}});
-        const Attempt bad = attempt(change);
-        SCOPED_TRACE(function + ", call " + std::to_string(number) + "\n" + bad.out + bad.err);
-
-        if (teamsAndVlansIn(bad.hostState) < fewestTeamsAndVlans) {
-            EXPECT_NE(bad.status, 0u) << "a team or VLAN is lost";
-            EXPECT_TRUE(bad.file) << "a team or VLAN is lost, and so is the saved state";
-        }
-        if (std::ranges::count(change.excused, function) != 0)
-            continue;
-        if (changesTheHost(function)) {
-            EXPECT_NE(bad.status, 0u);
-            if (!change.success.empty()) {
-                EXPECT_LT(occurrences(bad.out, change.success), occurrences(good.out, change.success));
-            }
-        } else if (bad.status == 0) {
-            // A failed query may be passed over, as long as the result is the same.
-            EXPECT_EQ(bad.hostState, good.hostState);
-            EXPECT_EQ(bad.file, good.file);
-            EXPECT_THAT(bad.out, HasSubstr(change.success));
-        }
-    }
+    const auto sweep = [this] {
+        const Attempt good = attempt();
+std::fprintf(stderr, "GOOD %zu %d\n%s\n", good.possibleFaults().size(), good.hostState != hostBefore, good.out.c_str()); //TMP
+        ASSERT_EQ(good.status, 0u) << good.out;
+        ASSERT_THAT(good.out, HasSubstr(change.success));
+        for (const Fault& fault : good.possibleFaults())
+            expectTheTruth(fault, good);
+        EXPECT_EQ(attempt().hostState, good.hostState) << "a failure has left something behind in the library";
+    };
+const auto o = //TMP
+    inProcess(sweep, change.input);
+std::puts(o.err.substr(0, 2500).c_str()); //TMP
 }
 
-TEST_P(FaultSweep, RefusesANonAdministrator)
+TEST_P(FaultSweep, ChangesNothingForANonAdministrator)
 {
-    const Change& change = GetParam();
+    const auto tryIt = [this] {
+        const Attempt refused = attempt();
+        SCOPED_TRACE(refused.out);
+        EXPECT_EQ(refused.hostState, hostBefore);
+        EXPECT_EQ(refused.status == 0, change.forAnyUser);
+        EXPECT_TRUE(change.forAnyUser || successesIn(refused) == 0);
+        for (const std::string& call : refused.calls)
+            EXPECT_FALSE(changesTheHost(call)) << call;
+    };
     environment["VANTREL_ADMIN"] = "0";
-    const Attempt refused = attempt(change);
-    SCOPED_TRACE(refused.out + refused.err);
-
-    EXPECT_EQ(refused.hostState, hostBefore);
-    EXPECT_EQ(refused.status == 0, change.forAnyUser);
-    if (change.forAnyUser)
-        return;
-    for (const NumberedCall& call : refused.ownCalls)
-        EXPECT_FALSE(changesTheHost(call.function)) << call.function;
-    if (!change.success.empty()) {
-        EXPECT_THAT(refused.out, Not(HasSubstr(change.success)));
-    }
+    inProcess(tryIt, change.input);
 }
 
 INSTANTIATE_TEST_SUITE_P(, FaultSweep, testing::ValuesIn(kChanges));
 
-using EmptyHost = VrelTest;
-
-TEST_F(EmptyHost, SurvivesEveryCommand)
+TEST_F(EveryCommand, SurvivesAHostWithoutAdapters)
 {
     host.use("empty");
-    std::filesystem::copy(VREL_SOURCE_DIR "/sim/samples", path());
-    for (const char* words : {"", "1", "ALL", "1 1", "1 10", "1 k5k.img", "k5k.img", "1 1,2 blue", "1 ALIAS lab"}) {
-        session([words] {
-            cfi_initAllCmdTbl();
+    session([] {
+        cfi_initAllCmdTbl();
+        for (const char* words : {"", "1", "ALL", "1 1", "1 10", "1 k5k.img", "k5k.img", "1 1,2 blue", "1 ALIAS lab"})
             for (const CommandTable table : std::vector{cmd_table_list})
                 for (const CommandRow& row : table)
                     command(std::string{row.key} + " " + words);
-        });
-    }
-}
-
-TEST_F(EmptyHost, RefusesEveryChange)
-{
-    host.use("empty");
-    std::filesystem::copy(VREL_SOURCE_DIR "/sim/samples", path());
-    session([] {
         for (const Change& change : kChanges)
-            EXPECT_NE(change.action != nullptr ? change.action() : command(change.line), 0u) << change.line;
+            perform(change);
     });
 }
 

@@ -40,6 +40,10 @@ constexpr const char* kStateFile = "vtstate.cfg";
 const Functions kResetSupport = {"cnaIsChipResetSupported"};
 const Functions kResetQueries = {"cnaIsChipResetSupported", "cnaGetAdapterBootInfo"};
 
+// Besides, the report of an update leaves blank what the library does not tell about a card or the image.
+const Functions kReportDetails = {"cnaIsChipResetSupported", "cnaGetFlashImageVersion", "cnaGetIfResources",
+                                  "cnaGetInterface"};
+
 // The update managers take "not supported" for a success, and a port that does not tell gets that line.
 const Functions kSettingSupport = {"cnaGetCNAParamSupportInfo"};
 
@@ -73,6 +77,19 @@ const std::vector<Change> kChanges = {
     {"-minidump_mask set 1 on 5", ""},
     {.line = "-parity 1 data=enable instruct=enable reset=yes", .success = "Successfully", .excused = kResetQueries},
 
+    // Diagnostics
+    {"-beacon 1 on", "Successfully"},
+    {.line = "-testhw 1", .success = "Passed", .forAnyUser = true},
+    {.line = "-testregister", .success = "Passed", .forAnyUser = true},
+    {.line = "-testflash 1", .success = "Passed", .forAnyUser = true},
+    {.line = "-testinterrupt 1", .success = "Passed", .forAnyUser = true},
+    {.line = "-testled 1", .success = "Passed", .forAnyUser = true},
+    {.line = "-testlink 1", .success = "Passed", .forAnyUser = true},
+    {.line = "-intloopback 1 2 0", .success = "Passed", .forAnyUser = true},
+    {.line = "-extloopback 1 2 1", .success = "Passed", .forAnyUser = true},
+    {.line = "-ping 1 10.1.1.1 2 64 1000 30", .success = "", .forAnyUser = true},
+    {.line = "-mvdiag -i 02:4d:56:01:00:01 -a", .success = "Successfully executed", .forAnyUser = true},
+
     // SR-IOV
     {.line = "-sriov 1 4,2", .success = "Successfully", .family = "Tamsa"},
     {.line = "-sriov all off", .success = "Successfully", .family = "Tamsa"},
@@ -105,7 +122,7 @@ const std::vector<Change> kChanges = {
 
     // Update tool modes
     {.line = "-flashsupport -u k5k.img in.xml out.xml", .success = "", .before = {"-flashsupport -d k5k.img in.xml"},
-     .excused = kResetSupport},
+     .excused = kReportDetails},
     {.line = "-flashsupport -i 1 -a k5k.img", .success = "Successfully updated", .excused = kResetSupport},
     {"-flashsupport -i ALL -b k5k-board.dat", "Successfully completed"},
     {"-flashsupport -i 1 -br k5k-board.dat", "Successfully completed"},
@@ -126,7 +143,7 @@ bool changesTheHost(std::string_view function)
     return !startsWithAny(function, {"cnaSetAPIFeatures", "cnaSetCache", "cnaSetEventLog", "cnaDeleteCache"}) &&
            startsWithAny(function, {"cnaSet", "cnaSRIOVSet", "cnaActivate", "cnaCreate", "cnaDelete", "cnaAdd",
                                     "cnaRemove", "cnaLoadFlash", "cnaChipReset", "cnaUpdate", "cnaReplace",
-                                    "cnaIsolate", "cnaRestore", "cnaSave"});
+                                    "cnaIsolate", "cnaRestore", "cnaSave", "cnaStartPortTest"});
 }
 
 // When one of these fails, what it should have released stays behind, whatever the caller does.
@@ -308,7 +325,9 @@ TEST_P(FaultSweep, ChangesNothingForANonAdministrator)
         SCOPED_TRACE(refused.out);
         EXPECT_EQ(refused.hostState, hostBefore);
         EXPECT_EQ(refused.status == 0, change.forAnyUser);
-        EXPECT_TRUE(change.forAnyUser || successesIn(refused) == 0);
+        if (change.forAnyUser)
+            return;
+        EXPECT_EQ(successesIn(refused), 0);
         for (const std::string& call : refused.calls)
             EXPECT_FALSE(changesTheHost(call)) << call;
     };

@@ -22,6 +22,7 @@ struct Change {
     VrelStatus (*action)() = nullptr; // for what only an interactive host can do
     Functions excused = {};           // queries whose failure is meant to end in status 0 and another result
     bool forAnyUser = false;
+    bool withLoad = false; // the calls that discover the adapters fail too
 };
 
 void PrintTo(const Change& change, std::ostream* stream)
@@ -47,6 +48,9 @@ const Functions kReportDetails = {"cnaIsChipResetSupported", "cnaGetFlashImageVe
 // The update managers take "not supported" for a success, and a port that does not tell gets that line.
 const Functions kSettingSupport = {"cnaGetCNAParamSupportInfo"};
 
+// A port that cannot be opened is absent, with a warning, and the next one has its number.
+const Functions kPortOpening = {"cnaOpenPortByAdapter"};
+
 // The dump is then taken through the adapter's other port.
 const Functions kDumpOfFirstPort = {"cnaGetFirmwareDump"};
 
@@ -62,8 +66,10 @@ const std::vector<Change> kChanges = {
     {"-rd 1", "Successfully restored", {"-n 1 Frame_Size 9000"}},
     {.line = "-offdcbx 1", .success = "Successful DCBX", .family = "Brannot"},
     {.line = "-ondcbx", .success = "Successful DCBX", .before = {"-offdcbx"}, .family = "Brannot"},
-    {.line = "-set_dcbxparam 1", .success = "", .input = "\noff\n1\n\n\n1\n\n\n30\n70\n"},
-    {.line = "-set_dcbxieee 1", .success = "", .family = "Tamsa", .input = "\non\noff\n\n"},
+    {.line = "-set_dcbxparam 1", .success = "", .input = "\noff\n1\n\n\n1\n\n\n30\n70\n",
+     .excused = kPortOpening, .withLoad = true},
+    {.line = "-set_dcbxieee 1", .success = "", .family = "Tamsa", .input = "\non\noff\n\n",
+     .excused = kPortOpening, .withLoad = true},
     {.line = "-sreset 1", .success = "Successfully reset", .forAnyUser = true},
 
     // Flash, card reset, dumps and parity
@@ -88,7 +94,7 @@ const std::vector<Change> kChanges = {
     {.line = "-intloopback 1 2 0", .success = "Passed", .forAnyUser = true},
     {.line = "-extloopback 1 2 1", .success = "Passed", .forAnyUser = true},
     {.line = "-ping 1 10.1.1.1 2 64 1000 30", .success = "", .forAnyUser = true},
-    {.line = "-mvdiag -i 02:4d:56:01:00:01 -a", .success = "Successfully executed", .forAnyUser = true},
+    {.line = "-mvdiag -i 'Morvek MV4712 Ethernet #1' -a", .success = "Successfully executed", .forAnyUser = true},
 
     // SR-IOV
     {.line = "-sriov 1 4,2", .success = "Successfully", .family = "Tamsa"},
@@ -219,13 +225,17 @@ protected:
         record.kvuToolMode = change.line.starts_with("-kvutool");
         testing::internal::CaptureStdout();
         EXPECT_EQ(vrel_Initialize(&record), CLI_ERR_NONE);
-        EXPECT_EQ(vrel_ReLoadAdapters(&record), CLI_ERR_NONE);
+        if (!change.withLoad) {
+            EXPECT_EQ(vrel_ReLoadAdapters(&record), CLI_ERR_NONE);
+        }
         if (fault)
             host.fail(fault->function, CLI_ERR_PMX_SYSTEM_ERROR, {.calls = {fault->number}});
         cnaRefreshCacheData();
         takeCalls();
 
-        Attempt result{{.status = perform(change)}};
+        Attempt result{{.status = change.withLoad ? vrel_ReLoadAdapters(&record) : CLI_ERR_NONE}};
+        if (result.status == CLI_ERR_NONE)
+            result.status = perform(change);
         result.calls = takeCalls();
         EXPECT_EQ(vrel_Cleanup(), CLI_ERR_NONE);
         result.out = testing::internal::GetCapturedStdout();

@@ -69,7 +69,9 @@ Offer offerOf(const std::optional<Port>& port, std::uint8_t DCBXCapabilities::*c
     DCBXCapabilities capabilities{};
     if (const Status status = cnainterface_getDCBxCapabilities(port->handle(), capabilities); status != CLI_ERR_NONE)
         return status == CLI_ERR_PMX_NOT_SUPPORTED ? Offer::NoSuchFunction : Offer::Unreadable;
-    return capabilities.*capability == 1 ? Offer::Yes : Offer::No;
+    if (capabilities.*capability != 1)
+        return Offer::No;
+    return port->record.dcbx_unreadable ? Offer::Unreadable : Offer::Yes;
 }
 
 // Passing over a port that lacks the function is no failure.

@@ -75,6 +75,8 @@ const std::vector<Change> kChanges = {
     // Flash, card reset, dumps and parity
     {.line = "-updimages 1 k5k.img", .success = "Successfully updated", .excused = kResetSupport},
     {.line = "-updimages k5k.img", .success = "Successfully updated", .excused = kResetSupport},
+    {.line = "update the flash", .success = "Successfully updated", .input = "k5k.img\nyes\nyes\n",
+     .action = [] { return vrel_UpdateFlashBootAndFirmwareImagesInteractive(0); }, .excused = kResetQueries},
     {.line = "-cardreset 1", .success = "Successfully reset", .excused = kResetQueries},
     {"-offline_enable_devices", "Successfully"},
     {"-offline_flash 1 k5k.img", "Successfully updated", {"-offline_enable_devices"}},
@@ -107,6 +109,8 @@ const std::vector<Change> kChanges = {
     // Teams and VLANs
     {"-team_allowCNAsIn8023adTeam on", "Successfully"},
     {kTeam, "Successfully created"},
+    {.line = "create a team", .success = "Successfully created", .input = "1\n1,2\nyes\n2\nblue\nno\n",
+     .action = vrel_ConfigureNewTeamInteractive},
     {"-team_setname 1 red", "Successfully", {kTeam}},
     {kPrimary, "Successfully", {kTeam}},
     {"-team_unsetprimary 1", "Successfully", {kTeam, kPrimary}},
@@ -123,6 +127,8 @@ const std::vector<Change> kChanges = {
     {"-teamdel 1", "Successfully", {kTeamOfOne, "-teamnew 1 2 red"}},
     {kVlan, "Successfully", {kTeam}},
     {"-vlanadd 1,2 20", "Successfully", {kVlan}},
+    {.line = "edit a VLAN", .success = "Successfully saved", .before = {kVlan},
+     .input = "10\n9014\n" + std::string(11, '\n') + "yes\n", .action = vrel_ConfigureVLANParameters},
     {"-vlandel 1 10", "Successfully", {"-vlanadd 1,2 10,20"}},
     {"-vlandel ALL ALL", "Successfully", {kTeamOfOne, "-vlanadd 1,2 10"}},
 

@@ -33,12 +33,13 @@ std::vector<Port> portsForVlans()
     return ports;
 }
 
-// One line for each VLAN. Answers their number.
-std::size_t printVlanLines()
+// One line for each VLAN.
+Status printVlanLines(std::size_t& count)
 {
-    std::size_t count = 0;
+    count = 0;
+    VlanListReader reader;
     const auto printVlansOf = [&](const std::string& owner, const auto& makeLine) {
-        for (const VlanRecord& vlan : vlansOf(owner)) {
+        for (const VlanRecord& vlan : reader.vlansOf(owner)) {
             print("%s\n", makeLine(VLANS_vlan_id_text(vlan.VLAN_ID),
                                    TEAMS_get_interface_description(textOf(vlan.InterfaceName))));
             ++count;
@@ -53,7 +54,7 @@ std::size_t printVlanLines()
         printVlansOf(team.info.name, [&](const auto&... texts) { return teamLine(team, team.number, texts...); });
     if (count == 0)
         print("Nothing to display.\n");
-    return count;
+    return reader.reportFailure();
 }
 
 Status displayPreview(VlanTargets targets, Format whenEmpty)
@@ -73,11 +74,9 @@ Status VLANS_build_vlan_pick_list(VlanTargets targets, std::vector<VlanPickEntry
     if (const Status status = TEAMS_reload_stale_teams(); status != CLI_ERR_NONE)
         return status;
 
-    bool allListsRead = true;
+    VlanListReader reader;
     const auto list = [&](const VlanPickEntry& entry, const auto& makeLine) {
-        LibraryList<VlanRecord> vlans;
-        if (mayCarryVlans(entry.name) && readVlans(entry.name, vlans) != CLI_ERR_NONE)
-            allListsRead = false;
+        const auto vlans = mayCarryVlans(entry.name) ? reader.vlansOf(entry.name) : LibraryList<VlanRecord>{};
         if (vlans.empty() && targets == VlanTargets::WithVlans)
             return false;
         entries.push_back(entry);
@@ -97,11 +96,8 @@ Status VLANS_build_vlan_pick_list(VlanTargets targets, std::vector<VlanPickEntry
             ++number;
 
     // With a line too many or too few, an index would stand for another port or team than the user has in mind.
-    if (!allListsRead && targets == VlanTargets::WithVlans) {
-        printError("Error while getting VLAN ID list.\n");
-        return CLI_ERR_CLI_PMXFAIL;
-    }
-    return requireKnownMembers();
+    const Status status = requireKnownMembers();
+    return status == CLI_ERR_NONE && targets == VlanTargets::WithVlans ? reader.reportFailure() : status;
 }
 
 Status VLANS_DisplayVLANList()
@@ -110,9 +106,8 @@ Status VLANS_DisplayVLANList()
         Status status = rebuildTeams();
         if (status == CLI_ERR_NONE)
             status = TEAMS_reload_teams(false);
-        if (status == CLI_ERR_NONE)
-            printVlanLines();
-        return status;
+        std::size_t count = 0;
+        return status != CLI_ERR_NONE ? status : printVlanLines(count);
     });
 }
 
@@ -132,7 +127,5 @@ Status VLANS_count_vlans(std::size_t& count)
     Status status = requireTeaming();
     if (status == CLI_ERR_NONE)
         status = rebuildTeams();
-    if (status == CLI_ERR_NONE)
-        count = printVlanLines();
-    return status;
+    return status != CLI_ERR_NONE ? status : printVlanLines(count);
 }

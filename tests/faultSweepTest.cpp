@@ -322,16 +322,17 @@ TEST_P(FaultSweep, NeverCallsAFailureASuccess)
 {
     const auto sweep = [this] {
         const Attempt good = attempt();
-std::fprintf(stderr, "GOOD %zu %d\n%s\n", good.possibleFaults().size(), good.hostState != hostBefore, good.out.c_str()); //TMP
+        std::fprintf(stderr, "GOOD %zu %d\n%s\n", good.possibleFaults().size(), good.hostState != hostBefore,
+                     good.out.c_str()); // TMP
         ASSERT_EQ(good.status, 0u) << good.out;
         ASSERT_THAT(good.out, HasSubstr(change.success));
         for (const Fault& fault : good.possibleFaults())
             expectTheTruth(fault, good);
         EXPECT_EQ(attempt().hostState, good.hostState) << "a failure has left something behind in the library";
     };
-const auto o = //TMP
-    inProcess(sweep, change.input);
-std::puts(o.err.substr(0, 2500).c_str()); //TMP
+    const auto o = // TMP
+        inProcess(sweep, change.input);
+    std::puts(o.err.substr(0, 2500).c_str()); // TMP
 }
 
 TEST_P(FaultSweep, ChangesNothingForANonAdministrator)

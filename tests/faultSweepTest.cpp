@@ -17,7 +17,7 @@ struct Change {
     std::string_view line;    // with an action, only the name of the case
     std::string_view success; // part of what it prints when it has worked; some print nothing of the kind
     std::vector<const char*> before = {};
-    const char* family = "K5K"; // of the host's one adapter
+    std::string_view family = "K5K"; // of the host's one adapter
     std::string input = {};
     VrelStatus (*action)() = nullptr; // for what only an interactive host can do
     Functions excused = {};           // queries whose failure is meant to end in status 0 and another result
@@ -132,6 +132,22 @@ const std::vector<Change> kChanges = {
     {"-vlandel 1 10", "Successfully", {"-vlanadd 1,2 10,20"}},
     {"-vlandel ALL ALL", "Successfully", {kTeamOfOne, "-vlanadd 1,2 10"}},
 
+    // Saved state, and what takes teams down and brings them back. A Brannot host has the first driver family.
+    {"-vtsave", "Successfully saved", {kTeam, kVlan}},
+    {"-vt_save saved.cfg", "Successfully saved", {kTeam, kVlan}},
+    {"-vtrestore", "Successfully restored", {kTeam, kVlan, "-vtsave", "-teamdel ALL"}},
+    {"-vt_restore", "Successfully restored", {kTeam, kVlan, "-vtsave", "-teamdel ALL"}},
+    {"-n 1 LOCAL_Administered_Address_MAC 02:11:22:33:44:55", "Successfully saved", {kTeam, kVlan}, "Brannot"},
+    {"-n 2 Jumbo_Frames_MTU_Enable on", "Successfully saved", {kTeam}, "Brannot"},
+    {"update the first driver", "Successfully restored", {kTeam, kVlan}, "Brannot", "no\nyes\n",
+     [] { return vrel_InstallUpdatVLANTeamingDriverAllAdaptersInteractive(0); }},
+    {"remove the first driver", "", {kTeam}, "Brannot", "yes\n",
+     [] { return vrel_UninstallVLANAndTeamingDriverAllAdaptersInteractive(0); }},
+    {"update the second driver", "Successfully restored", {kTeam, kVlan}, "K5K", "no\nyes\n",
+     vrel_IM_InstallUpdatVLANTeamingDriverAllAdaptersInteractive},
+    {"remove the second driver", "Successfull Un-installation", {kTeam}, "K5K", "yes\n",
+     vrel_IM_UninstallVLANAndTeamingDriverAllAdaptersInteractive},
+
     // Update tool modes
     {.line = "-flashsupport -u k5k.img in.xml out.xml", .success = "", .before = {"-flashsupport -d k5k.img in.xml"},
      .excused = kReportDetails},
@@ -176,7 +192,7 @@ struct Fault {
 
 struct Attempt : Outcome {
     std::string hostState;
-    std::map<std::string, std::string> files; // of the installation folder
+    std::map<std::string, std::string> files; // of the installation folder, without programs and logs
 
     std::vector<Fault> possibleFaults() const
     {
@@ -217,6 +233,10 @@ protected:
     {
         host.set("", R"({"adapters": [{"sriov": {"enabled": true, "activeVfs": 2}}]})");
         host.set("/adapters/0/family", '"' + std::string{change.family} + '"');
+        if (change.family == "Brannot")
+            host.set("/drivers", R"({"firstFamily": {"loaded": true}, "secondFamily": {"loaded": false}})");
+        for (const std::string packages : {"VlanTeaming", "drivers"})
+            std::filesystem::create_directory_symlink(VREL_BIN_DIR "/" + packages, path(packages));
         for (const char* line : change.before)
             ASSERT_EQ(run(line).status, 0u) << line;
         hostBefore = hostState();
@@ -283,7 +303,8 @@ private:
     {
         host.set("", hostBefore);
         for (const auto& entry : std::filesystem::directory_iterator{path()})
-            std::filesystem::remove_all(entry);
+            if (!entry.is_symlink())
+                std::filesystem::remove_all(entry);
         for (const auto& [name, bytes] : filesBefore_)
             writeFile(name, bytes);
         std::rewind(stdin);
@@ -310,7 +331,7 @@ private:
     {
         std::map<std::string, std::string> found;
         for (const auto& entry : std::filesystem::recursive_directory_iterator{path()})
-            if (entry.is_regular_file())
+            if (const auto type = entry.path().extension(); entry.is_regular_file() && type != ".exe" && type != ".log")
                 found[entry.path().lexically_relative(path())] = os::readFile(entry.path()).value();
         return found;
     }

@@ -1,6 +1,6 @@
 #include "vantrel/support/textLines.h"
 
-std::vector<std::string> splitLines(std::string_view text, std::size_t maxLength)
+std::vector<std::string> linesWithoutReturns(std::string_view text, std::size_t maxLength)
 {
     std::vector<std::string> lines;
     for (const char character : text) {

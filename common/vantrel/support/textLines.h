@@ -6,4 +6,4 @@
 #include <vector>
 
 // Each keeps its line feed and loses its carriage returns. A line of more than `maxLength` characters comes in pieces.
-std::vector<std::string> splitLines(std::string_view text, std::size_t maxLength);
+std::vector<std::string> linesWithoutReturns(std::string_view text, std::size_t maxLength);

@@ -282,7 +282,7 @@ Status vtcfg_parse_vtinfo(std::span<const Line> lines, std::string_view path, Vt
 
 Status vtcfg_read_vtinfo(std::string_view text, std::string_view path, VtCfgStorage& storage)
 {
-    const std::vector<std::string> pieces = splitLines(text, kMaxLineLength);
+    const std::vector<std::string> pieces = linesWithoutReturns(text, kMaxLineLength);
     std::vector<Line> lines;
     for (const std::string& piece : pieces)
         if (!piece.starts_with('#'))

@@ -44,7 +44,7 @@ bool copyPackageFile(const std::string& from, const std::string& to)
 
 std::optional<DriverVersion> driverVersionInText(std::string_view infText)
 {
-    for (const std::string& line : splitLines(infText, kMaxInfLineLength)) {
+    for (const std::string& line : linesWithoutReturns(infText, kMaxInfLineLength)) {
         if (toUpper(line).find("DRIVERVER") == std::string::npos)
             continue;
         const std::size_t comma = line.find(',');

@@ -63,7 +63,7 @@ std::optional<InstallLog> vtdriver_check_install_log()
 {
     OSSSleep(1);
     if (const std::optional<std::string> text = os::readFile(installLogPath()))
-        return InstallLog{splitLines(*text, kMaxLogLineLength)};
+        return InstallLog{linesWithoutReturns(*text, kMaxLogLineLength)};
     trace("Unable to open %s\n", installLogPath());
     return std::nullopt;
 }

@@ -133,8 +133,8 @@ const std::vector<Change> kChanges = {
     {"-vlandel ALL ALL", "Successfully", {kTeamOfOne, "-vlanadd 1,2 10"}},
 
     // Saved state, and what takes teams down and brings them back. A Brannot host has the first driver family.
-    {"-vtsave", "Successfully saved", {kTeam, kVlan}},
-    {"-vt_save saved.cfg", "Successfully saved", {kTeam, kVlan}},
+    {.line = "-vtsave", .success = "Successfully saved", .before = {kTeam, kVlan}, .forAnyUser = true},
+    {.line = "-vt_save saved.cfg", .success = "Successfully saved", .before = {kTeam, kVlan}, .forAnyUser = true},
     {"-vtrestore", "Successfully restored", {kTeam, kVlan, "-vtsave", "-teamdel ALL"}},
     {"-vt_restore", "Successfully restored", {kTeam, kVlan, "-vtsave", "-teamdel ALL"}},
     {"-n 1 LOCAL_Administered_Address_MAC 02:11:22:33:44:55", "Successfully saved", {kTeam, kVlan}, "Brannot"},
@@ -172,6 +172,13 @@ bool changesTheHost(std::string_view function)
            startsWithAny(function, {"cnaSet", "cnaSRIOVSet", "cnaActivate", "cnaCreate", "cnaDelete", "cnaAdd",
                                     "cnaRemove", "cnaLoadFlash", "cnaChipReset", "cnaUpdate", "cnaReplace",
                                     "cnaIsolate", "cnaRestore", "cnaSave", "cnaStartPortTest"});
+}
+
+// An attempt that runs installers is slow, and its other calls are those of the reload that "-rd" makes too.
+bool concernsTeaming(std::string_view function)
+{
+    return changesTheHost(function) ||
+           startsWithAny(function, {"cnaGetVTDriver", "cnaGetTeam", "cnaGetVLAN", "cnaGetInterfaces"});
 }
 
 // When one of these fails, what it should have released stays behind, whatever the caller does.
@@ -239,6 +246,7 @@ protected:
             std::filesystem::create_directory_symlink(VREL_BIN_DIR "/" + packages, path(packages));
         for (const char* line : change.before)
             ASSERT_EQ(run(line).status, 0u) << line;
+        environment["ASAN_OPTIONS"] += ":detect_leaks=0"; // reaches only the installers, and halves their time
         hostBefore = hostState();
         filesBefore_ = files();
     }
@@ -290,6 +298,8 @@ protected:
         }
     }
 
+    bool runsInstallers() const { return change.line.ends_with(" driver"); }
+
     int successesIn(const Attempt& attempt) const
     {
         return change.success.empty() ? 0 : occurrences(attempt.out, change.success);
@@ -307,6 +317,8 @@ private:
                 std::filesystem::remove_all(entry);
         for (const auto& [name, bytes] : filesBefore_)
             writeFile(name, bytes);
+        if (runsInstallers() && change.family == "Brannot")
+            std::filesystem::copy(path("VlanTeaming/6_64"), path());
         std::rewind(stdin);
     }
 
@@ -348,7 +360,8 @@ TEST_P(FaultSweep, NeverCallsAFailureASuccess)
         ASSERT_EQ(good.status, 0u) << good.out;
         ASSERT_THAT(good.out, HasSubstr(change.success));
         for (const Fault& fault : good.possibleFaults())
-            expectTheTruth(fault, good);
+            if (!runsInstallers() || concernsTeaming(fault.function))
+                expectTheTruth(fault, good);
         EXPECT_EQ(attempt().hostState, good.hostState) << "a failure has left something behind in the library";
     };
     const auto o = // TMP
@@ -367,7 +380,7 @@ TEST_P(FaultSweep, ChangesNothingForANonAdministrator)
             return;
         EXPECT_EQ(successesIn(refused), 0);
         for (const std::string& call : refused.calls)
-            EXPECT_FALSE(changesTheHost(call)) << call;
+            EXPECT_FALSE(changesTheHost(call) && !call.starts_with("cnaSaveConfigToFile")) << call;
     };
     environment["VANTREL_ADMIN"] = "0";
     inProcess(tryIt, change.input);

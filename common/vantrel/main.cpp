@@ -11,6 +11,7 @@
 #include "vantrel/adapter/legacyPorts.h"
 #include "vantrel/adapter/upcalls.h"
 #include "vantrel/commands/appCmdTbl.h"
+#include "vantrel/flash/kvu/xmlTool.h"
 #include "vantrel/mainConfig.h"
 #include "vantrel/placeholders.h"
 #include "vantrel/support/hostFacts.h"

@@ -4,18 +4,6 @@
 #include "vantrel/commands/appCmdTbl.h"
 #include "vantrel/display/hostInformation.h"
 
-// Flash update
-
-CommandTable flashCommands()
-{
-    return {};
-}
-
-std::optional<std::string> image_GetImageVersions(const std::string&)
-{
-    return std::nullopt;
-}
-
 // Diagnostics
 
 CommandTable diagnosticCommands()
@@ -63,21 +51,6 @@ CommandTable sriovCommands()
 }
 
 void nicsriov_BuildAdapterNPARInformation() {}
-
-// Update tool modes
-
-CommandTable toolModeCommands()
-{
-    return {};
-}
-
-void xmltool_load_config_file() {}
-
-std::span<char> xmltool_package_version()
-{
-    static char version[32];
-    return version;
-}
 
 // Menus and older commands
 

@@ -5,10 +5,6 @@
 
 #include <optional>
 
-// Flash update
-
-std::optional<std::string> image_GetImageVersions(const std::string&);
-
 // Saved state and intermediate drivers
 
 void vtdriver_update_mvnic_if_newer();
@@ -20,11 +16,6 @@ Status vtdriver_RESTORE_VT_upon_LLA_change_by_user();
 // SR-IOV and NPAR
 
 void nicsriov_BuildAdapterNPARInformation();
-
-// Update tool modes
-
-void xmltool_load_config_file();
-std::span<char> xmltool_package_version();
 
 // Menus and older commands
 

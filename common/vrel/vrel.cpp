@@ -9,8 +9,8 @@
 #include "vantrel/adapter/nicAdapter.h"
 #include "vantrel/adapter/nicCard.h"
 #include "vantrel/commands/appCmdTbl.h"
+#include "vantrel/flash/kvu/xmlTool.h"
 #include "vantrel/main.h"
-#include "vantrel/placeholders.h"
 #include "vantrel/support/appReturn.h"
 #include "vantrel/support/program.h"
 

@@ -14,6 +14,7 @@
 #ifndef VREL_H
 #define VREL_H
 
+#include "vrel/flash.h"
 #include "vrel/frame.h"
 #include "vrel/information.h"
 #include "vrel/ports.h"

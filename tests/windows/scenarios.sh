@@ -32,6 +32,13 @@ scenario_resets_the_counters_and_brings_them_back() {
     shows "txPkts                  : 1100"
 }
 
+scenario_updates_from_a_discovery_report() {
+    cp "$root/sim/samples/k5k.img" "$root/sim/samples/kvutool.cfg" .
+    vantrel 0 -flashsupport -d k5k.img report.xml
+    vantrel 0 -flashsupport -u k5k.img report.xml outcome.xml
+    shows '<action value="upgrade" />' outcome.xml
+    vantrel 0 -kvutool mode=inventory output=stdout
+    shows 'version="02.11.03"'
 # Creating a team or a VLAN waits half a minute, so the host starts with both.
 scenario_edits_a_team_and_removes_its_vlan() {
     echo '{"adapters": [{"ports": [{"interfaceName": "one"}]}],
@@ -48,4 +55,12 @@ scenario_keeps_and_restores_port_settings() {
     vantrel 0 -rd 1
     vantrel 0 -iset 1
     shows "Frame_Size                          : 1500"
+scenario_updates_and_validates_the_flash() {
+    mkdir images
+    cp "$root/sim/samples/k5k.img" images/
+    vantrel 32 -updimages 3 images/k5k.img
+    vantrel 0 -updimages 1 images/k5k.img
+    shows 'Loading file images\k5k.img, please wait ...'
+    vantrel 0 -validateflash 1 images/k5k.img
+    vantrel 100 -offline_flash 1 images
 }

@@ -13,6 +13,15 @@ Status combine(Combine rule, Status earlier, Status latest)
 
 } // namespace
 
+std::vector<int> firstInstanceOfEachAdapter()
+{
+    std::vector<int> instances;
+    for (std::uint32_t adapter = 0; adapter < pglob.padapters.size(); ++adapter)
+        if (!pglob.padapters[adapter].pportentry.empty())
+            instances.push_back(nicadapter_findInstanceByAdapterPort(adapter, 0));
+    return instances;
+}
+
 void printBanner(const PortLoop& loop, int instance)
 {
     if (*loop.banner.text == '\0')

@@ -17,6 +17,10 @@ struct PortLoop {
     Status failure = CLI_ERR_NONE; // when given, it replaces any combined status but 0
 };
 
+// For what is done once a card: the instance of the first port of every adapter that has ports. Where that port is
+// disabled it is an instance that findPort does not find, so that the adapter is not passed over unnoticed.
+std::vector<int> firstInstanceOfEachAdapter();
+
 void printBanner(const PortLoop& loop, int instance);
 
 // The action gets the instance, and may reload the port model. Without ports the result is 0.

@@ -5,9 +5,9 @@
 void cfi_initAllCmdTbl()
 {
     cmd_table_list = {
-        generalCommands(), informationCommands(), settingsCommands(), dcbxCommands(),
-        flashCommands(),   diagnosticCommands(),  teamingCommands(),  teamingDriverCommands(),
-        sriovCommands(),   toolModeCommands(),    legacyCommands(),
+        generalCommands(),  informationCommands(), settingsCommands(),   dcbxCommands(),    flashCommands(),
+        miniDumpCommands(), parityCommands(),      diagnosticCommands(), teamingCommands(), teamingDriverCommands(),
+        sriovCommands(),    toolModeCommands(),    legacyCommands(),
     };
     for (const CommandTable items : menuCommandTables())
         cmd_table_list.push_back(items);

@@ -14,6 +14,7 @@
 #include "vantrel/flash/kvu/xmlTool.h"
 #include "vantrel/mainConfig.h"
 #include "vantrel/placeholders.h"
+#include "vantrel/sriov/nparCache.h"
 #include "vantrel/support/hostFacts.h"
 #include "vantrel/support/installLog.h"
 #include "vantrel/support/program.h"

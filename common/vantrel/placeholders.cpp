@@ -2,14 +2,6 @@
 
 #include "framework/upcalls.h"
 #include "vantrel/commands/appCmdTbl.h"
-#include "vantrel/display/hostInformation.h"
-
-// Diagnostics
-
-CommandTable diagnosticCommands()
-{
-    return {};
-}
 
 // Saved state and intermediate drivers
 
@@ -43,29 +35,42 @@ Status vtdriver_RESTORE_VT_upon_LLA_change_by_user()
     return CLI_ERR_CLI_FN_NOT_IMPLEMENTED;
 }
 
-// SR-IOV and NPAR
-
-CommandTable sriovCommands()
+Status vtdriver_InstallUpdateVTDriverAllAdaptersInteractive()
 {
-    return {};
+    return CLI_ERR_CLI_FN_NOT_IMPLEMENTED;
 }
 
-void nicsriov_BuildAdapterNPARInformation() {}
-
-// Menus and older commands
-
-CommandTable legacyCommands()
+Status vtdriver_UninstallVTDriverAllAdaptersInteractive()
 {
-    return {};
+    return CLI_ERR_CLI_FN_NOT_IMPLEMENTED;
 }
 
-std::vector<CommandTable> menuCommandTables()
+Status vtdriver_IM_InstallUpdateVTDriverAllAdaptersInteractive()
 {
-    static constexpr CommandRow kHostLevel[] = {{.key = "-g", .handler = MAIN_DisplayGeneralSystemInformation}};
-    return {kHostLevel};
+    return CLI_ERR_CLI_FN_NOT_IMPLEMENTED;
 }
 
-Status dsp_display_VLAN_Teaming_info()
+Status vtdriver_IM_UninstallVTDriverAllAdaptersInteractive()
+{
+    return CLI_ERR_CLI_FN_NOT_IMPLEMENTED;
+}
+
+Status vtdriver_SaveVTConfigurationInteractive()
+{
+    return CLI_ERR_CLI_FN_NOT_IMPLEMENTED;
+}
+
+Status vtdriver_RestoreVTConfigurationInteractive()
+{
+    return CLI_ERR_CLI_FN_NOT_IMPLEMENTED;
+}
+
+Status vtdriver_SaveVTConfigurationInteractive_V2()
+{
+    return CLI_ERR_CLI_FN_NOT_IMPLEMENTED;
+}
+
+Status vtdriver_RestoreVTConfigurationInteractive_V2()
 {
     return CLI_ERR_CLI_FN_NOT_IMPLEMENTED;
 }

@@ -13,11 +13,11 @@ bool teamsAllowFrameSizeChange(int instance);
 Status vtdriver_SAVE_and_REMOVE_VT_upon_LLA_change_by_user(bool& saved);
 Status vtdriver_RESTORE_VT_upon_LLA_change_by_user();
 
-// SR-IOV and NPAR
-
-void nicsriov_BuildAdapterNPARInformation();
-
-// Menus and older commands
-
-std::vector<CommandTable> menuCommandTables();
-Status dsp_display_VLAN_Teaming_info();
+Status vtdriver_InstallUpdateVTDriverAllAdaptersInteractive();
+Status vtdriver_UninstallVTDriverAllAdaptersInteractive();
+Status vtdriver_IM_InstallUpdateVTDriverAllAdaptersInteractive();
+Status vtdriver_IM_UninstallVTDriverAllAdaptersInteractive();
+Status vtdriver_SaveVTConfigurationInteractive();
+Status vtdriver_RestoreVTConfigurationInteractive();
+Status vtdriver_SaveVTConfigurationInteractive_V2();
+Status vtdriver_RestoreVTConfigurationInteractive_V2();

@@ -8,6 +8,8 @@ Status combine(Combine rule, Status earlier, Status latest)
 {
     if (rule == Combine::Sum)
         return earlier + latest;
+    if (rule == Combine::LastFailure)
+        return latest != CLI_ERR_NONE ? latest : earlier;
     return rule == Combine::Last ? latest : firstFailure(earlier, latest);
 }
 

@@ -7,7 +7,7 @@
 
 struct Port;
 
-enum class Combine { Sum, Last, FirstFailure };
+enum class Combine { Sum, Last, FirstFailure, LastFailure };
 
 struct PortLoop {
     Format banner;            // takes the 1-based port index; may be empty

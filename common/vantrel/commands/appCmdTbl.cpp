@@ -1,6 +1,6 @@
 #include "vantrel/commands/appCmdTbl.h"
 
-#include "vantrel/placeholders.h"
+#include "vantrel/menus/menus.h"
 
 void cfi_initAllCmdTbl()
 {

@@ -214,4 +214,12 @@ TEST_F(OemOperations, ImageListComparesIdsAndChipOfEveryPort)
     EXPECT_EQ(run("-flashsupport -s absent.bin").status, 1);
 }
 
+TEST_F(OemOperations, ActivatingAllResetsEachOfTheCardsWithOneSerialNumber)
+{
+    host.set("/adapters", R"([{"serial": "TWIN"}, {}, {"serial": "twin"}])");
+    const Outcome outcome = run("-flashsupport -asn all");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(adaptersOf(outcome, "cnaChipReset"), ElementsAre(0, 1, 2));
+}
+
 } // namespace

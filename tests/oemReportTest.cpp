@@ -131,6 +131,13 @@ TEST_F(OemReport, UpdateFlashesTheMarkedCardOnlyInBothForms)
     }
 }
 
+TEST_F(OemReport, CardsWithOneSerialNumberEachObeyTheirOwnRow)
+{
+    host.set("/adapters", R"([{"serial": "TWIN"}, {"serial": "TWIN"}, {"serial": "TWIN"}])");
+    decide({"upgrade", "skip", "upgrade"});
+    EXPECT_THAT(adaptersOf(run("-flashsupport -u new.bin in.xml out.xml")), ElementsAre(0, 2));
+}
+
 TEST_F(OemReport, OneRowOfTheK5FormServesAllCardsOfItsKind)
 {
     decide({"upgrade"}, "-k5");

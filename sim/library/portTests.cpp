@@ -162,7 +162,7 @@ CNA_STATUS cnaGetPortTestStatus(CNA_TEST_HANDLE handle, PortTestStatus* status)
 
 CNA_STATUS cnaDestroyPortTest(CNA_TEST_HANDLE handle)
 {
-    return onTest(Call(__func__).warnsWith(CNA_STATUS_TIMEOUT), handle, [&](StartedTest&) {
+    return onTest(Call(__func__).warnsWith(CNA_STATUS_SYNCH_ERROR), handle, [&](StartedTest&) {
         startedTests.erase(handle);
         noteReleased("port test");
     });

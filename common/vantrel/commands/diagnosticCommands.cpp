@@ -165,7 +165,7 @@ constexpr CommandRow kCommands[] = {
      .name = "cl2_beacon_status",
      .params = behindPortGuard<cl2_beacon_status_params>,
      .handler = cl2_beacon_status},
-    {.key = "-mvdiag", .description = "Morvek Diagnostic Tool", .params = mvdiag_store_args, .handler = mvdiag_process},
+    {.key = "-mvdiag", .params = mvdiag_store_args, .handler = mvdiag_process},
 };
 
 } // namespace

@@ -3,16 +3,19 @@
 #include "vantrel/adapter/nicAdapter.h"
 #include "vantrel/flash/cardReset.h"
 
+#include <algorithm>
+
 namespace {
 
-// The instance of the adapter's first port. An adapter whose first port is disabled is passed over.
-std::optional<int> findCard(std::string_view serial)
+// The instance of the adapter's first port. An adapter whose first port is disabled is passed over, and so are the
+// first `twinsBefore` cards with this serial number: cards that report none all share the empty one.
+std::optional<int> findCard(std::string_view serial, std::ptrdiff_t twinsBefore)
 {
     for (const Port& port : allPorts()) {
         if (port.row.port_index != 0)
             continue;
         trace("Comparing serial numbers: adapter=%s vs. user=%s\n", port.adapter.adapter.SerialNumber, serial);
-        if (equalsIgnoreCase(textOf(port.adapter.adapter.SerialNumber), serial))
+        if (equalsIgnoreCase(textOf(port.adapter.adapter.SerialNumber), serial) && twinsBefore-- == 0)
             return port.instance;
     }
     return std::nullopt;
@@ -27,11 +30,9 @@ Status resetCard(int instance, std::string_view serial)
     return image_card_reset_by_instance(instance);
 }
 
-} // namespace
-
-Status rztool_main_activate_one_adapter(const std::string& serial)
+Status activateCard(std::string_view serial, std::ptrdiff_t twinsBefore)
 {
-    const std::optional<int> instance = findCard(serial);
+    const std::optional<int> instance = findCard(serial, twinsBefore);
     if (!instance) {
         print("No Adapter found with Serial Number: %s\n", serial);
         return CLI_ERR_CLI_INV;
@@ -49,6 +50,13 @@ Status rztool_main_activate_one_adapter(const std::string& serial)
     return status;
 }
 
+} // namespace
+
+Status rztool_main_activate_one_adapter(const std::string& serial)
+{
+    return activateCard(serial, 0);
+}
+
 Status rztool_main_activate_all_adapters()
 {
     // Copies, because each reset may reload the port model.
@@ -60,8 +68,10 @@ Status rztool_main_activate_all_adapters()
         print("No adapter was found to do reset.\n");
 
     Status status = CLI_ERR_NONE;
-    for (const std::string& serial : serials)
-        status = firstFailure(status, rztool_main_activate_one_adapter(serial));
+    for (auto serial = serials.begin(); serial != serials.end(); ++serial) {
+        const auto isTwin = [&](std::string_view other) { return equalsIgnoreCase(other, *serial); };
+        status = firstFailure(status, activateCard(*serial, std::count_if(serials.begin(), serial, isTwin)));
+    }
     if (status == CLI_ERR_NONE)
         return CLI_ERR_NONE;
     print("One or more adapters failed to be reset.\n");

@@ -38,7 +38,7 @@ class DecisionFinder {
 public:
     DecisionFinder(std::span<const RztoolInputDevice> rows, ReportForm form) : rows_(rows), form_(form) {}
 
-    // Null when no row matches. Without serial numbers identical cards take the rows of their kind in turn, which is
+    // Null when no row matches. Cards that no serial number tells apart take the rows of their kind in turn, which is
     // the order in which the discovery listed them; when the rows run out, the first one serves again.
     const RztoolInputDevice* take(const Port& port)
     {
@@ -46,7 +46,7 @@ public:
         for (std::size_t index = 0; index < rows_.size(); ++index) {
             if (!matches(index, port))
                 continue;
-            if (form_ == ReportForm::Normal || used_.insert(index).second)
+            if (used_.insert(index).second)
                 return &rows_[index];
             if (first == nullptr)
                 first = &rows_[index];

@@ -53,7 +53,7 @@ protected:
             for (const std::string file : {"mvvt.exe", "mvvtidmp.inf"})
                 copyIn(kFirstPackage + "/" + file, file);
 
-        host.set("/teams/0", R"({"name": "blue", "vlans": [{"id": 10}], "members": )" +
+        host.set("/teams/0", R"({"name": "blue", "mode": 8, "vlans": [{"id": 10}], "members": )" +
                                  jsonList({portInterface(4, 1), portInterface(4, 2)}) + "}");
         host.set("/adapters/0/ports/0/vlans", R"([{"id": 20}])");
         fs::remove(path("vtstate.cfg"));
@@ -70,6 +70,7 @@ protected:
     void expectTeamsAndVlans() const
     {
         EXPECT_EQ(host.get("/teams/0/name"), R"("blue")");
+        EXPECT_EQ(host.get("/teams/0/mode"), "8");
         EXPECT_EQ(host.get("/teams/0/members"), jsonList({portInterface(4, 1), portInterface(4, 2)}));
         EXPECT_EQ(host.get("/teams/0/vlans/0/id"), "10");
         EXPECT_EQ(host.get("/teams/1"), "null");
@@ -200,7 +201,7 @@ TEST_P(EitherDriverFamily, ARemovalFailsWhileTheDriverIsStillThere)
     }
 }
 
-TEST_P(EitherDriverFamily, NothingIsTouchedWithoutConsentRightsOrASavedState)
+TEST_P(EitherDriverFamily, NothingIsTouchedWhenDeclinedForbiddenOrNotSaved)
 {
     dialogue(family.update, "c\n");
     dialogue(family.update, "n\nn\n");
@@ -214,6 +215,11 @@ TEST_P(EitherDriverFamily, NothingIsTouchedWithoutConsentRightsOrASavedState)
     host.fail("cnaSaveConfigToFile", 14);
     dialogue(family.update, kPackaged, 102);
     dialogue(family.remove, "y\n", 1);
+    host.clearFaults();
+
+    configure("van.trel.trace.generic.params.25 = w");
+    dialogue(family.update, kPackaged, kRefused);
+    dialogue(family.remove, "y\n", kRefused);
     expectUntouched();
 }
 
@@ -290,7 +296,8 @@ TEST_F(FirstDriverFamily, AnInstallerOnTheSearchPathIsNeverRun)
 
 TEST_F(FirstDriverFamily, AnInstallOfAnotherVersionThanAnnouncedFails)
 {
-    writeFile(kFirstPackage + "/mvvtidmp.inf", "; was DriverVer = 01/01/2020,1.1.0.0\nDriverVer = 01/02/2025,1.9.0.0\n");
+    writeFile(kFirstPackage + "/mvvtidmp.inf",
+              "; was DriverVer = 01/01/2020,1.1.0.0\nDriverVer = 01/02/2025,1.9.0.0\n");
     EXPECT_THAT(dialogue(family.update, kPackaged, 1).err, HasSubstr("Failed to install vt driver: 01.01.00.00"));
 }
 

@@ -52,6 +52,8 @@ void perform(const Node& driver, Job job, const fs::path& folder, const char* in
     if (!saveState())
         throw std::runtime_error("the state file cannot be written");
 
+    if (conduct == "error")
+        throw std::runtime_error(std::string("the ") + verb + " is incomplete");
     std::cout << "SUCCESS: " << verb << '\n';
     if (conduct == "reboot")
         std::cout << "Machine will have to be rebooted to complete " << verb << '\n';

@@ -14,6 +14,7 @@
 #include "vantrel/teaming/driverInfo.h"
 #include "vantrel/teaming/drivers/workFolder.h"
 #include "vantrel/teaming/savedState.h"
+#include "vantrel/teaming/teamTable.h"
 
 namespace {
 
@@ -79,6 +80,8 @@ Status takeDownForUpdate(const DriverUpdate& update)
         return CLI_ERR_NONE;
     }
     rebuildTeamsWhenNested();
+    if (update.family.reloadsBeforeSaving)
+        TEAMS_reload_interfaces_and_teams();
     return saveAndRemoveTeaming({.saved = update.family.stateSaved});
 }
 

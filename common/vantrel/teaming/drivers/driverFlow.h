@@ -23,6 +23,7 @@ struct DriverFamily {
     Format nothingToSave;
     Format installSucceeded;
     Format installFailed;
+    bool reloadsBeforeSaving = false; // the interfaces and VLANs as well as the teams
 };
 
 // Nothing stands for a version that cannot be determined.

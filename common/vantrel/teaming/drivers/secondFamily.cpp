@@ -2,6 +2,7 @@
 
 #include "core/modes.h"
 #include "core/scoped.h"
+#include "framework/menuInput.h"
 #include "vantrel/support/prompts.h"
 #include "vantrel/teaming/driverInfo.h"
 #include "vantrel/teaming/drivers/driverFlow.h"
@@ -20,6 +21,7 @@ constexpr DriverFamily kFamily{
     .nothingToSave = "Skipping the saving of team(s)/VLAN(s) since IM VT driver is not installed.\n",
     .installSucceeded = "Successfully installed IM vt driver: %s\n",
     .installFailed = "Failed to install IM vt driver: %s\n",
+    .reloadsBeforeSaving = true,
 };
 
 DriverUpdate packagedUpdate()
@@ -78,7 +80,7 @@ Status vtdriver_IM_install_update_interactive()
         "Do you want to use external source for VLAN/Teaming (IM) driver?");
     if (external == Answer::Yes) {
         print("This option is not available yet.\n");
-        return kFailed;
+        return pauseAfterOutput(kFailed);
     }
     return external == Answer::No ? runUpdate(vtdriver_IM_update_vtdriver) : CLI_ERR_NONE;
 }

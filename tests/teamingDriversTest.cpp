@@ -1,0 +1,362 @@
+// Installing, updating and removing the two families of the VLAN/teaming driver, with the stand-in installers.
+#include "support/teamingTest.h"
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr VrelStatus kRefused = static_cast<VrelStatus>(-1);
+
+// No external source, and yes to the confirmation.
+constexpr std::string_view kPackaged = "n\ny\n";
+
+// What a test needs to know of a family. The packaged version is newer than the simulated host's.
+struct Family {
+    std::string name; // its key in the simulated host
+    VrelStatus (*update)();
+    VrelStatus (*remove)();
+    std::string packagedVersion;
+};
+
+const Family kFirst{"firstFamily", [] { return vrel_InstallUpdatVLANTeamingDriverAllAdaptersInteractive(0); },
+                    [] { return vrel_UninstallVLANAndTeamingDriverAllAdaptersInteractive(0); }, R"("1.5.0.8")"};
+const Family kSecond{"secondFamily", vrel_IM_InstallUpdatVLANTeamingDriverAllAdaptersInteractive,
+                     vrel_IM_UninstallVLANAndTeamingDriverAllAdaptersInteractive, R"("2.2.0.4")"};
+
+const std::string kFirstPackage = "VlanTeaming/6_64";
+const std::string kSetupTool = "drivers/win2k8r2/x64/bin/mvsetup.exe";
+
+class DriverTest : public TeamingTest {
+protected:
+    explicit DriverTest(const Family& tested) : family(tested)
+    {
+        copyIn(kFirstPackage, kFirstPackage);
+        copyIn("drivers/win2k8r2", "drivers/win2k8r2");
+        setUpHost();
+    }
+
+    void copyIn(const std::string& built, const std::string& name) const
+    {
+        fs::create_directories(fs::path{path(name)}.parent_path());
+        fs::copy(VREL_BIN_DIR "/" + built, path(name), fs::copy_options::recursive | fs::copy_options::skip_existing);
+    }
+
+    // The family's old driver, a team with a VLAN, and a VLAN on a port.
+    void setUpHost() const
+    {
+        host.use("demo");
+        host.set("/drivers/secondFamily/loaded", "false");
+        setDriver("loaded", "true");
+        if (family.name == kFirst.name)
+            for (const std::string file : {"mvvt.exe", "mvvtidmp.inf"})
+                copyIn(kFirstPackage + "/" + file, file);
+
+        host.set("/teams/0", R"({"name": "blue", "mode": 8, "vlans": [{"id": 10}], "members": )" +
+                                 jsonList({portInterface(4, 1), portInterface(4, 2)}) + "}");
+        host.set("/adapters/0/ports/0/vlans", R"([{"id": 20}])");
+        fs::remove(path("vtstate.cfg"));
+        fs::remove(path("vtstate.upon.uninstall.cfg"));
+    }
+
+    void setDriver(const std::string& key, const std::string& json) const
+    {
+        host.set("/drivers/" + family.name + "/" + key, json);
+    }
+
+    std::string driver(const std::string& key) const { return host.get("/drivers/" + family.name + "/" + key); }
+
+    void expectTeamsAndVlans() const
+    {
+        EXPECT_EQ(host.get("/teams/0/name"), R"("blue")");
+        EXPECT_EQ(host.get("/teams/0/mode"), "8");
+        EXPECT_EQ(host.get("/teams/0/members"), jsonList({portInterface(4, 1), portInterface(4, 2)}));
+        EXPECT_EQ(host.get("/teams/0/vlans/0/id"), "10");
+        EXPECT_EQ(host.get("/teams/1"), "null");
+        EXPECT_EQ(host.get("/adapters/0/ports/0/vlans/0/id"), "20");
+    }
+
+    void expectNoTeamsOrVlans() const
+    {
+        EXPECT_EQ(host.get("/teams/0"), "null");
+        EXPECT_EQ(host.get("/adapters/0/ports/0/vlans/0"), "null");
+    }
+
+    void expectUntouched() const
+    {
+        expectTeamsAndVlans();
+        EXPECT_EQ(driver("loaded"), "true");
+        EXPECT_NE(driver("version"), family.packagedVersion);
+        EXPECT_FALSE(exists("vtstate.cfg"));
+        EXPECT_FALSE(exists("vtstate.upon.uninstall.cfg"));
+    }
+
+    // A first-family package of the user's.
+    void makeSource(const std::string& folder, const std::string& version) const
+    {
+        copyIn(kFirstPackage + "/mvvt.exe", folder + "/MVVT.EXE");
+        writeFile(folder + "/MvvtIdmp.inf", "[Version]\r\nDriverVer = 01/02/2025," + version + "\r\n");
+    }
+
+    const Family& family;
+};
+
+class EitherDriverFamily : public testing::WithParamInterface<const Family*>, public DriverTest {
+protected:
+    EitherDriverFamily() : DriverTest(*GetParam()) {}
+};
+
+class FirstDriverFamily : public DriverTest {
+protected:
+    FirstDriverFamily() : DriverTest(kFirst) {}
+};
+
+class SecondDriverFamily : public DriverTest {
+protected:
+    SecondDriverFamily() : DriverTest(kSecond) {}
+};
+
+void PrintTo(const Family* family, std::ostream* out)
+{
+    *out << family->name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, EitherDriverFamily, testing::Values(&kFirst, &kSecond));
+
+TEST_P(EitherDriverFamily, TeamsAndVlansSurviveAnUpdate)
+{
+    const Outcome outcome = dialogue(family.update, kPackaged);
+    EXPECT_THAT(outcome.out, HasSubstr("Successfully removed team(s) or no teams(s) were present.\n"));
+    EXPECT_THAT(outcome.out, HasSubstr("Successfully restored TEAMs/VLANs\n"));
+    EXPECT_THAT(outcome.callsTo("cnaDeleteTeam"), SizeIs(1));
+    EXPECT_EQ(driver("version"), family.packagedVersion);
+    expectTeamsAndVlans();
+
+    EXPECT_THAT(dialogue(family.update, kPackaged).out, HasSubstr("Versions are equal.\n"));
+    expectTeamsAndVlans();
+}
+
+TEST_P(EitherDriverFamily, IsRemovedAndInstalledAfreshAndTheOldStateCanBeRestored)
+{
+    dialogue(family.remove, "y\n");
+    EXPECT_EQ(driver("loaded"), "false");
+    expectNoTeamsOrVlans();
+    EXPECT_FALSE(exists("mvvt.exe"));
+    EXPECT_FALSE(exists("mvvtidmp.inf"));
+    dialogue(family.remove, "y\n"); // finds nothing, and must not overwrite the saved state
+
+    const Outcome install = dialogue(family.update, kPackaged);
+    EXPECT_THAT(install.out, HasSubstr("Skipping removal of team(s)/VLAN(s) since VT driver is not installed.\n"));
+    EXPECT_EQ(driver("version"), family.packagedVersion);
+    expectNoTeamsOrVlans();
+
+    EXPECT_EQ(run("-vtrestore vtstate.upon.uninstall.cfg").status, 0u);
+    expectTeamsAndVlans();
+}
+
+TEST_P(EitherDriverFamily, AFailedStageFailsTheUpdateAndLeavesAStateThatRestores)
+{
+    const struct {
+        std::string stage;
+        std::function<void()> breakIt;
+        VrelStatus status;
+    } cases[] = {
+        {"VLAN removal", [&] { host.fail("cnaSetVLANIDList", 14); }, 102},
+        {"team removal", [&] { host.fail("cnaDeleteTeam", 14); }, 102},
+        {"uninstall fails", [&] { setDriver("uninstall", R"("fail")"); }, 1},
+        {"uninstall does nothing", [&] { setDriver("uninstall", R"("nothing")"); }, 1},
+        {"install fails", [&] { setDriver("install", R"("fail")"); }, 1},
+        {"install does nothing", [&] { setDriver("install", R"("nothing")"); }, 1},
+        {"restore", [&] { host.fail("cnaRestoreConfigFromFile", 14); }, 102},
+    };
+    for (const auto& [stage, breakIt, status] : cases) {
+        SCOPED_TRACE(stage);
+        setUpHost();
+        breakIt();
+        const Outcome outcome = dialogue(family.update, kPackaged, status);
+        EXPECT_THAT(outcome.out, Not(HasSubstr("Successfully restored")));
+        EXPECT_EQ(occurrences(outcome.out, "Successfully installed"), stage == "restore" ? 1 : 0);
+
+        host.clearFaults();
+        host.set("/teams", "[]");
+        host.set("/adapters/0/ports/0/vlans", "[]");
+        setDriver("loaded", "true");
+        EXPECT_EQ(run("-vtrestore").status, 0u);
+        expectTeamsAndVlans();
+    }
+}
+
+TEST_P(EitherDriverFamily, ARemovalFailsWhileTheDriverIsStillThere)
+{
+    const std::function<void()> faults[] = {[&] { host.fail("cnaSetVLANIDList", 14); },
+                                            [&] { host.fail("cnaDeleteTeam", 14); },
+                                            [&] { setDriver("uninstall", R"("nothing")"); }};
+    for (const auto& breakIt : faults) {
+        setUpHost();
+        breakIt();
+        dialogue(family.remove, "y\n", 1);
+        EXPECT_EQ(driver("loaded"), "true");
+        EXPECT_THAT(readFile("vtstate.upon.uninstall.cfg"), HasSubstr("blue"));
+    }
+}
+
+TEST_P(EitherDriverFamily, NothingIsTouchedWhenDeclinedForbiddenOrNotSaved)
+{
+    dialogue(family.update, "c\n");
+    dialogue(family.update, "n\nn\n");
+    dialogue(family.remove, "n\n");
+
+    environment["VANTREL_ADMIN"] = "0";
+    dialogue(family.update, kPackaged, 169);
+    dialogue(family.remove, "y\n", 169);
+    environment["VANTREL_ADMIN"] = "1";
+
+    host.fail("cnaSaveConfigToFile", 14);
+    dialogue(family.update, kPackaged, 102);
+    dialogue(family.remove, "y\n", 1);
+    host.clearFaults();
+
+    configure("van.trel.trace.generic.params.25 = w");
+    dialogue(family.update, kPackaged, kRefused);
+    dialogue(family.remove, "y\n", kRefused);
+    expectUntouched();
+}
+
+TEST_F(FirstDriverFamily, IsRefusedBesideTheSecond)
+{
+    host.set("/drivers/secondFamily/loaded", "true");
+    dialogue(family.update, kPackaged, 190);
+    dialogue(family.remove, "y\n", 190);
+    expectUntouched();
+}
+
+TEST_F(FirstDriverFamily, UpdatesFromAFolderWhoseNameAShellWouldExpand)
+{
+    const std::string folder = "new $(touch ran) \"%PATH%\"";
+    makeSource(folder, "1.3.0.1");
+    dialogue(family.update, "y\n" + path(folder) + "\ny\n");
+    EXPECT_EQ(driver("version"), R"("1.3.0.1")");
+    EXPECT_FALSE(exists("ran"));
+    expectTeamsAndVlans();
+}
+
+TEST_F(FirstDriverFamily, ABadSourceTouchesNothing)
+{
+    dialogue(family.update, "y\n", 100);
+    EXPECT_THAT(dialogue(family.update, "y\n\n", kRefused).err, HasSubstr("No file was specified.\n"));
+    dialogue(family.update, "y\nabsent\ny\n", 110);
+
+    writeFile(kFirstPackage + "/mvvtidmp.inf", "[Version]\n");
+    EXPECT_THAT(dialogue(family.update, kPackaged, 1).err, HasSubstr("Failed to install vt driver"));
+    expectUntouched();
+}
+
+TEST_F(FirstDriverFamily, NoDropsATypedSourceButNotOneFromACommandLine)
+{
+    makeSource("typed", "1.6.0.0");
+    makeSource("given", "1.7.0.0");
+    const Outcome outcome = session(
+        [&] {
+            for (int round = 0; round < 3; ++round)
+                EXPECT_EQ(family.update(), 0u);
+            EXPECT_EQ(command("-update_vtdriver given"), 190u);
+            EXPECT_EQ(family.update(), 0u);
+        },
+        "y\ntyped\nn\n"
+        "y\n\nn\n"
+        "n\nn\n"
+        "n\nn\n");
+    EXPECT_EQ(occurrences(outcome.out, "To be installed vt driver version: 01.06.00.00"), 2);
+    EXPECT_EQ(occurrences(outcome.out, "To be installed vt driver version: 01.05.00.08"), 1);
+    EXPECT_EQ(occurrences(outcome.out, "To be installed vt driver version: 01.07.00.00"), 1);
+}
+
+TEST_F(FirstDriverFamily, ALeftoverInstallerIsReplacedAndRun)
+{
+    setDriver("loaded", "false");
+    writeFile("mvvt.exe", "no program");
+    dialogue(family.update, kPackaged);
+    EXPECT_EQ(driver("version"), family.packagedVersion);
+}
+
+TEST_F(FirstDriverFamily, AnInstallerOnTheSearchPathIsNeverRun)
+{
+    setDriver("loaded", "false");
+    fs::remove(path("mvvt.exe"));
+    fs::remove(path(kFirstPackage + "/mvvt.exe"));
+    copyIn(kFirstPackage + "/mvvt.exe", "elsewhere/mvvt.exe");
+    environment["PATH"] = path("elsewhere");
+
+    const Outcome outcome = dialogue(family.update, kPackaged, 1);
+    EXPECT_THAT(outcome.err, HasSubstr("Unable to copy file "));
+    EXPECT_THAT(outcome.err, HasSubstr("Unable to execute "));
+    EXPECT_EQ(driver("loaded"), "false");
+}
+
+TEST_F(FirstDriverFamily, AnInstallOfAnotherVersionThanAnnouncedFails)
+{
+    writeFile(kFirstPackage + "/mvvtidmp.inf",
+              "; was DriverVer = 01/01/2020,1.1.0.0\nDriverVer = 01/02/2025,1.9.0.0\n");
+    EXPECT_THAT(dialogue(family.update, kPackaged, 1).err, HasSubstr("Failed to install vt driver: 01.01.00.00"));
+}
+
+TEST_F(SecondDriverFamily, IsNeverDowngradedWhateverTheFirstFamilysSourceSays)
+{
+    setDriver("version", R"("3.0.0.0")");
+    makeSource("given", "9.0.0.0");
+    const Outcome outcome = session(
+        [&] {
+            EXPECT_EQ(command("-update_imvtdriver given"), 190u);
+            EXPECT_EQ(family.update(), 1u);
+            EXPECT_EQ(family.remove(), 1u);
+        },
+        "n\ny\ny\n");
+    EXPECT_THAT(outcome.out, HasSubstr("To be installed IM vt driver version: 02.02.00.04"));
+    EXPECT_THAT(outcome.err, HasSubstr("Newer version already installed. Cannot downgrade vt driver.\n"));
+    EXPECT_THAT(outcome.err, HasSubstr("Cannot uninstall newer version.\n"));
+    expectUntouched();
+}
+
+TEST_F(SecondDriverFamily, AMissingSetupToolOrAnExternalSourceTouchesNothing)
+{
+    EXPECT_THAT(dialogue(family.update, "y\n", 1).out, HasSubstr("This option is not available yet.\n"));
+    EXPECT_THAT(run("-imvt_dirtest").out, HasSubstr("TEST: \"" + path(kSetupTool) + "\" -I "));
+
+    fs::remove(path(kSetupTool));
+    EXPECT_THAT(dialogue(family.update, kPackaged, 1).err, HasSubstr("Unable to find " + path(kSetupTool)));
+    EXPECT_THAT(dialogue(family.remove, "y\n", 1).err, HasSubstr("Unable to find " + path(kSetupTool)));
+    EXPECT_EQ(run("-imvt_dirtest").status, 1u);
+    expectUntouched();
+}
+
+TEST_F(SecondDriverFamily, ARebootRequestPutsOffTheRest)
+{
+    const struct {
+        std::string job, loaded, advice;
+    } cases[] = {
+        {"uninstall", "false", "you need to \"Update VLAN/Teaming Driver\" after the reboot.\n"},
+        {"install", "true", "Use option \"Restore VLAN & Teaming Configuration\" after reboot.\n"},
+    };
+    for (const auto& [job, loaded, advice] : cases) {
+        setUpHost();
+        setDriver(job, R"("reboot")");
+        const Outcome outcome = dialogue(family.update, kPackaged);
+        EXPECT_THAT(outcome.out, HasSubstr("System reboot is required to complete protocol " + job + "ation"));
+        EXPECT_THAT(outcome.out, HasSubstr(advice));
+        EXPECT_EQ(driver("loaded"), loaded);
+        expectNoTeamsOrVlans();
+        EXPECT_THAT(readFile("vtstate.cfg"), HasSubstr("blue"));
+    }
+}
+
+TEST_F(SecondDriverFamily, AnErrorInTheLogFailsAnInstallThatLoadedTheDriver)
+{
+    setDriver("install", R"("error")");
+    const Outcome outcome = dialogue(family.update, kPackaged, 1);
+    EXPECT_THAT(outcome.out, HasSubstr("mvvt_driverinstall.log> ERROR"));
+    EXPECT_EQ(driver("loaded"), "true");
+    expectNoTeamsOrVlans();
+}
+
+} // namespace

@@ -254,6 +254,8 @@ TEST_F(Teams, OddRecordsFromTheLibraryAreSurvived)
     EXPECT_EQ(run("-team_primarypreview").status, 1u);
 
     host.fail("cnaGetTeamProperties", 14);
+    EXPECT_EQ(run("-teamlist").out, list.out);
+    host.fail("cnaGetTeamConfig", 14);
     EXPECT_EQ(run("-teamlist").out, "*** No Teams available ***\n");
 }
 

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+constexpr std::size_t kLongAnswer = 255;
+
 // One line without its line end, cut to `maxLength` characters; nothing at end of input.
 std::optional<std::string> menu_readLine(std::size_t maxLength = 127);
 

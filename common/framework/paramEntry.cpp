@@ -9,7 +9,6 @@ namespace {
 // What the engine answers for a row that cannot hold a value.
 constexpr Status kNoStorage = 201;
 
-constexpr std::size_t kMaxAnswerLength = 255;
 constexpr std::size_t kMaxFileNameLength = 260;
 constexpr std::size_t kMaxRowsFreed = 64;
 
@@ -176,7 +175,7 @@ Status CNA_readParam_gen(ParamTarget target, ParamRow& row, Format prompt, std::
         return status;
 
     print("%s%s", lead, formatText(prompt, current));
-    const std::string answer = menu_readLine(kMaxAnswerLength).value_or("");
+    const std::string answer = menu_readLine(kLongAnswer).value_or("");
     if (answer.empty())
         return kValueKept;
     if (paramEntry_setAndCheck(row, answer) == CLI_ERR_NONE)

@@ -108,3 +108,14 @@ scenario_tests_a_port_and_pings_from_it() {
     vantrel 0 -ping 1 10.1.1.1 1 64 1000 30
     shows "Ping Response Received"
 }
+
+# The setup tool is a real child process. SetupAPI picks out the old INF file, which then stays for want of DIFx.
+scenario_installs_a_teaming_driver_and_finds_its_old_inf_file() {
+    echo '{"adapters": [{"ports": [{}]}], "drivers": {"secondFamily": {"loaded": false}}}' >netpmxapi-sim.json
+    local inf=$WINEPREFIX/drive_c/windows/inf
+    sed 's/2\.2\.0\.4/2.1.0.0/' "$root/sim/packages/zyepodx64.inf" >"$inf/oem90.inf"
+    sed 's/ZyEpod/Other/' "$inf/oem90.inf" >"$inf/oem91.inf"
+    printf '%s\r\n' 2 4 n y '' | wine vantrel.exe | tr -d '\r' >out
+    shows "Successfully installed IM vt driver: 02.02.00.04"
+    test "$(grep -c 'LoadLibrary .*DIFxAPI.dll failed' out)" = 1
+}

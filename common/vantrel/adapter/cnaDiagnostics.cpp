@@ -46,7 +46,7 @@ Status cnainterface_getBeaconStatus(CNA_PORT_HANDLE port, std::uint32_t& state)
 
 Status cnainterface_setBeaconStatus(CNA_PORT_HANDLE port, bool on)
 {
-    return callLibrary([&] { return cnaSetPortBeaconStatus(port, on ? CNA_BEACON_ON : CNA_BEACON_OFF); });
+    return changeHost([&] { return cnaSetPortBeaconStatus(port, on ? CNA_BEACON_ON : CNA_BEACON_OFF); });
 }
 
 Status cnainterface_getBoardTemperature(CNA_PORT_HANDLE port, std::int32_t& celsius)

@@ -65,6 +65,7 @@ struct PortRecord {
     bool dcbx_enabled = false;
     bool dcbx_oper_enabled = false;
     DcbxSettings dcbx_settings;
+    bool dcbx_unreadable = false; // the zeros in dcbx_settings are then not the port's, and must not be saved
     OperBandwidthConfig oper_bandwidth{};
     std::vector<FCoELinkageEntry> fcoe_linkage;
 

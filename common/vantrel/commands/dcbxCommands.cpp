@@ -39,12 +39,18 @@ Status showDcbxOfAllPorts()
                                                       : dsp_display_DCBX_CFG_for_all_ports();
 }
 
+// A refused answer leaves its value as it was, and the others are saved.
+Status editAndSave(int instance, Status (*edit)(int), Status (*save)(int))
+{
+    const Status status = edit(instance);
+    return status == CLI_ERR_CLI_PMXFAIL ? status : save(instance);
+}
+
 Status editDcbx(int instance)
 {
     if (!isServed("-set_dcbxparam", instance))
         return CLI_ERR_NONE;
-    conf_DCBxConfiguredPortSettings(instance);
-    return conf_DCBxConfig_SAVE(instance);
+    return editAndSave(instance, conf_DCBxConfiguredPortSettings, conf_DCBxConfig_SAVE);
 }
 
 Status showTlvDetails(int instance)
@@ -85,8 +91,7 @@ Status editIeeeDcbx(int instance)
         return CLI_ERR_NONE;
     }
     trace("-set_dcbxieee option is supported for Tamsa CNAs\n");
-    conf_IEEEDCBxConfiguredPortSettings(instance);
-    return conf_IEEEDCBxConfig_SAVE(instance);
+    return editAndSave(instance, conf_IEEEDCBxConfiguredPortSettings, conf_IEEEDCBxConfig_SAVE);
 }
 
 template <Status (*OnePort)(int), Status (*AllPorts)()>

@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::uint32_t kMaxTests = 65535;
 constexpr std::uint64_t kSecondsPerTest = 35;
-constexpr std::size_t kMaxAnswerLength = 255;
 
 struct LoopbackKind {
     std::uint32_t type;
@@ -65,7 +64,7 @@ Status displayParameters(const Port& port)
 template <typename T>
 bool readAnswer(T& value, const std::function<bool(std::uint32_t)>& isInRange)
 {
-    const std::string answer = menu_readLine(kMaxAnswerLength).value_or("");
+    const std::string answer = menu_readLine(kLongAnswer).value_or("");
     if (answer.empty())
         return true;
     if (!nutils_is_decimal_string(answer)) {

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr std::uint64_t kSecondsAllowed = 60;
-constexpr std::size_t kMaxAnswerLength = 255;
 
 void ping_ReplyCallback(const PortTestEvent* event)
 {
@@ -41,7 +40,7 @@ std::optional<std::string> valueFor(PortParamId row, Format prompt, const Shown&
     if (!isInteractive())
         return PortParam[row].text();
     print(prompt, current);
-    return menu_readLine(kMaxAnswerLength).value_or("");
+    return menu_readLine(kLongAnswer).value_or("");
 }
 
 // An empty answer keeps the target.

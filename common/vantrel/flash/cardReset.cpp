@@ -9,18 +9,18 @@ namespace {
 constexpr std::uint8_t kIscsiBootOff = 0;
 constexpr std::uint8_t kIscsiBootUnset = 0xFF;
 
-Status resetChip(CNA_ADAPTER_HANDLE adapter)
+} // namespace
+
+Status resetChip(const Port& port)
 {
     print("About to reset card. Please wait ...\n");
-    if (const Status status = cnainterface_chipReset(adapter); status != CLI_ERR_NONE) {
+    if (const Status status = cnainterface_chipReset(port.adapter.adapter_handle); status != CLI_ERR_NONE) {
         printError("Failed to reset card.\n");
         return status;
     }
     print("Successfully reset card.\n");
     return isInteractive() ? nicadapter_refreshAdapters() : CLI_ERR_NONE;
 }
-
-} // namespace
 
 bool image_is_card_reset_supported(int instance)
 {
@@ -92,7 +92,7 @@ Status image_card_reset_by_instance(int instance)
 
     const bool supported = image_is_card_reset_supported(port->instance);
     if (supported && image_allow_reset_from_SAN(port->instance))
-        return resetChip(port->adapter.adapter_handle);
+        return resetChip(*port);
 
     trace("This card does not supprt reset ot its boot settings do not allow it.\n");
     if (!supported)

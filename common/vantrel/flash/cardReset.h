@@ -21,8 +21,10 @@ bool allowsUnattendedReset(const std::optional<AdapterBootInfo>& boot);
 // The boot settings can be read, and allow a reset.
 bool image_allow_reset_from_SAN(int instance);
 
+// For a caller that has made both tests. In interactive mode a reset reloads the port model.
+Status resetChip(const Port& port);
+
 // Takes kCurrentInstance too. A card that cannot or must not be reset is left alone, with status 0.
-// In interactive mode a reset reloads the port model.
 Status image_card_reset_by_instance(int instance);
 
 void image_print_reboot_banner();

@@ -143,7 +143,10 @@ void saveFrameSizeAndAddress(PortSave& save)
     // Looked up while the teams still exist.
     std::optional<Membership> membership;
     if (applyFrameSize) {
-        TEAMS_reload_stale_teams();
+        // The members of a team must not end up with different frame sizes.
+        const Status teamsRead = TEAMS_reload_stale_teams();
+        if (!save.succeeded(teamsRead != CLI_ERR_NONE ? teamsRead : requireKnownMembers()))
+            return;
         membership = membershipOf(save.instance);
     }
 

@@ -191,7 +191,9 @@ Status conf_savePortConfiguration_by_instance(int instance)
     if (const Status status = checkPortInstance(instance, NoPortNotice::Warn); status != CLI_ERR_NONE)
         return status;
 
-    PortSave save{.instance = instance, .support = supportOf(*findPort(instance))};
+    // Without the masks nothing is written, which must not pass for "nothing to save".
+    PortSave save{.instance = instance};
+    save.rct = cnainterface_getCNAParamSupportInfo(findPort(instance)->handle(), save.support);
     teams_refresh_flag = true;
     interfaces_refresh_flag = true;
     save.saveAll = isInteractive() && nutils_ProceedQuestion("Only save parameters that were modified?") != Answer::Yes;

@@ -2,7 +2,6 @@
 
 #include "core/modes.h"
 #include "vantrel/adapter/cnaDcbx.h"
-#include "vantrel/adapter/portActions.h"
 #include "vantrel/display/dcbxState.h"
 #include "vantrel/settings/portEditor.h"
 #include "vantrel/settings/portSettings.h"
@@ -61,21 +60,34 @@ Status editRow(const EditorRow& row, PortRecord& record)
     return status;
 }
 
-// Nothing when there is no such port, or it does not tell.
-std::optional<bool> offers(const std::optional<Port>& port, std::uint8_t DCBXCapabilities::*capability)
+enum class Offer { Yes, No, NoSuchFunction, Unreadable };
+
+Offer offerOf(const std::optional<Port>& port, std::uint8_t DCBXCapabilities::*capability)
 {
-    const auto capabilities = port ? conf_get_port_capabilities_CNA_DCBx_CAPABILITIES(port->instance) : std::nullopt;
-    return capabilities ? std::optional{(*capabilities).*capability == 1} : std::nullopt;
+    if (!port)
+        return Offer::NoSuchFunction;
+    DCBXCapabilities capabilities{};
+    if (const Status status = cnainterface_getDCBxCapabilities(port->handle(), capabilities); status != CLI_ERR_NONE)
+        return status == CLI_ERR_PMX_NOT_SUPPORTED ? Offer::NoSuchFunction : Offer::Unreadable;
+    if (capabilities.*capability != 1)
+        return Offer::No;
+    return port->record.dcbx_unreadable ? Offer::Unreadable : Offer::Yes;
+}
+
+// Passing over a port that lacks the function is no failure.
+Status statusWithout(Offer offer)
+{
+    return offer == Offer::Unreadable ? CLI_ERR_CLI_PMXFAIL : CLI_ERR_NONE;
 }
 
 Status runEditor(int instance, std::uint8_t DCBXCapabilities::*capability, std::span<const EditorRow> rows)
 {
     const std::optional<Port> port = findPortOrCurrent(instance);
-    const std::optional<bool> offered = offers(port, capability);
-    if (offered == false)
+    const Offer offer = offerOf(port, capability);
+    if (offer == Offer::No)
         print(kNotAvailableInRelease);
-    if (offered != true)
-        return CLI_ERR_NONE;
+    if (offer != Offer::Yes)
+        return statusWithout(offer);
 
     const AskedOf family = nicadapter_isK5KAdapter(port->adapter) ? AskedOf::K5K : AskedOf::OtherFamilies;
     Status status = CLI_ERR_NONE;
@@ -116,23 +128,23 @@ Status conf_IEEEDCBxConfiguredPortSettings(int instance)
 Status conf_DCBxConfig_SAVE(int instance)
 {
     const std::optional<Port> port = findPortOrCurrent(instance);
-    const std::optional<bool> offered = offers(port, &DCBXCapabilities::SetDCBXConfig);
-    if (offered == false) {
+    const Offer offer = offerOf(port, &DCBXCapabilities::SetDCBXConfig);
+    if (offer == Offer::No) {
         trace("cnainterface_setDCBxConfig() CNA_FALSE at NETPMXAPI level.\n");
         if (isInteractive())
             print(kNotAvailableInRelease);
     }
-    return offered == true ? save(*port, putDcbxSettings, traceDcbxConfig) : CLI_ERR_NONE;
+    return offer == Offer::Yes ? save(*port, putDcbxSettings, traceDcbxConfig) : statusWithout(offer);
 }
 
 Status conf_IEEEDCBxConfig_SAVE(int instance)
 {
     const std::optional<Port> port = findPortOrCurrent(instance);
-    const std::optional<bool> offered = offers(port, &DCBXCapabilities::DCBXConfigIeeeExt);
-    if (offered == false)
+    const Offer offer = offerOf(port, &DCBXCapabilities::DCBXConfigIeeeExt);
+    if (offer == Offer::No)
         trace("DCBXConfigIeeeExt CNA_FALSE at NETPMXAPI level.\n");
-    if (offered != true)
-        return CLI_ERR_NONE;
+    if (offer != Offer::Yes)
+        return statusWithout(offer);
     if (!nicadapter_isTamsaAdapter(port->adapter)) {
         trace("Selected adapter is not Tamsa and IEEE DCBX parameters is not supported.\n");
         return CLI_ERR_NONE;

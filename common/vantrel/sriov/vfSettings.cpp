@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr std::size_t kMaxAnswerLength = 255;
-
 // Unlike the displays, prompts and announcements spell the zero address out.
 std::string nicsriov2_get_MAC_text(const CNA_MACADDR& address)
 {
@@ -26,7 +24,7 @@ bool askValue(const std::string& prompt, T& value, Parse parse)
     std::string answer;
     if (isInteractive()) {
         print("%s", prompt);
-        answer = menu_readLine(kMaxAnswerLength).value_or("");
+        answer = menu_readLine(kLongAnswer).value_or("");
         if (answer.empty())
             return true;
     }

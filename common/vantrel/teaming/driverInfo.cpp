@@ -16,19 +16,22 @@ namespace {
 constexpr Format kNotAvailableTrace = "Functionality related to Vlan/Teaming is not available.\n";
 
 bool askedBefore = false;
+Status lastQueryStatus = CLI_ERR_NONE;
 
 // All zero, which reads as "not loaded", when the query fails.
 VTDriverInfo readSilently(bool refresh)
 {
     VTDriverInfo info{};
-    return cnainterface_getVTDriverInfo(info, refresh) == CLI_ERR_NONE ? info : VTDriverInfo{};
+    lastQueryStatus = cnainterface_getVTDriverInfo(info, refresh);
+    return lastQueryStatus == CLI_ERR_NONE ? info : VTDriverInfo{};
 }
 
 std::optional<VTDriverInfo> readAndShow(bool refresh, std::string_view heading, TraceLevel level)
 {
     VTDriverInfo info{};
-    if (const Status status = cnainterface_getVTDriverInfo(info, refresh); status != CLI_ERR_NONE) {
-        printError("cnaGetVTDriverInfo( CACHED ) failed with error %d\n", status);
+    lastQueryStatus = cnainterface_getVTDriverInfo(info, refresh);
+    if (lastQueryStatus != CLI_ERR_NONE) {
+        printError("cnaGetVTDriverInfo( CACHED ) failed with error %d\n", lastQueryStatus);
         return std::nullopt;
     }
     printAt(level, "%s\n", heading);
@@ -119,6 +122,14 @@ std::optional<DriverVersion> vtdriver_IM_get_installed_vtdriver_version()
 {
     const VTDriverInfo info = readSilently(true);
     return installedVersion(info.IMDriverLoaded != 0, textOf(info.IMDriverVersion), textOf(info.IMDriverFileName));
+}
+
+Status requireAnsweredDriverQuery()
+{
+    if (lastQueryStatus == CLI_ERR_NONE || lastQueryStatus == CLI_ERR_PMX_NOT_SUPPORTED)
+        return CLI_ERR_NONE;
+    printError("Unable to determine whether the VLAN/Teaming driver is installed.\n");
+    return lastQueryStatus;
 }
 
 bool vtdriver_isVLANTeamingAvailable(bool verbose)

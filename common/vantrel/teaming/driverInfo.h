@@ -31,3 +31,7 @@ int vtdriver_compare_versions(const DriverVersion& left, const DriverVersion& ri
 
 // Ends with a line feed.
 std::string vtdriver_version_to_text(const DriverVersion& version);
+
+// The tests above take a failed query for "not installed". Whoever would leave teams unsaved or unrestored on that
+// answer asks this right after it: the query's status, with a message.
+Status requireAnsweredDriverQuery();

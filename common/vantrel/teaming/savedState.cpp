@@ -203,7 +203,7 @@ Status vtdriver_SAVE_and_REMOVE_VT_upon_LLA_change_by_user(bool& saved)
     saved = false;
     if (!vtdriver_get_installed_vtdriver_version()) {
         print("Skipping VLAN & Teaming update since vt driver is not installed.\n");
-        return CLI_ERR_NONE;
+        return requireAnsweredDriverQuery();
     }
     rebuildTeamsWhenNested();
 
@@ -230,7 +230,7 @@ Status vtdriver_RESTORE_VT_upon_LLA_change_by_user()
     rebuildTeamsWhenNested();
     if (!vtdriver_get_installed_vtdriver_version()) {
         trace("Skipping update since vt driver is not installed.\n");
-        return CLI_ERR_NONE;
+        return requireAnsweredDriverQuery();
     }
     if (teamTable().empty() && !cachedInterfaces().empty())
         trace("No Vlans nor Teams to be restored.\n");

@@ -15,19 +15,26 @@ constexpr std::uint32_t kSettleSeconds = 2;
 constexpr std::size_t kMaxVlanTextLength = 255;
 
 std::vector<TeamRecord> teams;
+bool allMembersKnown = true;
 
-// A team whose configuration cannot be read has no members; one without properties is left out.
+// Only an interface that answers neither query is left out: that would give the teams after it other numbers.
 void TEAMS_add_team(const InterfaceRecord& record)
 {
     const std::string name{textOf(record.Name)};
     TeamConfig config;
-    if (const Status status = cnainterface_getTeamConfig(name, config); status != CLI_ERR_NONE) {
-        trace("Failed while calling cnainterface_getTeamConfig  rc=%lld ", status);
+    const Status configRead = cnainterface_getTeamConfig(name, config);
+    if (configRead != CLI_ERR_NONE) {
+        trace("Failed while calling cnainterface_getTeamConfig  rc=%lld ", configRead);
         config = {};
+        allMembersKnown = false;
     }
     TeamProperties properties;
-    if (cnainterface_getTeamProperties(name, properties) != CLI_ERR_NONE)
-        return;
+    if (cnainterface_getTeamProperties(name, properties) != CLI_ERR_NONE) {
+        if (configRead != CLI_ERR_NONE)
+            return;
+        properties.Mode = config.Mode;
+        properties.MacAddr = record.MacAddr;
+    }
 
     TeamRecord& team = teams.emplace_back();
     team.members = membersOf(config);
@@ -45,6 +52,7 @@ void TEAMS_add_team(const InterfaceRecord& record)
 void TEAMS_load_teams()
 {
     teams.clear();
+    allMembersKnown = true;
     for (const InterfaceRecord& record : cachedInterfaces())
         if (record.IsMorvek != 0 && record.IsTeam != 0)
             TEAMS_add_team(record);
@@ -85,6 +93,14 @@ Status rebuildAfter(Status firstStep)
 const std::vector<TeamRecord>& teamTable()
 {
     return teams;
+}
+
+Status requireKnownMembers()
+{
+    if (allMembersKnown)
+        return CLI_ERR_NONE;
+    printError("Unable to read the configuration of a team.\n");
+    return CLI_ERR_CLI_PMXFAIL;
 }
 
 void TEAMS_init_teams()

@@ -14,6 +14,10 @@ struct TeamRecord {
 // Users number the teams from 1 in this order. A rebuild voids the records, so keep a copy across one.
 const std::vector<TeamRecord>& teamTable();
 
+// A team whose configuration cannot be read is in the table without members, or not at all. A change that goes by the
+// members of all teams asks this first: 102, with a message, when the last build met such a team.
+Status requireKnownMembers();
+
 // The adapter loader's first build.
 void TEAMS_init_teams();
 

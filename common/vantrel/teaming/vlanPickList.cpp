@@ -33,12 +33,13 @@ std::vector<Port> portsForVlans()
     return ports;
 }
 
-// One line for each VLAN. Answers their number.
-std::size_t printVlanLines()
+// One line for each VLAN.
+Status printVlanLines(std::size_t& count)
 {
-    std::size_t count = 0;
+    count = 0;
+    VlanListReader reader;
     const auto printVlansOf = [&](const std::string& owner, const auto& makeLine) {
-        for (const VlanRecord& vlan : vlansOf(owner)) {
+        for (const VlanRecord& vlan : reader.vlansOf(owner)) {
             print("%s\n", makeLine(VLANS_vlan_id_text(vlan.VLAN_ID),
                                    TEAMS_get_interface_description(textOf(vlan.InterfaceName))));
             ++count;
@@ -53,7 +54,7 @@ std::size_t printVlanLines()
         printVlansOf(team.info.name, [&](const auto&... texts) { return teamLine(team, team.number, texts...); });
     if (count == 0)
         print("Nothing to display.\n");
-    return count;
+    return reader.reportFailure();
 }
 
 Status displayPreview(VlanTargets targets, Format whenEmpty)
@@ -73,12 +74,14 @@ Status VLANS_build_vlan_pick_list(VlanTargets targets, std::vector<VlanPickEntry
     if (const Status status = TEAMS_reload_stale_teams(); status != CLI_ERR_NONE)
         return status;
 
+    VlanListReader reader;
     const auto list = [&](const VlanPickEntry& entry, const auto& makeLine) {
-        const std::optional<std::string> ids = VLANS_get_vlan_id_list_text(entry.name, kMaxIdListLength);
-        if (!ids && targets == VlanTargets::WithVlans)
+        const auto vlans = mayCarryVlans(entry.name) ? reader.vlansOf(entry.name) : LibraryList<VlanRecord>{};
+        if (vlans.empty() && targets == VlanTargets::WithVlans)
             return false;
         entries.push_back(entry);
-        print("ListIndex: %2lld %s\n", entries.size(), makeLine(ids.value_or("None")));
+        print("ListIndex: %2lld %s\n", entries.size(),
+              makeLine(vlans.empty() ? "None" : vlanIdListText(vlans, kMaxIdListLength)));
         return true;
     };
 
@@ -91,7 +94,10 @@ Status VLANS_build_vlan_pick_list(VlanTargets targets, std::vector<VlanPickEntry
         if (list({.name = team.info.name, .team = number},
                  [&](std::string_view ids) { return teamLine(team, number, ids, team.info.description); }))
             ++number;
-    return CLI_ERR_NONE;
+
+    // With a line too many or too few, an index would stand for another port or team than the user has in mind.
+    const Status status = requireKnownMembers();
+    return status == CLI_ERR_NONE && targets == VlanTargets::WithVlans ? reader.reportFailure() : status;
 }
 
 Status VLANS_DisplayVLANList()
@@ -100,9 +106,8 @@ Status VLANS_DisplayVLANList()
         Status status = rebuildTeams();
         if (status == CLI_ERR_NONE)
             status = TEAMS_reload_teams(false);
-        if (status == CLI_ERR_NONE)
-            printVlanLines();
-        return status;
+        std::size_t count = 0;
+        return status != CLI_ERR_NONE ? status : printVlanLines(count);
     });
 }
 
@@ -122,7 +127,5 @@ Status VLANS_count_vlans(std::size_t& count)
     Status status = requireTeaming();
     if (status == CLI_ERR_NONE)
         status = rebuildTeams();
-    if (status == CLI_ERR_NONE)
-        count = printVlanLines();
-    return status;
+    return status != CLI_ERR_NONE ? status : printVlanLines(count);
 }

@@ -15,7 +15,7 @@ struct VlanPickEntry {
     std::size_t team = 0;    // among the listed teams, from 1; 0 for a port
 };
 
-// Prints the list. Entry k - 1 belongs to the list index k.
+// Prints the list. Entry k - 1 belongs to the list index k. 102 when a failed query leaves the numbering in doubt.
 Status VLANS_build_vlan_pick_list(VlanTargets targets, std::vector<VlanPickEntry>& entries);
 
 Status VLANS_DisplayVLANList();

@@ -52,8 +52,9 @@ Status VLANS_load_vlan_info()
 {
     vlans.clear();
     Status status = CLI_ERR_NONE;
+    VlanListReader reader;
     const auto addVlansOf = [&](const std::string& name, Owner owner) {
-        for (const VlanRecord& vlan : vlansOf(name))
+        for (const VlanRecord& vlan : reader.vlansOf(name))
             if (const std::optional<InterfaceRecord> record = interfaceOf(vlan, owner))
                 status = addVlan(vlan, *record, owner);
     };
@@ -61,7 +62,7 @@ Status VLANS_load_vlan_info()
         addVlansOf(port.interfaceName(), Owner::Port);
     for (const TeamRecord& team : teamTable())
         addVlansOf(team.info.name, Owner::Team);
-    return status;
+    return firstFailure(reader.reportFailure(), status);
 }
 
 Status VLANS_init_vlans()
@@ -80,11 +81,20 @@ Status readVlans(const std::string& interfaceName, LibraryList<VlanRecord>& list
     return status == CLI_ERR_PMX_NOT_FOUND ? CLI_ERR_NONE : status;
 }
 
-LibraryList<VlanRecord> vlansOf(const std::string& interfaceName)
+LibraryList<VlanRecord> VlanListReader::vlansOf(const std::string& interfaceName)
 {
     LibraryList<VlanRecord> list;
-    readVlans(interfaceName, list);
+    if (readVlans(interfaceName, list) != CLI_ERR_NONE && mayCarryVlans(interfaceName))
+        failed_ = true;
     return list;
+}
+
+Status VlanListReader::reportFailure() const
+{
+    if (!failed_)
+        return CLI_ERR_NONE;
+    printError("Error while getting VLAN ID list.\n");
+    return CLI_ERR_CLI_PMXFAIL;
 }
 
 bool mayCarryVlans(std::string_view interfaceName)
@@ -95,17 +105,19 @@ bool mayCarryVlans(std::string_view interfaceName)
 
 std::size_t VLANS_get_interface_vlan_count(const std::string& interfaceName)
 {
-    return mayCarryVlans(interfaceName) ? vlansOf(interfaceName).size() : 0;
+    return mayCarryVlans(interfaceName) ? VlanListReader{}.vlansOf(interfaceName).size() : 0;
 }
 
 std::optional<std::string> VLANS_get_vlan_id_list_text(const std::string& interfaceName, std::size_t maxLength)
 {
     if (!mayCarryVlans(interfaceName))
         return std::nullopt;
-    const LibraryList<VlanRecord> list = vlansOf(interfaceName);
-    if (list.empty())
-        return std::nullopt;
+    const LibraryList<VlanRecord> list = VlanListReader{}.vlansOf(interfaceName);
+    return list.empty() ? std::nullopt : std::optional{vlanIdListText(list, maxLength)};
+}
 
+std::string vlanIdListText(std::span<const VlanRecord> list, std::size_t maxLength)
+{
     std::string text;
     for (std::size_t index = 0; index < list.size(); ++index) {
         const std::string item = VLANS_vlan_id_text(list[index].VLAN_ID) + (index + 1 < list.size() ? "," : "");

@@ -15,7 +15,7 @@ struct VlanInfo {
 // The ports' VLANs, then the teams', as of the last VLANS_load_vlan_info.
 const std::vector<VlanInfo>& vlanTable();
 
-// Answers the status of the last query about the last VLAN.
+// Answers 102 when a list could not be read, else the status of the last query about the last VLAN.
 Status VLANS_load_vlan_info();
 
 // The same, after reading a stale interface list again.
@@ -24,8 +24,18 @@ Status VLANS_init_vlans();
 // An interface without VLANs has an empty list, which is no failure.
 Status readVlans(const std::string& interfaceName, LibraryList<VlanRecord>& list);
 
-// Empty also when the list cannot be read.
-LibraryList<VlanRecord> vlansOf(const std::string& interfaceName);
+// For a walk over several interfaces that goes on past an unreadable list, but must not take it for an empty one.
+class VlanListReader {
+public:
+    // Empty also when the list cannot be read.
+    LibraryList<VlanRecord> vlansOf(const std::string& interfaceName);
+
+    // 102, with a message, when that has happened to an interface that can have VLANs.
+    Status reportFailure() const;
+
+private:
+    bool failed_ = false;
+};
 
 // Only a team, or a port of ours that is a slave, can have VLANs.
 bool mayCarryVlans(std::string_view interfaceName);
@@ -33,7 +43,10 @@ bool mayCarryVlans(std::string_view interfaceName);
 // 0 also when the list cannot be read.
 std::size_t VLANS_get_interface_vlan_count(const std::string& interfaceName);
 
-// Such as "10,20,0(untag)": as many ids as `maxLength` characters hold. Nothing without a VLAN.
+// Such as "10,20,0(untag)": as many ids as `maxLength` characters hold.
+std::string vlanIdListText(std::span<const VlanRecord> list, std::size_t maxLength);
+
+// The same for an interface. Nothing without a VLAN.
 std::optional<std::string> VLANS_get_vlan_id_list_text(const std::string& interfaceName, std::size_t maxLength);
 
 std::string VLANS_vlan_id_text(std::uint16_t id);

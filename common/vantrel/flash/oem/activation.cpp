@@ -27,7 +27,7 @@ Status resetCard(int instance, std::string_view serial)
     if (!image_allow_reset_from_SAN(instance))
         return CLI_ERR_CLI_RESET_ERROR;
     print("About to reset card with serial number: %s\n", serial);
-    return image_card_reset_by_instance(instance);
+    return resetChip(*findPort(instance));
 }
 
 Status activateCard(std::string_view serial, std::ptrdiff_t twinsBefore)

@@ -4,6 +4,7 @@
 #include "vantrel/adapter/cnaAdapters.h"
 #include "vantrel/display/adapterInformation.h"
 #include "vantrel/display/portInformation.h"
+#include "vantrel/display/portList.h"
 #include "vantrel/flash/oem/selection.h"
 #include "vantrel/flash/oem/state.h"
 #include "vantrel/flash/oem/wakeAndBoot.h"
@@ -94,8 +95,7 @@ std::string rztool_get_device_id_value(const AdapterProperties& card)
 void rztool_display_header_info(const Port& port)
 {
     const AdapterProperties& card = port.adapter.adapter;
-    print("%2lld. CNA: %lld CNA Port index: %lld (CNA Physical Port: %lld) CNA Model: %s\n", port.instance + 1,
-          port.row.cna_number + 1, port.instance + 1, port.record.port.PhysicalPort + 1, card.Model);
+    dsp_display_port_line(port, TraceLevel::User);
     printInterfaceLines(port);
     print("    Serial Number: %s\n", card.SerialNumber);
     print("    Interface IDs: devid=%4.4x venid=%4.4x subdevid=%4.4x subvenid=%4.4x\n", card.DeviceID, card.VendorID,

@@ -72,6 +72,8 @@ bool confirmRemoval()
 Status takeDownForUpdate(const DriverUpdate& update)
 {
     if (!update.installed) {
+        if (const Status status = requireAnsweredDriverQuery(); status != CLI_ERR_NONE)
+            return status;
         print(update.family.nothingToSave);
         print("Skipping removal of team(s)/VLAN(s) since VT driver is not installed.\n");
         return CLI_ERR_NONE;

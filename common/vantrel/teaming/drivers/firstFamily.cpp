@@ -100,7 +100,7 @@ Status vtdriver_install_update_interactive()
 Status vtdriver_uninstall_all()
 {
     const ScopedValue nested{no_prompt_mode, true};
-    if (vtdriver_isVLANTeamingAvailable(false) && takeDownForRemoval() != CLI_ERR_NONE)
+    if ((vtdriver_isVLANTeamingAvailable(false) ? takeDownForRemoval() : requireAnsweredDriverQuery()) != CLI_ERR_NONE)
         return kFailed;
     vtdriver_uninstall_vtdriver();
     if (!vtdriver_isVTDriverInstalled(true))

@@ -90,6 +90,8 @@ Status removeTeamsAndDriver()
         status = TEAMS_reload_teams(false);
         if (status == CLI_ERR_NONE)
             status = takeDownForRemoval();
+    } else if (status == CLI_ERR_NONE) {
+        status = requireAnsweredDriverQuery();
     }
     return status != CLI_ERR_NONE ? status : vtdriver_IM_uninstall_vtdriver().status;
 }

@@ -17,7 +17,6 @@
 #include "vrel/diagnostics.h"
 #include "vrel/drivers.h"
 #include "vrel/flash.h"
-#include "vrel/drivers.h"
 #include "vrel/frame.h"
 #include "vrel/information.h"
 #include "vrel/npar.h"

@@ -32,6 +32,9 @@ if(VREL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+else()
+    # An installation needs no C++ runtime beside it, and a short command starts in two thirds of the time.
+    add_link_options(-static-libstdc++ -static-libgcc LINKER:--gc-sections)
 endif()
 
 # Sets `variable` to every C++ source below the given folders.

@@ -1,4 +1,4 @@
-// vantrel: runs one command line through the library. The command's status is the exit code.
+// vantrel: runs one command line through the library, or its menus when there is none. The status is the exit code.
 #include <vrel/vrel.h>
 
 #include <algorithm>
@@ -15,8 +15,11 @@ bool contains(std::span<char*> words, std::string_view word)
 
 VrelStatus run(std::span<char*> words)
 {
+    const bool menus = words.size() <= 1;
+
     InitRecord init{};
-    init.commandLineMode = 1;
+    init.commandLineMode = !menus;
+    init.verbose = menus;
     init.argv = words.data();
     init.argc = static_cast<uint32_t>(words.size());
 
@@ -27,15 +30,17 @@ VrelStatus run(std::span<char*> words)
 
     OutputRecord console{};
     console.mode = VREL_OUTPUT_CONSOLE;
+    console.pause = menus;
 
     VrelStatus status = vrel_Initialize(&init);
     if (status == CLI_ERR_NONE)
         status = vrel_ReLoadAdapters(&init);
     if (status == CLI_ERR_NONE)
         status = vrel_SetOutput(&console);
-    if (status == CLI_ERR_NONE)
-        status = vrel_GetNonInteractiveArgsOutput(static_cast<int32_t>(words.size()), words.data(), &console);
-    return status;
+    if (status != CLI_ERR_NONE)
+        return status;
+    return menus ? vrel_MainMenuInteractive()
+                 : vrel_GetNonInteractiveArgsOutput(static_cast<int32_t>(words.size()), words.data(), &console);
 }
 
 void report(VrelStatus status)

@@ -7,6 +7,7 @@
 #define CNA_NPAR_NAME_SIZE 64u
 #define CNA_NPAR_SERIAL_SIZE 32u
 #define CNA_NPAR_FUNCTION_COUNT 8u
+#define CNA_NPAR_MAX_MGMT_FUNCTIONS 128u
 
 /* A PCI function capability mask with both of these bits belongs to a partitioned adapter. */
 #define CNA_NPAR_ENABLED_BITS 0x80000002u
@@ -45,14 +46,54 @@ typedef struct NparActiveRegion {
 } NparActiveRegion;
 CNA_ASSERT_SIZE(NparActiveRegion, 2048);
 
-/* Records that pass between the host program and the library unread. */
-typedef struct NparConfig NparConfig;
-typedef struct NparESwitchConfig NparESwitchConfig;
-typedef struct NparPortMirrorConfig NparPortMirrorConfig;
-typedef struct NparMacTable NparMacTable;
-typedef struct NparESwitchStatistics NparESwitchStatistics;
+/* The following records pass between the host program and the library unread. Their arrays go by PCI function. */
 
-/* *count is the number of names written. */
+typedef struct NparPartition {
+    uint32_t Enabled;
+    uint32_t MinBandwidth; /* percent */
+    uint32_t MaxBandwidth; /* percent */
+} NparPartition;
+
+typedef struct NparConfig {
+    NparPartition Functions[CNA_NPAR_FUNCTION_COUNT];
+} NparConfig;
+CNA_ASSERT_SIZE(NparConfig, 96);
+
+typedef struct NparESwitchPort {
+    uint32_t VlanId; /* 0 for none */
+    uint32_t Promiscuous;
+    uint32_t AntiMacSpoof;
+} NparESwitchPort;
+
+typedef struct NparESwitchConfig {
+    NparESwitchPort Functions[CNA_NPAR_FUNCTION_COUNT];
+} NparESwitchConfig;
+CNA_ASSERT_SIZE(NparESwitchConfig, 96);
+
+typedef struct NparPortMirrorConfig {
+    uint32_t Enabled;
+    uint32_t SourceFunction;
+    uint32_t TargetFunction;
+} NparPortMirrorConfig;
+CNA_ASSERT_SIZE(NparPortMirrorConfig, 12);
+
+typedef struct NparMacTable {
+    CNA_MACADDR Functions[CNA_NPAR_FUNCTION_COUNT];
+} NparMacTable;
+CNA_ASSERT_SIZE(NparMacTable, 64);
+
+typedef struct NparESwitchCounters {
+    uint64_t RxFrames;
+    uint64_t TxFrames;
+} NparESwitchCounters;
+
+/* The global statistics are the exception: entry n sums up physical port n. */
+typedef struct NparESwitchStatistics {
+    NparESwitchCounters Entries[CNA_NPAR_FUNCTION_COUNT];
+} NparESwitchStatistics;
+CNA_ASSERT_SIZE(NparESwitchStatistics, 128);
+
+/* `functions` has room for CNA_NPAR_MAX_MGMT_FUNCTIONS names; *count is the number written. */
 CNA_API CNA_STATUS cnaNparGetMgmtFunc(NparMgmtFunction* functions, uint32_t* adapterCount, uint32_t* count);
 CNA_API CNA_STATUS cnaNparGetAdapterCapabilities(const char* managementFunction, NparAdapterCapabilities* capabilities);
 /* The text has room for CNA_NPAR_SERIAL_SIZE characters. */

@@ -1,14 +1,12 @@
 #include "os/time.h"
 
 #include <array>
-#include <ctime>
 
 namespace os {
 
-std::string localTimeText(const char* strftimeFormat)
+std::string localTimeText(const char* strftimeFormat, std::time_t moment)
 {
-    const std::time_t now = std::time(nullptr);
-    const std::tm* local = std::localtime(&now);
+    const std::tm* local = std::localtime(&moment);
     if (local == nullptr)
         return {};
     std::array<char, 256> text{};

@@ -228,6 +228,7 @@ TEST_F(Settings, ValuesDoNotTravelToThePortOfTheNextCommand)
             EXPECT_EQ(vrel_ConfigurePortSettingsInteractive(0), 0u);
             EXPECT_EQ(command("-n 2 Port_PXE_Enable on"), 0u);
             EXPECT_EQ(command("-n 1 LOCAL_Administered_Address_MAC 020000000001 Bad x"), 100u);
+            EXPECT_EQ(command("-vtparconfig 1 LOCAL_Administered_Address_MAC 020000000002 VLAN_ID x"), 100u);
             EXPECT_EQ(command("-n 3 Port_Wake_On_LAN_Option 1"), 0u);
         },
         "off\n");
@@ -271,7 +272,7 @@ TEST_F(Settings, EditorGivesUpAfterThreeRefusalsAndChangesNothingUnasked)
         [] {
             EXPECT_EQ(vrel_ConfigurePortSettingsInteractive(0), 100u);
             EXPECT_EQ(vrel_ConfigurePortSettingsInteractive(1), 0u);
-            EXPECT_EQ(conf_edit_port_param(&findPort(0)->record, PORTPARAM_VLAN_ID, "100%s"), 0u);
+            EXPECT_EQ(conf_edit_port_param_retry(&findPort(0)->record, PORTPARAM_VLAN_ID, "100%s"), 0u);
             vrel_SetInteractiveMode(0);
             EXPECT_EQ(vrel_ConfigurePortSettingsInteractive(0), 0u);
             EXPECT_EQ(vrel_SavePortConfigurationInteractive(0), 0u);

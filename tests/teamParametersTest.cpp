@@ -51,6 +51,8 @@ TEST_F(TeamParameters, RefusedCommandsSaveNothing)
         {"-vt_n 1 IFP_RSS Enabled", 100},
         {"-vt_n 1 IFP_Jumbo_Packet_Size 9015", 100},
         {"-vt_n 1 NAC_AUTO_MAC_NON 1", 100},
+        {"-vt_n 1 VT_NACADDRESS 02:00:00:00:00:09", 100},
+        {"-vt_n 1 VT_MODE 2 Failback_Mode 2", 100},
         {"-vt_n 1 VT_MODE 3", 100},
     };
     for (const auto& each : cases) {

@@ -5,17 +5,7 @@
 
 namespace {
 
-// A longer line counts as several lines.
 constexpr std::size_t kMaxLineLength = 255;
-
-std::string_view takeLine(std::string_view& text)
-{
-    const std::string_view piece = text.substr(0, kMaxLineLength);
-    const std::size_t end = piece.find('\n');
-    const std::string_view line = end == std::string_view::npos ? piece : piece.substr(0, end + 1);
-    text.remove_prefix(line.size());
-    return textOf(line);
-}
 
 } // namespace
 
@@ -33,8 +23,7 @@ std::string_view cfgn_get_value_from_line(std::string_view line)
 std::vector<cfgn_name_value> cfgn_parse_config_text(std::string_view text)
 {
     std::vector<cfgn_name_value> pairs;
-    while (!text.empty()) {
-        std::string_view line = takeLine(text);
+    for (std::string_view line : splitLines(text, kMaxLineLength)) {
         line = line.substr(0, line.find('#'));
         const std::string_view name = cfgn_get_name_from_line(line);
         if (line.find('=') != std::string_view::npos && !name.empty())

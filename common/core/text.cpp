@@ -74,6 +74,19 @@ std::vector<std::string_view> splitFields(std::string_view text, char separator)
     return fields;
 }
 
+std::vector<std::string_view> splitLines(std::string_view text, std::size_t longest)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::string_view piece = text.substr(0, longest);
+        const std::size_t end = piece.find('\n');
+        const std::string_view line = end == std::string_view::npos ? piece : piece.substr(0, end + 1);
+        text.remove_prefix(line.size());
+        lines.push_back(textOf(line));
+    }
+    return lines;
+}
+
 std::int64_t toWideNumber(std::string_view text)
 {
     using Limits = std::numeric_limits<std::int64_t>;

@@ -53,6 +53,10 @@ std::vector<std::string_view> splitTokens(std::string_view text, std::string_vie
 // The pieces between the separators, empty ones included. They point into `text`.
 std::vector<std::string_view> splitFields(std::string_view text, char separator);
 
+// The lines with their line feeds, as a C reader with a fixed buffer sees them: one of more than `longest` characters
+// counts as several, and each ends at a null character. They point into `text`.
+std::vector<std::string_view> splitLines(std::string_view text, std::size_t longest);
+
 // The decimal number at the start of a text, after white space and an optional sign; 0 when there is none.
 // A number that does not fit becomes the largest or smallest value, so it never wraps into a valid one.
 std::int32_t toNumber(std::string_view text);

@@ -9,8 +9,9 @@
 #include "vantrel/adapter/nicAdapter.h"
 #include "vantrel/adapter/nicCard.h"
 #include "vantrel/commands/appCmdTbl.h"
+#include "vantrel/flash/kvu/xmlTool.h"
 #include "vantrel/main.h"
-#include "vantrel/placeholders.h"
+#include "vantrel/menus/menus.h"
 #include "vantrel/support/appReturn.h"
 #include "vantrel/support/program.h"
 
@@ -134,6 +135,11 @@ VrelStatus vrel_GetNonInteractiveArgsOutput(int32_t argc, char** argv, const Out
     if (record->mode != VREL_OUTPUT_CONSOLE)
         return VREL_STATUS_FEATURE_NOT_IMPLEMENTED;
     return guarded([&] { return runCommandLine({argv, static_cast<std::size_t>(std::max(argc, 0))}); });
+}
+
+VrelStatus vrel_MainMenuInteractive()
+{
+    return guarded([] { return openMenu(kMainMenu); });
 }
 
 BuiltArgsList* vrel_GetBuiltArgsList(const char* word, VrelStatus* status)
@@ -263,6 +269,11 @@ const char* vrel_getNETPMXAPIErrorDescription(uint32_t status)
 {
     static char description[1024];
     return handOut(description, [status] { return cnainterface_getNETPMXAPIErrorDescription(status); });
+}
+
+uint32_t vrel_cnaFreeMem(void* block)
+{
+    return cnaFreeMem(block);
 }
 
 VrelStatus vrel_listAllErrorReturns()

@@ -1,7 +1,7 @@
 // The exports that convert addresses and look into files.
 #include "vrel/exportFrame.h"
 
-#include "vantrel/placeholders.h"
+#include "vantrel/flash/imageFile.h"
 #include "vantrel/support/addressText.h"
 #include "vantrel/support/ipv6addr.h"
 

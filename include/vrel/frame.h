@@ -81,6 +81,9 @@ VREL_API VrelStatus vrel_SetOutput(const OutputRecord* record);
 /* Runs one command line; argv[0] is the program's name. The record's mode must be VREL_OUTPUT_CONSOLE. */
 VREL_API VrelStatus vrel_GetNonInteractiveArgsOutput(int32_t argc, char** argv, const OutputRecord* record);
 
+/* Opens the main menu on the console, and returns when the user leaves it or the input ends. */
+VREL_API VrelStatus vrel_MainMenuInteractive(void);
+
 /* Appends a copy of the word to the list, which holds 99 at most; a null word empties it. Null when the word does not
    fit. `status` may be null. */
 VREL_API BuiltArgsList* vrel_GetBuiltArgsList(const char* word, VrelStatus* status);
@@ -124,6 +127,9 @@ VREL_API const char* vrel_GetStatusDescriptionPlus(VrelStatus status);
 
 /* The adapter-management library's own text for one of its statuses; empty when it has none. */
 VREL_API const char* vrel_getNETPMXAPIErrorDescription(uint32_t status);
+
+/* Releases a list or a text that the adapter-management library has handed out. Answers that library's own status. */
+VREL_API uint32_t vrel_cnaFreeMem(void* block);
 
 /* Prints every status with its name and text. */
 VREL_API VrelStatus vrel_listAllErrorReturns(void);

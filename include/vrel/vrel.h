@@ -15,12 +15,18 @@
 #define VREL_H
 
 #include "vrel/drivers.h"
+#include "vrel/diagnostics.h"
+#include "vrel/flash.h"
 #include "vrel/frame.h"
 #include "vrel/information.h"
+#include "vrel/npar.h"
 #include "vrel/ports.h"
+#include "vrel/queries.h"
 #include "vrel/records.h"
 #include "vrel/settings.h"
+#include "vrel/sriov.h"
 #include "vrel/status.h"
+#include "vrel/switches.h"
 #include "vrel/teaming.h"
 
 #endif

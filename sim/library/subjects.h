@@ -31,6 +31,9 @@ bool isConverged(const Port& port);
 // link.cpp
 LinkProperties linkProperties(const Port& port);
 
+// npar.cpp
+bool isPartitioned(const Adapter& adapter);
+
 // parameters.cpp
 void fillSettings(const Port& port, PortProperties& properties);
 CNA_MACADDR activeMac(const Port& port);

@@ -6,6 +6,8 @@ using namespace sim;
 
 namespace {
 
+constexpr uint32_t kRawDataSize = 256;
+
 struct Sensor {
     const char* key;
     DMIMeasurement ParsedTransceiverDMIData::*field;
@@ -54,14 +56,25 @@ DMIMeasurement measure(const Node& sensor, DMIMeasurement measured)
 
 } // namespace
 
-CNA_STATUS cnaGetDMIDiagTestCaps(CNA_PORT_HANDLE handle, DMIDiagTestCaps*)
+CNA_STATUS cnaGetDMIDiagTestCaps(CNA_PORT_HANDLE handle, DMIDiagTestCaps* capabilities)
 {
-    return Call(__func__).onPort(handle, notSimulated);
+    return Call(__func__).needs(capabilities).onPort(handle, [&](const Port& port) {
+        capabilities->support = hasOptics(port) ? 1 : 0;
+    });
 }
 
-CNA_STATUS cnaGetTransceiverDMIData(CNA_PORT_HANDLE handle, uint32_t*, uint8_t*)
+CNA_STATUS cnaGetTransceiverDMIData(CNA_PORT_HANDLE handle, uint32_t* length, uint8_t* buffer)
 {
-    return Call(__func__).onPort(handle, notSimulated);
+    return Call(__func__).needs(length, buffer).onPort(handle, [&](const Port& port) {
+        if (!hasOptics(port))
+            return CNA_STATUS_NOT_SUPPORTED;
+        if (*length < kRawDataSize)
+            return CNA_STATUS_BUFFER_TOO_SMALL;
+        // Nothing interprets the raw data, so only its size is modelled.
+        std::fill_n(buffer, kRawDataSize, 0);
+        *length = kRawDataSize;
+        return CNA_STATUS_SUCCESS;
+    });
 }
 
 CNA_STATUS cnaGetParsedTransceiverDMIData(CNA_PORT_HANDLE handle, RawTransceiverDMIData* raw,

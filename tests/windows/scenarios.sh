@@ -23,6 +23,12 @@ scenario_writes_and_rotates_the_trace() {
     test -f vantrel.trace.txt
 }
 
+scenario_keeps_a_virtual_function_setting() {
+    vantrel 0 -sriov 3 2 vfset_vlanid 42
+    vantrel 0 -sriov 3 2 vflist
+    shows "VLAN ID:  42"
+}
+
 scenario_resets_the_counters_and_brings_them_back() {
     vantrel 0 -sreset 1
     vantrel 0 -statport 1
@@ -30,6 +36,50 @@ scenario_resets_the_counters_and_brings_them_back() {
     vantrel 0 -sunreset 1
     vantrel 0 -statport 1
     shows "txPkts                  : 1100"
+}
+
+scenario_exports_what_the_headers_declare() {
+    cmake -DHEADERS="$root/include/vrel" -DOUTPUT=declared -P "$root/cmake/ListExports.cmake"
+    x86_64-w64-mingw32-objdump -p vrel.dll >headers
+    sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/s/^\t\[.*\] \(.*\)/VREL_EXPORT(\1)/p' headers | sort | diff - <(sort declared)
+}
+
+scenario_imports_only_the_system_and_the_adapter_library() {
+    x86_64-w64-mingw32-objdump -p vrel.dll | sed -n 's/.*DLL Name: //p' >imports
+    shows netPMXAPI_x64_mt.dll imports
+    ! grep -viE '^(netPMXAPI_x64_mt|advapi32|kernel32|msvcrt|setupapi|shlwapi|user32|ws2_32)\.dll$' imports
+}
+
+scenario_walks_the_menus() {
+    printf '6\r\n2\r\n\r\ne\r\ne\r\n' | wine vantrel.exe | tr -d '\r' >out
+    shows "HBA (NIC) Instance          : 1"
+}
+
+scenario_updates_from_a_discovery_report() {
+    cp "$root/sim/samples/k5k.img" "$root/sim/samples/kvutool.cfg" .
+    vantrel 0 -flashsupport -d k5k.img report.xml
+    vantrel 0 -flashsupport -u k5k.img report.xml outcome.xml
+    shows '<action value="upgrade" />' outcome.xml
+    vantrel 0 -kvutool mode=inventory output=stdout
+    shows 'version="02.11.03"'
+}
+
+scenario_updates_and_validates_the_flash() {
+    mkdir images
+    cp "$root/sim/samples/k5k.img" images/
+    vantrel 32 -updimages 3 images/k5k.img
+    vantrel 0 -updimages 1 images/k5k.img
+    shows 'Loading file images\k5k.img, please wait ...'
+    vantrel 0 -validateflash 1 images/k5k.img
+    vantrel 100 -offline_flash 1 images
+}
+
+# Linux would cut the exit code to eight bits, so a batch file reads it.
+scenario_hands_over_a_status_above_255() {
+    echo '{"adapters": [{"ports": [{"vlans": [{"id": 10}]}]}]}' >netpmxapi-sim.json
+    printf '%s\r\n' '@vantrel.exe -vlandel 1 20' '@echo exit code %errorlevel%' >run.bat
+    wine cmd /c run.bat </dev/null >out 2>&1 || true
+    shows "exit code 9999"
 }
 
 # Creating a team or a VLAN waits half a minute, so the host starts with both.
@@ -41,6 +91,8 @@ scenario_edits_a_team_and_removes_its_vlan() {
     vantrel 0 -teaminfo 1
     shows "Team Type       : Load Balanced"
     shows "VLAN ID         : None"
+}
+
 scenario_keeps_and_restores_port_settings() {
     vantrel 0 -n 1 Frame_Size 9000 ALIAS lab
     vantrel 0 -iset 1
@@ -48,4 +100,11 @@ scenario_keeps_and_restores_port_settings() {
     vantrel 0 -rd 1
     vantrel 0 -iset 1
     shows "Frame_Size                          : 1500"
+}
+
+scenario_tests_a_port_and_pings_from_it() {
+    vantrel 0 -intloopback 1 3 0
+    shows "Passed: 3,  Failed: 0"
+    vantrel 0 -ping 1 10.1.1.1 1 64 1000 30
+    shows "Ping Response Received"
 }

@@ -22,7 +22,7 @@ shows() {
     grep -qF -- "$1" "${2:-out}" || { echo "missing in ${2:-out}: $1" && cat "${2:-out}" && return 1; }
 }
 
-source "$root/tests/windows/scenarios.sh"
+source "$root/tests/windows/scenarios.sh" || exit 1
 
 passed=0
 failed=0

@@ -168,7 +168,10 @@ Status cnainterface_isChipResetSupported(CNA_ADAPTER_HANDLE adapter, bool& suppo
         return CLI_ERR_NONE;
     }
     trace("%s\n", "Chip reset Not-Suppressed via vantrel.cfg file.");
-    return mapFailure(fillFlag(supported, [&](std::uint8_t* flag) { return cnaIsChipResetSupported(adapter, flag); }));
+    std::uint8_t flag = 0;
+    const Status status = mapFailure(cnaIsChipResetSupported(adapter, &flag));
+    supported = status == CLI_ERR_NONE && flag == 1;
+    return status;
 }
 
 Status cnainterface_chipReset(CNA_ADAPTER_HANDLE adapter)

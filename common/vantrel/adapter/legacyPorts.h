@@ -5,6 +5,7 @@
 #include "core/status.h"
 
 #include <array>
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,9 @@ struct CnaPortObject {
     const CnaAdapterObject* adapter = nullptr;
     std::string serialNumber;
     std::string name;
+    std::string model;
+    std::uint32_t portNumber = 0;
+    std::optional<std::time_t> bootTime; // where the adapter reports one
 };
 
 inline std::array<const CnaPortObject*, kLegacySlotCount> cna_port_table{};

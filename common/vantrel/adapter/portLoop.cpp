@@ -8,10 +8,21 @@ Status combine(Combine rule, Status earlier, Status latest)
 {
     if (rule == Combine::Sum)
         return earlier + latest;
+    if (rule == Combine::LastFailure)
+        return latest != CLI_ERR_NONE ? latest : earlier;
     return rule == Combine::Last ? latest : firstFailure(earlier, latest);
 }
 
 } // namespace
+
+std::vector<int> firstInstanceOfEachAdapter()
+{
+    std::vector<int> instances;
+    for (std::uint32_t adapter = 0; adapter < pglob.padapters.size(); ++adapter)
+        if (!pglob.padapters[adapter].pportentry.empty())
+            instances.push_back(nicadapter_findInstanceByAdapterPort(adapter, 0));
+    return instances;
+}
 
 void printBanner(const PortLoop& loop, int instance)
 {

@@ -7,7 +7,7 @@
 
 struct Port;
 
-enum class Combine { Sum, Last, FirstFailure };
+enum class Combine { Sum, Last, FirstFailure, LastFailure };
 
 struct PortLoop {
     Format banner;            // takes the 1-based port index; may be empty
@@ -16,6 +16,10 @@ struct PortLoop {
     Combine combine = Combine::Sum;
     Status failure = CLI_ERR_NONE; // when given, it replaces any combined status but 0
 };
+
+// For what is done once a card: the instance of the first port of every adapter that has ports. Where that port is
+// disabled it is an instance that findPort does not find, so that the adapter is not passed over unnoticed.
+std::vector<int> firstInstanceOfEachAdapter();
 
 void printBanner(const PortLoop& loop, int instance);
 

@@ -8,6 +8,8 @@ CommandTable informationCommands();
 CommandTable settingsCommands();
 CommandTable dcbxCommands();
 CommandTable flashCommands();
+CommandTable miniDumpCommands();
+CommandTable parityCommands();
 CommandTable diagnosticCommands();
 CommandTable teamingCommands();
 CommandTable teamingDriverCommands();

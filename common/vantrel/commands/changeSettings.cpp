@@ -170,6 +170,8 @@ Status cl2_SETCNAPORTCFG_params(Words words)
     if (const Status status = portGuard(); status != CLI_ERR_NONE)
         return status;
 
+    // "-vtparconfig" leaves values in these rows, and they were not meant for this port.
+    releasePortParams(kAppliedGroups);
     param_set_get_mask(false);
     const Status status = validateNamePairs(words, {selectPortWord, cl2_setSPortParam});
     if (status != CLI_ERR_NONE)

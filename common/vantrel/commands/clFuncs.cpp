@@ -8,6 +8,13 @@ Status portGuard()
     return hasCurrentPort() ? CLI_ERR_NONE : CLI_ERR_CLI_NO_PORT;
 }
 
+Status reportingPortGuard()
+{
+    if (!hasCurrentPort())
+        print("No HBAs were discovered.\n");
+    return portGuard();
+}
+
 Status selectPortWord(std::string_view word)
 {
     if (!nutils_is_decimal_string(word))
@@ -16,6 +23,14 @@ Status selectPortWord(std::string_view word)
     if (!findPort(instance))
         return CLI_ERR_CLI_NO_PORT;
     cfi_setInstParam(instance);
+    return CLI_ERR_NONE;
+}
+
+Status selectPortOrAllWord(std::string_view word)
+{
+    if (!nutils_is_all(word))
+        return selectPortWord(word);
+    clearOption(Option::Port);
     return CLI_ERR_NONE;
 }
 

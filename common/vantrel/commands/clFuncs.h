@@ -10,8 +10,14 @@
 // 103 without a current port.
 Status portGuard();
 
+// The same, and says so.
+Status reportingPortGuard();
+
 // Selects the port that the word names: 113 for a word that is no number, 103 for a number that is no port.
 Status selectPortWord(std::string_view word);
+
+// The same, or "all", which drops the port that an earlier command selected.
+Status selectPortOrAllWord(std::string_view word);
 
 // No word, or one port word.
 Status cl2_validate_port_args(Words words);
@@ -19,10 +25,10 @@ Status cl2_validate_port_args(Words words);
 Status cl2_validate_port_args_when_no_args_needed(Words words);
 
 // A validator behind the port guard.
-template <Status (*Validate)(Words)>
+template <Status (*Validate)(Words), Status (*Guard)() = portGuard>
 Status behindPortGuard(Words words)
 {
-    const Status status = portGuard();
+    const Status status = Guard();
     return status != CLI_ERR_NONE ? status : Validate(words);
 }
 

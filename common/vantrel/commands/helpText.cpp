@@ -282,7 +282,7 @@ KVU FW Update Tool
              output=[stdout|stderr|output_file_name]    // where the report is written
                                                         // may be repeated, to write it to several places
 
-             mac=<mac_address>                          // work only with the adapter that has this address
+             mac=<mac_address>                          // update only the adapter that has this address
 
              fwdump=<dump_file>                         // not implemented
 
@@ -313,7 +313,7 @@ Flash Support Tool
      vantrel -flashsupport -u <flash_file> <input_xml_file> [out_xml_file] [-k5] // Flash Update with XML report
              flash_file:     firmware file to update from
              input_xml_file: discovery report that names the adapters to update
-             out_xml_file:   receives the report; standard output without it
+             out_xml_file:   receives the report; no report is written without it
              NOTE: -u can also be written -U, /u or /U
 
      vantrel -flashsupport -v           // Display Version

@@ -6,6 +6,7 @@
 #include "vantrel/commands/clFuncs.h"
 #include "vantrel/display/adapterInformation.h"
 #include "vantrel/display/availability.h"
+#include "vantrel/display/combined.h"
 #include "vantrel/display/linkStatus.h"
 #include "vantrel/display/portInformation.h"
 #include "vantrel/display/portList.h"
@@ -116,6 +117,10 @@ constexpr CommandRow kCommands[] = {
      .name = "cl2_dmi",
      .params = optionalPort,
      .handler = onePortOrAll<showTransceiver, showAllTransceivers>},
+    {.key = "-z",
+     .name = "cl2_zdisplay",
+     .params = optionalPort,
+     .handler = onePortOrAll<dsp_dispaly_Z_by_instance, dsp_display_Z_for_all_ports>},
     {.key = "-statport",
      .name = "cl2_stat",
      .params = optionalPort,

@@ -4,7 +4,7 @@
 #include "framework/menuInput.h"
 #include "vantrel/commands/clFuncs.h"
 #include "vantrel/commands/namePairs.h"
-#include "vantrel/placeholders.h"
+#include "vantrel/display/combined.h"
 #include "vantrel/support/words.h"
 #include "vantrel/teaming/dialogue.h"
 #include "vantrel/teaming/linkAggregation.h"

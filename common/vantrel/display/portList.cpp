@@ -22,8 +22,7 @@ void printIdentity(const Port& port)
     const AdapterProperties& adapter = port.adapter.adapter;
     const PortProperties& properties = port.record.port;
 
-    print("%2lld. CNA: %lld CNA Port index: %lld (CNA Physical Port: %lld) CNA Model: %s\n", port.instance + 1,
-          port.row.cna_number + 1, port.instance + 1, properties.PhysicalPort + 1, adapter.Model);
+    dsp_display_port_line(port, TraceLevel::User);
     print("%s Mac Phys. Address: %s Loc. Mac: %s\n", kIndent, nicadapter_MACADDRToStr(properties.PhysicalMacAddr),
           nicadapter_MACADDRToStr(properties.MacAddr));
     print("%s Description: %s\n", kIndent, port.record.interace_attr.Description);
@@ -73,6 +72,12 @@ int countPorts(bool (*isOfFamily)(int))
 }
 
 } // namespace
+
+void dsp_display_port_line(const Port& port, TraceLevel level)
+{
+    printAt(level, "%2lld. CNA: %lld CNA Port index: %lld (CNA Physical Port: %lld) CNA Model: %s\n", port.instance + 1,
+            port.row.cna_number + 1, port.instance + 1, port.record.port.PhysicalPort + 1, port.adapter.adapter.Model);
+}
 
 void dsp_display_summary_addresses(const PortRecord& record, TraceLevel level)
 {

@@ -6,6 +6,9 @@
 // Answers the status of the port's PCI query, so a summary can be shown and still fail.
 Status dsp_display_active_port_summary(int instance);
 
+// The summary's first line: the port's numbers and the adapter's model.
+void dsp_display_port_line(const Port& port, TraceLevel level);
+
 // The summary's lines of IP addresses.
 void dsp_display_summary_addresses(const PortRecord& record, TraceLevel level);
 

@@ -4,33 +4,30 @@
 #include "vantrel/adapter/legacyPorts.h"
 #include "vantrel/settings/aliases.h"
 #include "vantrel/settings/paramRows.h"
+#include "vantrel/support/numberLists.h"
 #include "vantrel/support/words.h"
+#include "vantrel/teaming/teamTypes.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr std::string_view kAll = "ALL";
-constexpr std::int32_t kMaxVlanId = 4094;
-constexpr std::int32_t kFirst802_3TeamType = 3;
-constexpr std::int32_t kLastTeamType = 5;
-
 bool global_allowCNAsIn802_3Teams = false;
 
 bool isAllOrList(std::string_view text)
 {
-    return text == kAll || nutils_is_decimal_list_string(text);
+    return text == kAllWord || nutils_is_decimal_list_string(text);
 }
 
 bool isAllOrVlanId(std::string_view text)
 {
-    return text == kAll || leadingNumberWithin(text, 1, kMaxVlanId);
+    return text == kAllWord || leadingNumberWithin(text, 1, kHighestVlanId);
 }
 
 bool isAllowedTeamType(std::string_view text)
 {
-    const std::optional<std::int32_t> type = leadingNumberWithin(text, 1, kLastTeamType);
-    return type && (cl2_getAllowCNAsIn802_3Teams() || *type < kFirst802_3TeamType);
+    const std::optional<TeamType> type = toTeamType(toNumber(text));
+    return type && (cl2_getAllowCNAsIn802_3Teams() || !is802_3ad(*type));
 }
 
 bool isNotEmpty(std::string_view text)

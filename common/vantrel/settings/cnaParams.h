@@ -16,6 +16,7 @@ enum CnaParamId : std::uint32_t {
 };
 
 constexpr std::uint32_t kAdapterAliasGroup = 0x1;
+constexpr std::string_view kAllWord = "ALL";
 
 extern std::array<ParamRow, CNAPARAM_COUNT> CnaParams;
 

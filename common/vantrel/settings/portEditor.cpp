@@ -67,8 +67,6 @@ Status editSetting(const PortSetting& setting, const Port& port)
     return status;
 }
 
-} // namespace
-
 Status conf_read_port_param(ParamTarget target, PortParamId id, std::string_view hint)
 {
     ParamRow& row = PortParam[id];
@@ -81,10 +79,7 @@ Status conf_read_port_param(ParamTarget target, PortParamId id, std::string_view
     return row.put != nullptr ? row.put(row, target) : CLI_ERR_NONE;
 }
 
-Status conf_edit_port_param(ParamTarget target, PortParamId id, std::string_view hint)
-{
-    return isInteractive() ? conf_read_port_param(target, id, hint) : CLI_ERR_NONE;
-}
+} // namespace
 
 Status conf_read_port_param_retry(ParamTarget target, PortParamId id, std::string_view hint)
 {

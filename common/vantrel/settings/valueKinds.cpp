@@ -2,6 +2,7 @@
 
 #include "vantrel/settings/paramRows.h"
 #include "vantrel/support/addressText.h"
+#include "vantrel/support/numberLists.h"
 #include "vantrel/support/words.h"
 
 #include <algorithm>
@@ -130,7 +131,7 @@ constexpr ValueKind kPriorityTagging{parseMode, showOrUnknown<kFlowModes>};
 constexpr ValueKind kFlowControl{.parse = parseMode, .show = showOrUnknown<kFlowModes>, .adapterDecides = true};
 constexpr ValueKind kAdapterCount{.parse = parseNumber, .show = showNumber, .adapterDecides = true};
 constexpr ValueKind kMacAddress{parseMac, showMac};
-constexpr ValueKind kVlanId{parseUpTo<4094>, showNumber, "(1..4094) "};
+constexpr ValueKind kVlanId{parseUpTo<kHighestVlanId>, showNumber, "(1..4094) "};
 constexpr ValueKind kConnectionCount{parseUpTo<1024>, showNumber, "{0 .. 1024}"};
 constexpr ValueKind kQueueSize{parseQueueSize, showNumber, "(1024, 2048, 4096, 8192, 16384, 32768)"};
 

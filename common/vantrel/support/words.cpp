@@ -35,6 +35,11 @@ bool nutils_is_decimal_list_string(std::string_view text)
     return consistsOf(text, "0123456789, \t\r\n") && holdsADigit(text);
 }
 
+bool fitsNumber(std::string_view text)
+{
+    return toNumber(text) == toWideNumber(text);
+}
+
 bool nutils_is_blank_string(std::string_view text)
 {
     return text.empty() || consistsOf(text, " \r\n");

@@ -10,6 +10,9 @@
 bool nutils_is_decimal_string(std::string_view text);
 bool nutils_is_decimal_list_string(std::string_view text);
 
+// The number at the start of the text is one that toNumber answers without saturating.
+bool fitsNumber(std::string_view text);
+
 // Empty, or nothing but blanks and line ends. A tab is not blank here.
 bool nutils_is_blank_string(std::string_view text);
 

@@ -7,7 +7,6 @@
 #include "vantrel/support/numberLists.h"
 #include "vantrel/teaming/teamTable.h"
 
-constexpr std::string_view kAllWord = "ALL";
 constexpr std::string_view kNoTeams = "*** No Teams available ***";
 constexpr std::string_view kValuesOutOfRange = "One or more values out of range.\n";
 constexpr std::size_t kShortAnswer = 127;

@@ -123,6 +123,21 @@ Status applyEditedType()
     return loadTeamConfig(config);
 }
 
+// Only a fail-over team has a failback mode, and only the others have a network address.
+bool hasPlaceFor(const VirtualInterfaceRecord& record, PortParamId id)
+{
+    const bool failOver = record.team_type == TeamType::FailOver;
+    if (id == PORTPARAM_VT_NAC_AUTO_MAC_NON || id == PORTPARAM_VT_NACADDRESS)
+        return record.nac_applies && !failOver;
+    return id != PORTPARAM_VT_FAILBACK_MODE || failOver;
+}
+
+Status refuseParameter(PortParamId id)
+{
+    printWarning("Parameter %s is invalid.\n", PortParam[id].name);
+    return CLI_ERR_CLI_INV;
+}
+
 } // namespace
 
 void conf_vt_reset_vt_params()
@@ -190,15 +205,17 @@ Status conf_vt_configure_vt_params(const ParameterValues& values)
 {
     for (const auto& [id, text] : values) {
         ParamRow& row = PortParam[id];
-        if (paramEntry_setAndCheck(row, text) != CLI_ERR_NONE) {
-            printWarning("Parameter %s is invalid.\n", row.name);
-            return CLI_ERR_CLI_INV;
-        }
+        if (paramEntry_setAndCheck(row, text) != CLI_ERR_NONE)
+            return refuseParameter(id);
         if (const Status status = row.put(row, &virtualInterface); status != CLI_ERR_NONE) {
             printAt(TraceLevel::Detail, "DBG:error while calling actionPut\n");
             return status;
         }
     }
+    // Only now is it known which type the team is to have.
+    for (const auto& [id, text] : values)
+        if (!hasPlaceFor(virtualInterface, id))
+            return refuseParameter(id);
     return CLI_ERR_NONE;
 }
 

@@ -56,7 +56,7 @@ Status conf_vt_configure_interface(const InterfaceEdit& edit);
 
 using ParameterValues = std::map<PortParamId, std::string>;
 
-// Checks the values and puts them into the loaded record. 100 for one that its row refuses.
+// Checks the values and puts them into the loaded record. 100 for one that is refused, or would not be saved.
 Status conf_vt_configure_vt_params(const ParameterValues& values);
 
 std::string_view failbackModeText(std::uint32_t mode);

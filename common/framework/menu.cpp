@@ -1,0 +1,71 @@
+#include "framework/menu.h"
+
+#include "core/appConfig.h"
+#include "core/core.h"
+#include "core/ossimpl.h"
+#include "core/scoped.h"
+#include "framework/menuInput.h"
+
+#include <algorithm>
+
+namespace {
+
+// Of the innermost menu.
+bool active = false;
+
+void menu_show(const MenuRecord& menu, void (*header)())
+{
+    if (cfgn_trace_struct.van_trel_clear_screen.value)
+        OSSClearScreen();
+    trace("%s\n", menu.name);
+    printMenu("%s\n\n", menu.title);
+    header();
+    printMenu("\n");
+
+    int number = 0;
+    for (const CommandRow& item : menu.items)
+        printMenu("%2d. %s\n", ++number, item.description);
+}
+
+const CommandRow* menu_select(CommandTable items, std::string_view answer)
+{
+    if (consistsOf(answer, kDigits)) {
+        const auto number = static_cast<std::size_t>(toNumber(answer));
+        return number >= 1 && number <= items.size() ? &items[number - 1] : nullptr;
+    }
+    const auto item = std::ranges::find(items, toUpper(answer), &CommandRow::key);
+    return item != items.end() && !answer.empty() ? &*item : nullptr;
+}
+
+} // namespace
+
+Status menu_run(const MenuRecord& menu, void (*header)())
+{
+    if (const Status status = menu.precondition != nullptr ? menu.precondition() : CLI_ERR_NONE; status != CLI_ERR_NONE)
+        return pauseAfterOutput(status);
+
+    const ScopedValue running{active, true};
+    while (active) {
+        menu_show(menu, header);
+        printMenu("%s: ", "enter selection");
+        const std::optional<std::string> answer = menu_readLine();
+        if (!answer) {
+            printMenu("\n");
+            break;
+        }
+
+        if (const CommandRow* const item = menu_select(menu.items, *answer)) {
+            item->handler();
+        } else {
+            printError("Invalid input.\n");
+            Core_Pause();
+        }
+    }
+    return CLI_ERR_NONE;
+}
+
+Status menu_exit()
+{
+    active = false;
+    return CLI_ERR_NONE;
+}

@@ -1,0 +1,18 @@
+// Numbered console menus. A submenu is an item whose action opens another menu, so the loops nest.
+#pragma once
+
+#include "framework/parseArgs.h"
+
+struct MenuRecord {
+    std::string_view name; // for the trace
+    std::string_view title;
+    Status (*precondition)() = nullptr; // says itself why the menu cannot open
+    CommandTable items;                 // numbered from 1; a key in capitals selects its item too
+};
+
+// Shows the menu, with the header below its title, and runs what the user chooses until an item calls menu_exit or the
+// input ends. Only a precondition that fails is a failure.
+Status menu_run(const MenuRecord& menu, void (*header)());
+
+// Ends the loop of the menu whose item is running.
+Status menu_exit();

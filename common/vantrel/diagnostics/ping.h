@@ -1,0 +1,8 @@
+// Echo requests that the adapter itself sends from a port.
+#pragma once
+
+#include "core/status.h"
+
+// Asks for the target and the parameters, or takes them from PortParam while the user may not be asked. The instance
+// may be kCurrentInstance. A test that ran answers 0, also when no reply came.
+Status ping_pingIPv4_by_instance(int instance);

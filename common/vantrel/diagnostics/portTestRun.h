@@ -1,0 +1,45 @@
+// One test that the adapter runs on a port, from the registration for its events to its destruction.
+#pragma once
+
+#include "vantrel/adapter/cnaDiagnostics.h"
+
+// The adapter library's calls on a test. The wrappers log a failure and map its status.
+struct PortTestCalls {
+    Status (*start)(CNA_PORT_HANDLE, PortTestRequest, CNA_TEST_HANDLE&) = cnainterface_startPortTest;
+    Status (*read)(CNA_TEST_HANDLE, PortTestStatus&) = cnainterface_getPortTestStatus;
+    Status (*destroy)(CNA_TEST_HANDLE) = cnainterface_destroyPortTest;
+};
+
+// Whatever is still started or registered at the end of the scope is given back then.
+class PortTestRun {
+public:
+    explicit PortTestRun(PortTestCalls calls = {}) : calls_(calls) {}
+    ~PortTestRun();
+
+    PortTestRun(const PortTestRun&) = delete;
+    PortTestRun& operator=(const PortTestRun&) = delete;
+
+    // The library may call back on a thread of its own, so a callback only prints.
+    Status listen(std::uint32_t eventKind, CNA_EVENT_CALLBACK callback);
+
+    Status start(CNA_PORT_HANDLE port, const PortTestRequest& request);
+
+    // Reads the status once a second while the test runs, and gives up one second after `seconds`. Answers what it read
+    // last, which is all zero when that read failed.
+    PortTestStatus waitWhileRunning(std::uint64_t seconds) const;
+
+    Status read(PortTestStatus& status) const;
+
+    // For callers that care whether it succeeds.
+    Status destroy();
+
+private:
+    PortTestCalls calls_;
+    std::uint32_t eventKind_ = 0;
+    CNA_EVENT_CALLBACK callback_ = nullptr; // while it is registered
+    CNA_TEST_HANDLE test_ = 0;
+    bool started_ = false;
+};
+
+// The word for a CNA_TEST_STATE_* value.
+std::string_view portTestStateText(std::uint32_t state);

@@ -1,0 +1,169 @@
+#include "vantrel/flash/imageUpdate.h"
+
+#include "core/appConfig.h"
+#include "core/featureMasks.h"
+#include "core/modes.h"
+#include "framework/menuInput.h"
+#include "os/files.h"
+#include "vantrel/adapter/nicCard.h"
+#include "vantrel/adapter/portActions.h"
+#include "vantrel/adapter/portLoop.h"
+#include "vantrel/flash/cardReset.h"
+#include "vantrel/flash/imageFile.h"
+#include "vantrel/support/prompts.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t kMaxTypedNameLength = 256;
+constexpr int kMaxAttempts = 100;
+
+enum class Activation { Reset, Reboot, Cancelled };
+
+int configuredAttempts()
+{
+    const TextSetting& setting = genericText(GenericText::FlashAttempts);
+    return setting.active ? std::clamp(toNumber(setting.value), 1, kMaxAttempts) : 1;
+}
+
+std::optional<std::string> askForImageName(int instance)
+{
+    print("Enter a file name or Hit <RETURN> to abort: ");
+    std::optional<std::string> name = menu_readLine(kMaxTypedNameLength);
+    if (!name) {
+        print("\n");
+        printError("Unable to read filename from user.\n");
+    } else if (!isQuietToolMode()) {
+        image_display_flash_versions(os::nativePath(*name), instance);
+    }
+    return name;
+}
+
+// Leaves the native path of a file that opens in `chosen`.
+Status chooseImageFile(int instance, const std::optional<std::string>& given, std::string& chosen)
+{
+    const bool ask = isInteractive() && !(library_mode_flag && isQuietToolMode());
+    const std::optional<std::string> name = ask ? askForImageName(instance) : given;
+    if (!name)
+        return ask ? kFailed : kNoImageGiven;
+    if (name->empty()) {
+        printError("No file was specified.\n");
+        return kFailed;
+    }
+    chosen = os::nativePath(*name);
+    if (!image_file_readable(chosen)) {
+        printError("Unable to open file: %s\n", chosen);
+        return kFailed;
+    }
+    return CLI_ERR_NONE;
+}
+
+// The boot settings come first. Where they allow a reset, the user decides if there is one to ask, else the caller.
+Activation decideActivation(int instance, const std::optional<AdapterBootInfo>& boot, bool resetRequested)
+{
+    if (!isInteractive() || isQuietToolMode())
+        return allowsUnattendedReset(boot) && resetRequested ? Activation::Reset : Activation::Reboot;
+
+    if (nutils_ProceedQuestion("Load Flash (Boot & Firmware images)?") != Answer::Yes)
+        return Activation::Cancelled;
+    if (!allowsAttendedReset(boot)) {
+        print("NOTE: Boot From SAN mode is enabled, so card reset must not happen.\n");
+        return Activation::Reboot;
+    }
+    if (!image_is_card_reset_supported(instance))
+        return Activation::Reboot;
+
+    const Answer answer = nutils_ProceedQuestion_with_Cancel("Activate flash update when update complete (card reset)");
+    if (answer == Answer::Cancel)
+        return Activation::Cancelled;
+    return answer == Answer::Yes ? Activation::Reset : Activation::Reboot;
+}
+
+Status loadImage(const Port& port, const std::string& path, bool resetWanted, FlashUpdateResult* result)
+{
+    print("Loading file %s, please wait ...\n", path);
+    trace("Value in reset=%d\n", resetWanted);
+    const bool reset = resetWanted && image_is_card_reset_supported(port.instance);
+    const Status status =
+        cnainterface_loadFlashImageV3(port.adapter.adapter_handle, path, reset, hasFeature(FeatureBit::FlashOptionA),
+                                      hasFeature(FeatureBit::FlashOptionB), result);
+    if (status == CLI_ERR_NONE && !reset)
+        image_print_reboot_banner();
+    return status;
+}
+
+Status image_update_images_by_instance_implementation_of_imp(int instance, const std::optional<std::string>& given,
+                                                             bool reset, FlashUpdateResult* result)
+{
+    if (result != nullptr)
+        *result = {};
+    const std::optional<Port> port = findPort(instance);
+    if (!port)
+        return CLI_ERR_CLI_NO_PORT;
+    if (getSuppressionCode_Flash_Update_Functionality_For_Tamsa() && nicadapter_isTamsaAdapter(port->adapter)) {
+        print("\n\tFlash Update not available for this adapter - %s.\n", port->adapter.adapter.Model);
+        return CLI_ERR_CLI_NOT_SUPPORTED_FOR_CNA;
+    }
+
+    const std::optional<AdapterBootInfo> boot = readBootInfo(*port);
+    if (!boot)
+        trace("cnainterface_getAdapterBootInfo() call fails\n");
+
+    std::string path;
+    if (const Status status = chooseImageFile(instance, given, path); status != CLI_ERR_NONE)
+        return status;
+    const Activation activation = decideActivation(instance, boot, reset);
+    if (activation == Activation::Cancelled)
+        return CLI_ERR_CLI_USER_CANCELED;
+    return loadImage(*port, path, activation == Activation::Reset, result);
+}
+
+} // namespace
+
+Status image_update_images_by_instance_implementation(int instance, const std::optional<std::string>& path, bool reset,
+                                                      FlashUpdateResult* result)
+{
+    const int attempts = configuredAttempts();
+    Status status = kFailed;
+    for (int attempt = 0; attempt < attempts && status != CLI_ERR_NONE; ++attempt) {
+        trace("Flash update loop_idx=%d\n", attempt);
+        status = image_update_images_by_instance_implementation_of_imp(instance, path, reset, result);
+        trace("rc of image_update_images_by_instance_implementation rc = %d\n", status);
+    }
+    return status;
+}
+
+Status image_update_images_by_instance(int instance, const std::optional<std::string>& path, bool reset)
+{
+    traceEntry();
+    return image_update_images_by_instance_implementation(instance, path, reset, nullptr);
+}
+
+Status image_update_images_for_all_adapters(const std::string& path, bool reset)
+{
+    Status sum = CLI_ERR_NONE;
+    for (const int instance : firstInstanceOfEachAdapter()) {
+        print("=== Updating images for %lld. CNA Port Index ===\n", instance + 1);
+        sum += image_update_images_by_instance(instance, path, reset);
+    }
+    return sum;
+}
+
+Status image_update_images_interactive()
+{
+    if (!hasCurrentPort())
+        return kFailed;
+    return pauseAfterOutput(image_update_images_by_instance(nicadapter_getCurrentInstance(), std::nullopt, true));
+}
+
+Status image_update_MPI_FW_for_all_ports()
+{
+    return forEachPort({}, [](int instance) {
+        if (nicadapter_isBrannotPort(instance))
+            print("=== Updating MPI FW for %lld. CNA Port Index ===\n", instance + 1);
+        else
+            print("=== Updating Active FW for %lld. CNA Port Index ===\n", instance + 1);
+        return PORT_DCB_NotImplementedYet();
+    });
+}

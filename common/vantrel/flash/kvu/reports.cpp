@@ -1,0 +1,184 @@
+#include "vantrel/flash/kvu/reports.h"
+
+#include "vantrel/flash/imageFile.h"
+#include "vantrel/flash/imageUpdate.h"
+#include "vantrel/flash/portQueries.h"
+#include "vantrel/support/addressText.h"
+#include "vantrel/support/program.h"
+#include "vantrel/support/versions.h"
+
+namespace {
+
+constexpr std::string_view kFirmwareComponent = "FRMW";
+constexpr std::uint32_t kPortsWithMacComment = 2;
+
+// One PCI function. A disabled one has no port.
+struct PciFunction {
+    const AdapterRecord& adapter;
+    std::uint32_t index;
+    std::optional<Port> port;
+};
+
+std::vector<PciFunction> functionsOf(std::uint32_t adapterIndex)
+{
+    const AdapterRecord& adapter = pglob.padapters[adapterIndex];
+    std::vector<PciFunction> functions;
+    for (std::uint32_t index = 0; index < adapter.pportentry.size(); ++index)
+        functions.push_back({adapter, index, findPort(nicadapter_findInstanceByAdapterPort(adapterIndex, index))});
+    return functions;
+}
+
+bool isOfK5Generation(const PciFunction& function)
+{
+    return function.port && nicadapter_isK5GenPort(function.port->instance);
+}
+
+std::string xmltool_short_version(std::string_view text)
+{
+    const DriverVersion version = nutils_parse_dotted_version(text).value_or(DriverVersion{});
+    return formatText("%02d.%02d.%02d", version.f1, version.f2, version.f3);
+}
+
+std::string displayName(const AdapterRecord& adapter)
+{
+    return formatText("%s %s %s", "Morvek", adapter.adapter.Model, "Adapter");
+}
+
+void writeDeclaration(ReportOutput& out, const KvuRequest& request)
+{
+    out.line("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    if (request.comments)
+        out.line("<!-- Wayrune (kvutool) version=\"%s\" -->", app_getProgramVersion());
+}
+
+void writeDeviceComments(ReportOutput& out, const PciFunction& function)
+{
+    const AdapterRecord& adapter = function.adapter;
+    out.line("\t<!-- %s=\"%s\" -->", familyOf(adapter) == Family::Brannot ? "MP_IFW_Version" : "Active_FW_Version",
+             nutils_get_trimmed_fw_version(textOf(adapter.adapter.MPIFirmwareVersion)));
+    if (function.index < kPortsWithMacComment)
+        out.line("\t\t<!-- MAC: %s (%s) -->",
+                 nicadapter_MACADDRToStr(adapter.pportentry[function.index].port.PhysicalMacAddr),
+                 isOfK5Generation(function) ? "K5K" : "Brannot");
+}
+
+void beginDevice(ReportOutput& out, const KvuRequest& request, const PciFunction& function)
+{
+    const AdapterProperties& card = function.adapter.adapter;
+    const IfResources location = function.port ? pciLocationOf(*function.port) : IfResources{};
+    out.line("\t<Device vendorID=\"%04x\" subVendorID=\"%04x\" deviceID=\"%04x\" subDeviceID=\"%04x\" bus=\"%x\" "
+             "device=\"%x\" function=\"%x\" display=\"%s\" >",
+             card.VendorID, card.SubVendorID, card.DeviceID, card.SubSystemID, location.BusNo, location.DeviceNo,
+             location.FunctionNo, displayName(function.adapter));
+    if (request.comments)
+        writeDeviceComments(out, function);
+}
+
+bool belongsInInventory(const KvuRequest& request, const PciFunction& function)
+{
+    const bool filtered = !request.discoverAll && request.firmwareFile.empty() && !request.table.empty();
+    return !filtered || !function.port ||
+           xmltool_flash_requires_update(request.table, function.adapter.adapter, std::nullopt);
+}
+
+bool xmltool_adapter_has_mac(ReportOutput& out, const AdapterRecord& adapter, const CNA_MACADDR& mac, bool comments)
+{
+    for (const PortRecord& record : adapter.pportentry) {
+        const bool equal = sameMac(record.port.PhysicalMacAddr, mac);
+        if (comments)
+            out.line("\t<!-- comparing %s with %s (%s) -->", nicadapter_MACADDRToStr(record.port.PhysicalMacAddr),
+                     nicadapter_MACADDRToStr(mac), equal ? "equal" : "NOT equal");
+        if (equal)
+            return true;
+    }
+    return false;
+}
+
+void writeOutcome(ReportOutput& out, bool success)
+{
+    out.line("\t\t\t<SPStatus result=\"%s\">", success ? "true" : "false");
+    out.line("\t\t\t\t<Message id=\"%d\">%s</Message>", success ? 0 : 1,
+             success ? "Update success." : "Update failed.");
+    out.line("\t\t\t</SPStatus>");
+}
+
+// The adapter is flashed once, and all of its functions report that result. Nothing when it was not to be updated.
+std::optional<Status> updateAdapter(ReportOutput& out, const KvuRequest& request, std::uint32_t adapterIndex,
+                                    std::string_view imageVersion)
+{
+    const std::string version = xmltool_short_version(imageVersion);
+    std::optional<Status> result;
+    for (const PciFunction& function : functionsOf(adapterIndex)) {
+        if (!isOfK5Generation(function) ||
+            !xmltool_flash_requires_update(request.table, function.adapter.adapter, imageVersion))
+            break;
+        if (request.mac && !xmltool_adapter_has_mac(out, function.adapter, *request.mac, request.comments))
+            continue;
+
+        beginDevice(out, request, function);
+        out.line("\t\t<Application componentType=\"%s\" version=\"%s\" display=\"%s\" >", kFirmwareComponent, version,
+                 displayName(function.adapter));
+        out.line("\t\t\t<Package version=\"%s\"/>", version);
+        if (!result) {
+            if (request.comments)
+                out.line("\t\t\t<!-- Updating flash ... -->");
+            result = image_update_images_by_instance_implementation(function.port->instance, request.firmwareFile, true,
+                                                                    nullptr);
+        }
+        writeOutcome(out, result == CLI_ERR_NONE);
+        out.line("\t\t</Application>");
+        out.line("\t</Device>");
+    }
+    return result;
+}
+
+Status updateAdapters(ReportOutput& out, const KvuRequest& request, std::string_view imageVersion)
+{
+    Status status = CLI_ERR_NONE;
+    bool anyReported = false;
+    for (std::uint32_t adapter = 0; adapter < pglob.padapters.size(); ++adapter) {
+        if (const std::optional<Status> result = updateAdapter(out, request, adapter, imageVersion)) {
+            anyReported = true;
+            status = firstFailure(status, *result);
+        }
+    }
+    if (anyReported)
+        out.line("\t<RebootRequired>%d</RebootRequired>", 1);
+    return status;
+}
+
+} // namespace
+
+void xmltool_inventory_report(ReportOutput& out, const KvuRequest& request)
+{
+    writeDeclaration(out, request);
+    if (pglob.padapters.empty()) {
+        out.line("<KVUInventory lang=\"en\" />");
+        return;
+    }
+
+    out.line("<KVUInventory lang=\"en\">");
+    for (std::uint32_t adapter = 0; adapter < pglob.padapters.size(); ++adapter) {
+        for (const PciFunction& function : functionsOf(adapter)) {
+            if (!belongsInInventory(request, function))
+                continue;
+            beginDevice(out, request, function);
+            out.line("\t\t<Application componentType=\"%s\" version=\"%s\" display=\"%s\"/>", kFirmwareComponent,
+                     xmltool_short_version(textOf(function.adapter.adapter.FlashVersion)),
+                     displayName(function.adapter));
+            out.line("\t</Device>");
+        }
+    }
+    out.line("</KVUInventory>");
+}
+
+Status xmltool_execution_report(ReportOutput& out, const KvuRequest& request)
+{
+    writeDeclaration(out, request);
+    const std::string imageVersion = image_GetImageVersions(request.firmwareFile).value_or("");
+    out.line("<KVUExecution lang=\"en\">");
+    const Status status =
+        imageVersion.empty() ? CLI_ERR_CLI_FLASH_UPDATE_ERROR : updateAdapters(out, request, imageVersion);
+    out.line("</KVUExecution>");
+    return status;
+}

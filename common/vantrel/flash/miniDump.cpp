@@ -1,0 +1,85 @@
+#include "vantrel/flash/miniDump.h"
+
+#include "core/modes.h"
+#include "framework/menuInput.h"
+#include "vantrel/adapter/cnaDiagnostics.h"
+#include "vantrel/adapter/nicAdapter.h"
+#include "vantrel/adapter/nicCard.h"
+#include "vantrel/support/addressText.h"
+#include "vantrel/support/prompts.h"
+
+namespace {
+
+constexpr std::size_t kMaxTypedNameLength = 256;
+constexpr std::uint64_t kMaxDumpSize = 1'000'000'000;
+
+void tracePhysicalMac(const Port& port)
+{
+    trace("Physical MAC    : %-19s", nicadapter_MACADDRToStr(port.record.port.PhysicalMacAddr));
+}
+
+void reportOutcome(TraceLevel level, Status status, const std::string& path)
+{
+    if (status == CLI_ERR_NONE)
+        printAt(level, "Successfully created FW minidump file: %s\n", path);
+    else if (status == CLI_ERR_PMX_NOT_AVAILABLE)
+        printAt(level, "FW Mini Dump is not available for this port/adapter.\n");
+    else
+        printAt(level, "Failed to create FW minidump file: %s\n", path);
+}
+
+Status dumpFromPort(const Port& port, const std::string& path, bool force)
+{
+    tracePhysicalMac(port);
+    trace("*** Attempting to get core dump from port instnace current_idx=%d.\n", port.instance);
+    std::uint64_t dumpSize = kMaxDumpSize;
+    std::uint64_t dumpType = force ? CNA_DUMP_FORCED : CNA_DUMP_EXISTING;
+    std::uint64_t reserved = 0;
+    const Status status = cnainterface_getetFirmwareDump(port.handle(), path, &dumpSize, &dumpType, &reserved);
+    trace("FW Mini Dump size = %lld.\n", dumpSize);
+    reportOutcome(TraceLevel::Debug, status, path);
+    return status;
+}
+
+Status dumpFromAdapter(std::uint32_t adapterIndex, const std::string& path, bool force)
+{
+    Status status = CLI_ERR_PMX_NOT_AVAILABLE;
+    for (const Port& port : allPorts())
+        if (port.row.adapter_index == adapterIndex && status != CLI_ERR_NONE)
+            status = dumpFromPort(port, path, force);
+    reportOutcome(TraceLevel::User, status, path);
+    return status;
+}
+
+Status askAndDump(std::uint32_t adapterIndex)
+{
+    print("Enter file name for FW Mini Dump: ");
+    const std::optional<std::string> path = menu_readLine(kMaxTypedNameLength);
+    if (!path)
+        return CLI_ERR_CLI_INV;
+    if (path->empty())
+        return CLI_ERR_NONE;
+    if (getSuppressionCode_ForceMiniDump())
+        return dumpFromAdapter(adapterIndex, *path, false);
+
+    const Answer takeExisting = nutils_ProceedQuestion_with_Cancel(
+        "Do you want to retrieve available FW Mini Dump (Type no to force the dump)?");
+    if (takeExisting == Answer::Cancel)
+        return CLI_ERR_NONE;
+    return dumpFromAdapter(adapterIndex, *path, takeExisting == Answer::No);
+}
+
+} // namespace
+
+Status image_get_fw_minidump_impl_v2(const std::optional<std::string>& path, int instance, bool force)
+{
+    const std::optional<Port> port = findPortOrCurrent(instance);
+    if (!port) {
+        trace("Unable to find adapter corresponding to given requested_idx=%d\n", instance);
+        return CLI_ERR_CLI_NO_PORT;
+    }
+    tracePhysicalMac(*port);
+    if (isInteractive())
+        return askAndDump(port->row.adapter_index);
+    return path ? dumpFromAdapter(port->row.adapter_index, *path, force) : CLI_ERR_CLI_INV;
+}

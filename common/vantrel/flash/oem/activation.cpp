@@ -1,0 +1,79 @@
+#include "vantrel/flash/oem/activation.h"
+
+#include "vantrel/adapter/nicAdapter.h"
+#include "vantrel/flash/cardReset.h"
+
+#include <algorithm>
+
+namespace {
+
+// The instance of the adapter's first port. An adapter whose first port is disabled is passed over, and so are the
+// first `twinsBefore` cards with this serial number: cards that report none all share the empty one.
+std::optional<int> findCard(std::string_view serial, std::ptrdiff_t twinsBefore)
+{
+    for (const Port& port : allPorts()) {
+        if (port.row.port_index != 0)
+            continue;
+        trace("Comparing serial numbers: adapter=%s vs. user=%s\n", port.adapter.adapter.SerialNumber, serial);
+        if (equalsIgnoreCase(textOf(port.adapter.adapter.SerialNumber), serial) && twinsBefore-- == 0)
+            return port.instance;
+    }
+    return std::nullopt;
+}
+
+Status resetCard(int instance, std::string_view serial)
+{
+    // The reset itself would pass over such a card and answer 0.
+    if (!image_allow_reset_from_SAN(instance))
+        return CLI_ERR_CLI_RESET_ERROR;
+    print("About to reset card with serial number: %s\n", serial);
+    return image_card_reset_by_instance(instance);
+}
+
+Status activateCard(std::string_view serial, std::ptrdiff_t twinsBefore)
+{
+    const std::optional<int> instance = findCard(serial, twinsBefore);
+    if (!instance) {
+        print("No Adapter found with Serial Number: %s\n", serial);
+        return CLI_ERR_CLI_INV;
+    }
+    if (!image_is_card_reset_supported(*instance)) {
+        print("Adapter with serial number %s does not support reset.\n", serial);
+        return CLI_ERR_NONE;
+    }
+
+    const Status status = resetCard(*instance, serial);
+    if (status == CLI_ERR_NONE)
+        print("Successful reset for card with serial number: %s\n", serial);
+    else
+        print("Failed to reset card with serial number: %s\n", serial);
+    return status;
+}
+
+} // namespace
+
+Status rztool_main_activate_one_adapter(const std::string& serial)
+{
+    return activateCard(serial, 0);
+}
+
+Status rztool_main_activate_all_adapters()
+{
+    // Copies, because each reset may reload the port model.
+    std::vector<std::string> serials;
+    for (const AdapterRecord& adapter : pglob.padapters)
+        if (!adapter.pportentry.empty())
+            serials.emplace_back(textOf(adapter.adapter.SerialNumber));
+    if (serials.empty())
+        print("No adapter was found to do reset.\n");
+
+    Status status = CLI_ERR_NONE;
+    for (auto serial = serials.begin(); serial != serials.end(); ++serial) {
+        const auto isTwin = [&](std::string_view other) { return equalsIgnoreCase(other, *serial); };
+        status = firstFailure(status, activateCard(*serial, std::count_if(serials.begin(), serial, isTwin)));
+    }
+    if (status == CLI_ERR_NONE)
+        return CLI_ERR_NONE;
+    print("One or more adapters failed to be reset.\n");
+    return CLI_ERR_CLI_RESET_ERROR;
+}

@@ -1,0 +1,245 @@
+#include "vantrel/flash/oem/deviceReport.h"
+
+#include "vantrel/flash/cardReset.h"
+#include "vantrel/flash/imageValidation.h"
+#include "vantrel/flash/oem/cardOperations.h"
+#include "vantrel/flash/oem/interfaceDisplay.h"
+#include "vantrel/flash/portQueries.h"
+#include "vantrel/support/addressText.h"
+#include "vantrel/support/appReturn.h"
+#include "vantrel/support/versions.h"
+#include "vantrel/support/words.h"
+#include "vantrel/teaming/driverInfo.h"
+
+#include <chrono>
+#include <set>
+
+namespace {
+
+constexpr Keyword kUpgrade{"upgrade"};
+constexpr Keyword kDowngrade{"downgrade"};
+constexpr Keyword kRewrite{"rewrite"};
+constexpr Keyword kSkip{"skip"};
+constexpr Keyword kTrue{"true"};
+constexpr Keyword kFalse{"false"};
+constexpr std::string_view kError = "error";
+
+constexpr int kEstimatedSeconds = 220;
+constexpr std::size_t kLongestMessage = 127;
+
+struct Verdict {
+    std::string_view action = kError;
+    std::int64_t seconds = kEstimatedSeconds;
+    std::string message;
+};
+
+// Finds each adapter's row in the update input.
+class DecisionFinder {
+public:
+    DecisionFinder(std::span<const RztoolInputDevice> rows, ReportForm form) : rows_(rows), form_(form) {}
+
+    // Null when no row matches. Cards that no serial number tells apart take the rows of their kind in turn, which is
+    // the order in which the discovery listed them; when the rows run out, the first one serves again.
+    const RztoolInputDevice* take(const Port& port)
+    {
+        const RztoolInputDevice* first = nullptr;
+        for (std::size_t index = 0; index < rows_.size(); ++index) {
+            if (!matches(index, port))
+                continue;
+            if (used_.insert(index).second)
+                return &rows_[index];
+            if (first == nullptr)
+                first = &rows_[index];
+        }
+        return first;
+    }
+
+private:
+    bool matches(std::size_t index, const Port& port) const
+    {
+        const auto same = [&](std::string_view actual, const std::optional<std::string>& given) {
+            const bool equal = equalsIgnoreCase(actual, given.value_or(""));
+            trace("Comparing (adapter_idx=%d)=%s (xml_dev_idx=%d)=%s eq=%d\n", port.row.adapter_index, actual, index,
+                  given.value_or(""), equal);
+            return equal;
+        };
+        const AdapterProperties& card = port.adapter.adapter;
+        return same(rztool_get_device_id_value(card), rows_[index].device_id) &&
+               (form_ == ReportForm::K5Compatible || same(textOf(card.SerialNumber), rows_[index].device_sn));
+    }
+
+    std::span<const RztoolInputDevice> rows_;
+    ReportForm form_;
+    std::set<std::size_t> used_;
+};
+
+std::string rztool_format_version(std::string_view text)
+{
+    const std::optional<DriverVersion> version = nutils_parse_dotted_version(text);
+    if (!version)
+        return std::string{text};
+    if (version->num_parts == 3)
+        return formatText("%d.%d.%d", version->f1, version->f2, version->f3);
+    return formatText("%d.%d.%d.%d", version->f1, version->f2, version->f3, version->f4);
+}
+
+std::string_view rztool_get_action_value(std::string_view imageText, std::string_view activeText)
+{
+    const std::optional<DriverVersion> image = nutils_parse_dotted_version(imageText);
+    const std::optional<DriverVersion> active = nutils_parse_dotted_version(activeText);
+    if (!image || !active)
+        return kError;
+    const int order = vtdriver_compare_versions(*image, *active);
+    if (order == 0)
+        return kRewrite.word;
+    return order > 0 ? kUpgrade.word : kDowngrade.word;
+}
+
+Verdict recommend(const Port& port, const std::string& imageFile, const FlashImageVersion& image)
+{
+    if (bool mismatch = false; image_ValidateImage(imageFile, port.instance, mismatch) == CLI_ERR_NONE && mismatch)
+        return {.action = kSkip.word};
+    return {.action = rztool_get_action_value(textOf(image.ImageVersion), textOf(port.adapter.adapter.FlashVersion))};
+}
+
+Verdict carryOut(const RztoolInputDevice* decision, int instance, const ReportRequest& request)
+{
+    if (decision == nullptr)
+        return {.seconds = 0, .message = "Error. Unable to find matching adapter in input xml file"};
+
+    const std::string_view action = decision->action ? std::string_view{*decision->action} : "";
+    const bool flash = kUpgrade(action) || kDowngrade(action) || kRewrite(action);
+    const bool reset = kTrue(decision->activate_now);
+    if (request.form == ReportForm::Normal && !reset && !kFalse(decision->activate_now))
+        return {.message = "User or application Error. Suspected activate_now value."};
+    if (!flash && !kSkip(action))
+        return {.message = "User Error. Suspected action command value."};
+
+    const auto start = std::chrono::steady_clock::now();
+    if (flash && !request.no_update) {
+        trace("Flash image\n");
+        const Status status = rztool_update_images_by_instance_implementation(instance, request.imageFile, reset);
+        if (status != CLI_ERR_NONE)
+            return {.message =
+                        cutText(formatText("Flash update Error: %s", cliret_getDescription(status)), kLongestMessage)};
+    }
+    const auto taken = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+    return {.action = action, .seconds = taken.count()};
+}
+
+// The manager's own words when it has decided on this card; otherwise what the card can do.
+void writeActivation(ReportOutput& out, const Port& port, const RztoolInputDevice* decision)
+{
+    const auto write = [&](std::string_view now, std::string_view requiresReboot) {
+        out.line("\t\t\t<activate_now value=\"%s\"  />", now);
+        out.line("\t\t\t<activate_requires_reboot value=\"%s\"  />", requiresReboot);
+    };
+    if (decision != nullptr)
+        write(decision->activate_now, decision->activate_requires_reboot);
+    else if (image_is_card_reset_supported(port.instance))
+        write(kTrue.word, kFalse.word);
+    else
+        write(kFalse.word, kTrue.word);
+}
+
+void writeIdentity(ReportOutput& out, const Port& port, ReportForm form, const RztoolInputDevice* decision)
+{
+    const AdapterProperties& card = port.adapter.adapter;
+    const std::optional<IfResources> found = readPciLocation(port);
+    const IfResources location = found.value_or(IfResources{});
+    const bool k5 = form == ReportForm::K5Compatible;
+
+    out.line("\t\t\t<device_id value=\"%s\"  />", rztool_get_device_id_value(card));
+    if (!k5) {
+        writeActivation(out, port, decision);
+        out.line("\t\t\t<device_sn value=\"%s\"  />", card.SerialNumber);
+    }
+    out.line("\t\t\t<venid value=\"%04x\"  />", card.VendorID);
+    out.line("\t\t\t<devid value=\"%04x\"  />", card.DeviceID);
+    out.line("\t\t\t<subvenid value=\"%04x\"  />", card.SubVendorID);
+    out.line("\t\t\t<subdevid value=\"%04x\"  />", card.SubSystemID);
+    if (k5) {
+        const InterfaceRecord record = found ? interfaceOf(port) : InterfaceRecord{};
+        out.line("\t\t\t<macaddress value=\"%s\" />", nicadapter_MACADDRToStr(port.record.port.PhysicalMacAddr));
+        out.line("\t\t\t<product_id value=\"%s\" />", record.Description);
+    }
+    out.line("\t\t\t<busnumber value=\"%02x\"  />", location.BusNo);
+    out.line("\t\t\t<devicenumber value=\"%02x\"  />", location.DeviceNo);
+    if (k5)
+        out.line("\t\t\t<funcnumber value=\"%02x\" />", location.FunctionNo);
+    out.line("\t\t\t<slotnumber value=\"%02x\"  />", location.FunctionNo);
+    out.line("\t\t\t<nictype value=\"%s\"  />", card.Model);
+}
+
+void beginFirmwareItem(ReportOutput& out, const AdapterProperties& card, const FlashImageVersion& image)
+{
+    out.line("\t\t\t<fw_item>");
+    out.line("\t\t\t\t<type value=\"%s\" />", "ROM");
+    out.line("\t\t\t\t<firmware_id value=\"c%s-f%s\" />", card.BoardConfigVersion,
+             nutils_get_trimmed_fw_version(textOf(image.NICFirmwareVersion)));
+    out.line("\t\t\t\t<version value=\"%s\" />", rztool_format_version(textOf(image.ImageVersion)));
+    out.line("\t\t\t\t<active_version value=\"%s\" />", rztool_format_version(textOf(card.FlashVersion)));
+}
+
+void endFirmwareItem(ReportOutput& out, const Verdict& verdict)
+{
+    out.line("\t\t\t\t<action value=\"%s\" />", verdict.action);
+    out.line("\t\t\t\t<duration value=\"%d\" />", verdict.seconds);
+    out.line("\t\t\t\t<message value=\"%s\" />", verdict.message);
+    out.line("\t\t\t\t<shared value=\"%s\" />", "no");
+    out.line("\t\t\t</fw_item>");
+}
+
+// The list ends at the first disabled port.
+void writePorts(ReportOutput& out, std::uint32_t adapter)
+{
+    out.line("\t\t<ports>");
+    for (std::uint32_t index = 0; const auto port = findPort(nicadapter_findInstanceByAdapterPort(adapter, index));
+         ++index) {
+        const InterfaceRecord record = interfaceOf(*port);
+        out.line("\t\t\t<port>");
+        out.line("\t\t\t\t<port_id value=\"%s\" />", record.PortId);
+        out.line("\t\t\t\t<macaddress value=\"%s\" />", nicadapter_MACADDRToStr(port->record.port.PhysicalMacAddr));
+        out.line("\t\t\t\t<product_id value=\"%s\" />", record.Description);
+        out.line("\t\t\t\t<funcnumber value=\"%02x\" />", pciLocationOf(*port).FunctionNo);
+        out.line("\t\t\t</port>");
+    }
+    out.line("\t\t</ports>");
+}
+
+// The port through which the adapter is described and flashed.
+std::optional<Port> reportedPort(std::uint32_t adapter, ReportForm form)
+{
+    std::uint32_t portIndex = 0;
+    return findPort(form == ReportForm::K5Compatible ? nicadapter_getFunctionZeroInstance(adapter, portIndex)
+                                                     : nicadapter_findInstanceByAdapterPort(adapter, portIndex));
+}
+
+} // namespace
+
+Status rztool_iterate_devices(ReportOutput& out, const ReportRequest& request, const FlashImageVersion& image,
+                              std::span<const RztoolInputDevice> decisions)
+{
+    DecisionFinder finder{decisions, request.form};
+    Status status = CLI_ERR_NONE;
+    for (std::uint32_t adapter = 0; adapter < pglob.padapters.size(); ++adapter) {
+        const std::optional<Port> port = reportedPort(adapter, request.form);
+        if (!port)
+            continue;
+
+        const RztoolInputDevice* const decision = finder.take(*port);
+        out.line("\t\t<device>");
+        writeIdentity(out, *port, request.form, decision);
+        beginFirmwareItem(out, port->adapter.adapter, image);
+        const Verdict verdict = decisions.empty() ? recommend(*port, request.imageFile, image)
+                                                  : carryOut(decision, port->instance, request);
+        endFirmwareItem(out, verdict);
+        if (request.form == ReportForm::Normal)
+            writePorts(out, adapter);
+        out.line("\t\t</device>");
+
+        if (verdict.action == kError)
+            status = CLI_ERR_CLI_FLASH_UPDATE_ERROR;
+    }
+    return status;
+}

@@ -1,0 +1,129 @@
+#include "vantrel/flash/oem/interfaceDisplay.h"
+
+#include "core/modes.h"
+#include "vantrel/adapter/cnaAdapters.h"
+#include "vantrel/display/adapterInformation.h"
+#include "vantrel/display/portInformation.h"
+#include "vantrel/flash/oem/selection.h"
+#include "vantrel/flash/oem/state.h"
+#include "vantrel/flash/oem/wakeAndBoot.h"
+#include "vantrel/flash/portQueries.h"
+#include "vantrel/support/addressText.h"
+
+namespace {
+
+constexpr std::size_t kWideRule = 31;
+
+std::string rztool_get_SSVID_SSDID(const AdapterProperties& card)
+{
+    return formatText("%04x:%04x", card.SubVendorID, card.SubSystemID);
+}
+
+std::string rztool_get_bus_device_function(const Port& port)
+{
+    const IfResources location = pciLocationOf(port);
+    return formatText("%x:%x.%x", location.BusNo, location.DeviceNo, location.FunctionNo);
+}
+
+void printInterfaceLines(const Port& port)
+{
+    const InterfaceRecord* const entry = nicadapter_findInterfaceByName(port.interfaceName(), pglob.pinterfaces);
+    if (entry == nullptr)
+        return;
+    print("    Interface: MAC: %17s Description: \"%s\"\n", nicadapter_MACADDRToStr(entry->MacAddr),
+          entry->Description);
+    if (InterfaceRecord current{}; cnainterface_getInterface(port.interfaceName(), current) == CLI_ERR_NONE)
+        print("    Interface ID : \"%s\"\n", entry->Description);
+}
+
+// The rules are as long as the title, unless a width is given.
+void printSectionTitle(std::string_view title, std::size_t width = 0)
+{
+    const std::string rule(width != 0 ? width : title.size(), '=');
+    print("\n%s\n%s\n%s\n", rule, title, rule);
+}
+
+void show_port_info(const Port& port)
+{
+    printSectionTitle("CNA Information:");
+    dsp_dispaly_CNA_by_instance(port.instance);
+
+    printSectionTitle("Port Information:");
+    dsp_display_port_information_by_instance(port.instance);
+    dsp_display_interface_ids_by_instance(port.instance);
+
+    printSectionTitle("WOL Information:");
+    print("WOL status: %s\n", rztool_get_wol(port));
+
+    printSectionTitle("PXE Information:");
+    print("PXE status: %s\n", rztool_get_pxe(port));
+
+    const AdapterProperties& card = port.adapter.adapter;
+    printSectionTitle("Device & Vendor ID Information:", kWideRule);
+    print("Device ID         : %4.4x\n", card.DeviceID);
+    print("Vendor ID         : %4.4x\n", card.VendorID);
+    print("SubDevice ID      : %4.4x\n", card.SubSystemID);
+    print("SubVender ID      : %4.4x\n", card.SubVendorID);
+    if (!netutils_support_mode)
+        print("SSVID:SSDID       : %s\n", rztool_get_SSVID_SSDID(card));
+
+    printSectionTitle("Bus:Device.Function:", kWideRule);
+    print("Bus:Device.Function    : %s\n", rztool_get_bus_device_function(port));
+    print("\n\n");
+}
+
+Status showSelectedPorts(bool withInformation)
+{
+    if (!hasCurrentPort())
+        return rztool_no_ports();
+    for (const Port& port : selectedPorts()) {
+        rztool_display_header_info(port);
+        if (withInformation)
+            show_port_info(port);
+    }
+    return CLI_ERR_NONE;
+}
+
+} // namespace
+
+std::string rztool_get_device_id_value(const AdapterProperties& card)
+{
+    return formatText("%04x.%04x.%04x.%04x", card.VendorID, card.DeviceID, card.SubVendorID, card.SubSystemID);
+}
+
+void rztool_display_header_info(const Port& port)
+{
+    const AdapterProperties& card = port.adapter.adapter;
+    print("%2lld. CNA: %lld CNA Port index: %lld (CNA Physical Port: %lld) CNA Model: %s\n", port.instance + 1,
+          port.row.cna_number + 1, port.instance + 1, port.record.port.PhysicalPort + 1, card.Model);
+    printInterfaceLines(port);
+    print("    Serial Number: %s\n", card.SerialNumber);
+    print("    Interface IDs: devid=%4.4x venid=%4.4x subdevid=%4.4x subvenid=%4.4x\n", card.DeviceID, card.VendorID,
+          card.SubSystemID, card.SubVendorID);
+    if (netutils_support_mode)
+        print("    PXE status: %s; WOL status: %s\n", rztool_get_pxe(port), rztool_get_wol(port));
+    print("    Chip Revision: %s\n", card.ChipRevision);
+    print("    device_id (VendorID.DeviceID.SubVendorID.SubSystemID): %s\n", rztool_get_device_id_value(card));
+    if (!netutils_support_mode)
+        print("    SSVID:SSDID (SubVendorID:SubSystemID): %s\n", rztool_get_SSVID_SSDID(card));
+    print("    Bus:Device.Function: %s\n", rztool_get_bus_device_function(port));
+}
+
+void rztool_printHeaderOfFoundPort()
+{
+    const Selection& selection = rztool_get_globals().selection;
+    if (const std::optional<Port> port = findPort(selection.instance))
+        rztool_display_header_info(*port);
+    else if (selection.kind != Selection::Kind::AllPorts)
+        trace("\n%s\n\n", kNoCnasDetected);
+}
+
+Status rztool_view_all_available_interfaces()
+{
+    return showSelectedPorts(false);
+}
+
+Status rztool_display_info_For_all_available_interfaces()
+{
+    return showSelectedPorts(true);
+}

@@ -1,0 +1,12 @@
+// Wake on LAN and PXE boot in the OEM update mode.
+#pragma once
+
+#include "vantrel/adapter/nicAdapter.h"
+
+// The setting in words. Wake on LAN comes from the port model; PXE is asked for, and "Disabled" when that fails.
+std::string_view rztool_get_wol(const Port& port);
+std::string_view rztool_get_pxe(const Port& port);
+
+// On every selected port; 103 when there is none. A port that does not offer the setting is no failure.
+Status rztool_set_wol_selected(bool enabled);
+Status rztool_set_pxe_selected(bool enabled);

@@ -1,0 +1,15 @@
+// What the update tool modes ask the adapter library about a port. A record that cannot be read is all zero.
+#pragma once
+
+#include "vantrel/adapter/nicAdapter.h"
+
+// Nothing when the query fails.
+std::optional<IfResources> readPciLocation(const Port& port);
+
+inline IfResources pciLocationOf(const Port& port)
+{
+    return readPciLocation(port).value_or(IfResources{});
+}
+
+// The port's interface as it is now, not as the port model has it.
+InterfaceRecord interfaceOf(const Port& port);

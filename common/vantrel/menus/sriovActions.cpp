@@ -1,0 +1,9 @@
+#include "vantrel/menus/sriovActions.h"
+
+#include "framework/menuInput.h"
+#include "vantrel/sriov/vfSettings.h"
+
+Status PORT_SRIOVTest()
+{
+    return pauseAfterOutput(nicsriov2_sriov_SRIOVConfigureVirtualFunctions(nicadapter_getCurrentInstance(), 0));
+}

@@ -1,0 +1,128 @@
+// The KVU tool mode: its device table, its words and its two reports.
+#include "support/toolModeTest.h"
+
+#include "vantrel/flash/kvu/deviceTable.h"
+
+namespace {
+
+class KvuTool : public ToolModeTest {
+protected:
+    KvuTool() { writeFile("kvutool.cfg", "7a31 7a31 4710 0a01 = 2.11.0.0\n"); }
+
+    Outcome update(const std::string& words = "") const
+    {
+        return run("-kvutool " + words + " mode=update fwup=new.bin output=stdout");
+    }
+};
+
+const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+TEST(KvuDeviceTable, KeepsTheFirst250WellFormedLines)
+{
+    std::string text = "1 2 3 = 1\n1 2 3 4 5 = 2\n# 1 2 3 4 = 3\n1 2 3 4\n\tAAAA bbbb\t1cccc zz = 5.2.10  # new\r\n";
+    for (int line = 0; line < 250; ++line)
+        text += "1 2 3 4 = " + std::to_string(line) + "\n";
+
+    const DeviceTable table = xmltool_parse_config_text(text);
+    ASSERT_THAT(table, SizeIs(250));
+    EXPECT_THAT(table.front(), testing::FieldsAre(0xAAAA, 0xBBBB, 0xCCCC, 0, "5.2.10"));
+    EXPECT_EQ(table.back().version, "248");
+}
+
+TEST_F(KvuTool, InventoryKeepsToTheTableUnlessToldOtherwise)
+{
+    host.set("/adapters/0/portCount", "1");
+    EXPECT_EQ(run("-kvutool MODE=Inventory output=stdout output=copy.xml comment=yes").out,
+              kDeclaration + R"(<!-- Wayrune (kvutool) version="2.3.00.12" -->
+<KVUInventory lang="en">
+	<Device vendorID="7a31" subVendorID="7a31" deviceID="4710" subDeviceID="0a01" bus="4" device="0" function="0" display="Morvek MV4712 Adapter" >
+	<!-- Active_FW_Version="4.08.14" -->
+		<!-- MAC: 02:4d:56:01:00:01 (K5K) -->
+		<Application componentType="FRMW" version="02.10.05" display="Morvek MV4712 Adapter"/>
+	</Device>
+</KVUInventory>
+)");
+    EXPECT_THAT(readFile("copy.xml"), EndsWith("</KVUInventory>\n"));
+
+    host.set("/adapters/1/model", R"("R&D <\"one\">")");
+    for (const std::string word : {"-all", "discoverall=on", "fwup=new.bin"}) {
+        const std::string report = run("-kvutool mode=inventory output=stderr " + word).err;
+        EXPECT_EQ(occurrences(report, "<Device "), 7) << word;
+        EXPECT_TRUE(isWellFormed(report));
+    }
+
+    host.use("empty");
+    EXPECT_EQ(run("-kvutool mode=inventory output=stdout").out, kDeclaration + "<KVUInventory lang=\"en\" />\n");
+}
+
+TEST_F(KvuTool, UpdateFlashesTheCardsOfTheTable)
+{
+    host.set("/adapters/0/portCount", "1");
+    writeFile("kvutool.cfg", "1 2 3 4 = 1.2.3.4.5\n7a31 7a31 4750 0a01 = 2.21\n7a31 7a31 4810 0a01 = 2.11\n"
+                             "7a31 7a31 4710 0a01 = 2.11\n");
+    const Outcome outcome = update();
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(adaptersOf(outcome), ElementsAre(0));
+    EXPECT_EQ(outcome.out, kDeclaration + R"(<KVUExecution lang="en">
+	<Device vendorID="7a31" subVendorID="7a31" deviceID="4710" subDeviceID="0a01" bus="4" device="0" function="0" display="Morvek MV4712 Adapter" >
+		<Application componentType="FRMW" version="02.11.00" display="Morvek MV4712 Adapter" >
+			<Package version="02.11.00"/>
+			<SPStatus result="true">
+				<Message id="0">Update success.</Message>
+			</SPStatus>
+		</Application>
+	</Device>
+	<RebootRequired>1</RebootRequired>
+</KVUExecution>
+)");
+    EXPECT_THAT(run("-kvutool mode=inventory output=stdout").out, HasSubstr("version=\"02.11.00\""));
+}
+
+TEST_F(KvuTool, EarlierFailureIsNotHiddenByALaterSuccess)
+{
+    useIdenticalCards();
+    host.fail("cnaLoadFlashImageV3", 33, {.adapter = 0});
+    const Outcome outcome = update();
+    EXPECT_EQ(outcome.status, 33);
+    EXPECT_THAT(adaptersOf(outcome), ElementsAre(0, 1, 2));
+    EXPECT_EQ(occurrences(outcome.out, "<Message id=\"1\">Update failed.</Message>"), 2);
+    EXPECT_EQ(occurrences(outcome.out, "Update success."), 4);
+}
+
+TEST_F(KvuTool, MacFilterPicksOneAdapter)
+{
+    useIdenticalCards();
+    const Outcome outcome = update("mac=02:4d:56:02:00:02 comment=1");
+    EXPECT_THAT(adaptersOf(outcome), ElementsAre(1));
+    EXPECT_THAT(outcome.out, HasSubstr("\t<!-- comparing 02:4d:56:02:00:02 with 02:4d:56:02:00:02 (equal) -->\n"));
+    EXPECT_TRUE(isWellFormed(outcome.out));
+}
+
+TEST_F(KvuTool, RefusalsComeBeforeAnyFlash)
+{
+    const std::pair<const char*, VrelStatus> cases[] = {
+        {"mac=nonsense", 1},      {"output=absent/out.xml", 110},
+        {"fwup=absent.bin", 110}, {"mode=other", 100},
+        {"output=", 100},         {"word", 100},
+    };
+    for (const auto& [word, status] : cases) {
+        const Outcome outcome = update(word);
+        EXPECT_EQ(outcome.status, status) << word;
+        EXPECT_THAT(adaptersOf(outcome), IsEmpty()) << word;
+    }
+    EXPECT_EQ(run("-kvutool mode=update").status, 100);
+
+    writeFile("new.bin", "no image");
+    const Outcome unreadable = update();
+    EXPECT_EQ(unreadable.status, 191);
+    EXPECT_EQ(unreadable.out, kDeclaration + "<KVUExecution lang=\"en\">\n</KVUExecution>\n");
+}
+
+TEST_F(KvuTool, TellsTheProgramAndThePackageVersion)
+{
+    EXPECT_EQ(run("-kvutool").out, "2.3.00.12\n");
+    EXPECT_EQ(run("-kvutool mode=ver not-read").out, "2.3.00.12\n");
+    session([] { EXPECT_STREQ(vrel_xmltool_getPackageVersion(), "2.11.0.0"); });
+}
+
+} // namespace

@@ -1,0 +1,249 @@
+// The OEM discovery report, and the batch update that an edited report drives.
+#include "support/toolModeTest.h"
+
+#include <regex>
+
+namespace {
+
+class OemReport : public ToolModeTest {
+protected:
+    // The values of every element of that name, in order.
+    static std::vector<std::string> values(const std::string& report, const std::string& element)
+    {
+        const std::regex pattern{"<" + element + " value=\"([^\"]*)\""};
+        std::vector<std::string> found;
+        for (std::sregex_iterator match{report.begin(), report.end(), pattern}, end; match != end; ++match)
+            found.push_back((*match)[1]);
+        return found;
+    }
+
+    // Plays the update manager: discovers, and writes its decision for each device into in.xml.
+    void decide(const std::vector<std::string>& actions, const std::string& form = "") const
+    {
+        ASSERT_EQ(run("-flashsupport -d new.bin in.xml " + form).status, 0);
+        std::string report = readFile("in.xml");
+        const std::string tag = "<action value=\"";
+        std::size_t at = 0;
+        for (const std::string& action : actions) {
+            at = report.find(tag, at) + tag.size();
+            report.replace(at, report.find('"', at) - at, action);
+        }
+        writeFile("in.xml", report);
+    }
+
+    void editInput(const std::string& pattern, const std::string& replacement) const
+    {
+        writeFile("in.xml", std::regex_replace(readFile("in.xml"), std::regex{pattern}, replacement,
+                                               std::regex_constants::format_first_only));
+    }
+};
+
+TEST_F(OemReport, DiscoveryIsExactAndAloneOnStandardOutput)
+{
+    host.set("/adapters", R"([{"portCount": 1, "ports": [{"description": "Uplink"}]}])");
+    const std::string expected = R"(<?xml version="1.0" encoding="utf-8"?>
+<rz_rom_discovery version="2.3.00.12">
+	<type value="MORVEK_NIC"  />
+	<alt_name value="RZ MV6xxx Series Morvek Online Firmware Upgrade Utility"  />
+	<version value="2.3.00.12"  />
+	<takes_effect value="deferred" />
+	<devices>
+		<device>
+			<device_id value="7a31.4710.7a31.0a01"  />
+			<activate_now value="true"  />
+			<activate_requires_reboot value="false"  />
+			<device_sn value="MVK7100T01"  />
+			<venid value="7a31"  />
+			<devid value="4710"  />
+			<subvenid value="7a31"  />
+			<subdevid value="0a01"  />
+			<busnumber value="04"  />
+			<devicenumber value="00"  />
+			<slotnumber value="00"  />
+			<nictype value="MV4712"  />
+			<fw_item>
+				<type value="ROM" />
+				<firmware_id value="c1.2.0-f7.03.04" />
+				<version value="2.11.0" />
+				<active_version value="2.10.5" />
+				<action value="upgrade" />
+				<duration value="220" />
+				<message value="" />
+				<shared value="no" />
+			</fw_item>
+		<ports>
+			<port>
+				<port_id value="Ethernet 1" />
+				<macaddress value="02:4d:56:01:00:01" />
+				<product_id value="Uplink" />
+				<funcnumber value="00" />
+			</port>
+		</ports>
+		</device>
+	</devices>
+</rz_rom_discovery>
+)";
+    for (const char* line : {"-flashsupport /D new.bin", "-d new.bin", "-updtdiscover new.bin INVENTORY"}) {
+        const Outcome outcome = run(line);
+        EXPECT_EQ(outcome.status, 0) << line;
+        EXPECT_EQ(outcome.out, expected) << line;
+    }
+    EXPECT_EQ(run("-updtdiscover new.bin report.xml").out, "");
+    EXPECT_EQ(readFile("report.xml"), expected);
+
+    ASSERT_EQ(run("-flashsupport -d new.bin k5.xml -k5").status, 0);
+    EXPECT_THAT(readFile("k5.xml"), HasSubstr(R"(			<subdevid value="0a01"  />
+			<macaddress value="02:4d:56:01:00:01" />
+			<product_id value="Uplink" />
+			<busnumber value="04"  />
+			<devicenumber value="00"  />
+			<funcnumber value="00" />
+			<slotnumber value="00"  />
+)"));
+    EXPECT_THAT(readFile("k5.xml"), Not(testing::ContainsRegex("activate_|device_sn|<ports>")));
+}
+
+TEST_F(OemReport, ActionFollowsTheVersions)
+{
+    host.set("/adapters", R"([{"versions": {"flash": "2.11"}}, {"versions": {"flash": "3.0.0"}}, {"family": "Tamsa"},
+                              {"versions": {"flash": ""}}])");
+    const Outcome outcome = run("-flashsupport -d new.bin");
+    EXPECT_EQ(outcome.status, 191);
+    EXPECT_THAT(values(outcome.out, "action"), ElementsAre("rewrite", "downgrade", "skip", "error"));
+    EXPECT_THAT(values(outcome.out, "active_version"), ElementsAre("2.11.0.0", "3.0.0", "3.1.17", ""));
+
+    EXPECT_THAT(values(run("-flashsupport -d absent.bin").out, "action"), testing::Each("error"));
+    EXPECT_EQ(run("-d absent.bin").status, 110);
+}
+
+TEST_F(OemReport, UpdateFlashesTheMarkedCardOnlyInBothForms)
+{
+    for (const std::string form : {"", "-k5"}) {
+        useIdenticalCards();
+        decide({"skip", "Upgrade", "skip"}, form);
+        const Outcome outcome = run("-flashsupport -u new.bin in.xml out.xml " + form);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_THAT(adaptersOf(outcome), ElementsAre(1)) << form;
+        EXPECT_THAT(outcome.callsTo("cnaLoadFlashImageV3"), Contains(HasSubstr(form.empty() ? "reset=1" : "reset=0")));
+        EXPECT_THAT(values(readFile("out.xml"), "action"), ElementsAre("skip", "Upgrade", "skip"));
+        EXPECT_THAT(values(run("-d new.bin").out, "active_version"), ElementsAre("2.10.5", "2.11.0", "2.10.5"));
+    }
+}
+
+TEST_F(OemReport, CardsWithOneSerialNumberEachObeyTheirOwnRow)
+{
+    host.set("/adapters", R"([{"serial": "TWIN"}, {"serial": "TWIN"}, {"serial": "TWIN"}])");
+    decide({"upgrade", "skip", "upgrade"});
+    EXPECT_THAT(adaptersOf(run("-flashsupport -u new.bin in.xml out.xml")), ElementsAre(0, 2));
+}
+
+TEST_F(OemReport, OneRowOfTheK5FormServesAllCardsOfItsKind)
+{
+    decide({"upgrade"}, "-k5");
+    useIdenticalCards();
+    EXPECT_THAT(adaptersOf(run("-flashsupport -u new.bin in.xml out.xml -k5")), ElementsAre(0, 1, 2));
+}
+
+TEST_F(OemReport, EachDeviceReportsItsOwnFailure)
+{
+    host.set("/adapters", "[{}, {}, {}, {}, {}]");
+    decide({"upgrade", "burn", "upgrade", "upgrade", "upgrade"});
+    editInput("activate_now value=\"true", "activate_now value=\"perhaps");
+    host.set("/adapters/2/serial", R"("OTHER")");
+    host.fail("cnaLoadFlashImageV3", 33, {.adapter = 3});
+
+    const Outcome outcome = run("-flashsupport -u new.bin in.xml out.xml");
+    EXPECT_EQ(outcome.status, 191);
+    EXPECT_THAT(adaptersOf(outcome), ElementsAre(3, 4));
+    EXPECT_THAT(values(readFile("out.xml"), "action"), ElementsAre("error", "error", "error", "error", "upgrade"));
+    EXPECT_THAT(values(readFile("out.xml"), "message"),
+                ElementsAre("User or application Error. Suspected activate_now value.",
+                            "User Error. Suspected action command value.",
+                            "Error. Unable to find matching adapter in input xml file",
+                            StartsWith("Flash update Error: "), ""));
+}
+
+TEST_F(OemReport, BadInputFlashesNothing)
+{
+    const struct {
+        const char* removed;
+        const char* message;
+    } cases[] = {
+        {"<rz_rom_discovery", "Unable to find mandatory tag: <rz_rom_discovery ... /> \n"},
+        {"MORVEK_NIC", "Unable to find mandatory tag: <type value=\"MORVEK_NIC\" /> \n"},
+        {"</device>", "Mismatch between count for tags: <device>(4) vs. </device>(3) /> \n"},
+        {"<action", "Unable to find mandatory tag: <action value ... /> for device 1\n"},
+        {"<device_id", "Unable to find mandatory tag: <device_id ... /> for device 1\n"},
+        {"<device_sn", "Unable to find mandatory tag: <device_sn ... /> for device 1\n"},
+    };
+    for (const auto& [removed, message] : cases) {
+        decide({});
+        editInput(removed, "");
+        const Outcome outcome = run("-flashsupport -u new.bin in.xml out.xml");
+        EXPECT_EQ(outcome.status, 196) << removed;
+        EXPECT_EQ(outcome.out, message);
+        EXPECT_THAT(adaptersOf(outcome), IsEmpty());
+    }
+    EXPECT_EQ(run("-flashsupport -u new.bin absent.xml").out, "Unable to open file for reading: absent.xml\n");
+
+    writeFile("in.xml", "<rz_rom_discovery>\n<type value=\"MORVEK_NIC\" />\n");
+    EXPECT_EQ(run("-flashsupport -u new.bin in.xml out.xml").status, 0);
+    EXPECT_FALSE(exists("out.xml"));
+}
+
+TEST_F(OemReport, ReportThatCannotBeWrittenIsAFailure)
+{
+    decide({});
+    const Outcome update = run("-flashsupport -u new.bin in.xml absent/out.xml");
+    EXPECT_EQ(update.status, 110);
+    EXPECT_THAT(adaptersOf(update), IsEmpty());
+    EXPECT_EQ(run("-flashsupport -d new.bin absent/out.xml").status, 110);
+    EXPECT_EQ(run("-flashsupport -d new.bin /dev/full").status, 110);
+
+    const Outcome fallback = run("-d new.bin absent/out.xml");
+    EXPECT_EQ(fallback.status, 110);
+    EXPECT_EQ(fallback.out, readFile("in.xml"));
+}
+
+TEST_F(OemReport, DisabledFirstPortHidesOnlyItsAdapter)
+{
+    useIdenticalCards();
+    host.set("/adapters/0/ports/0/disabled", "true");
+    decide({});
+    EXPECT_THAT(values(readFile("in.xml"), "device_sn"), ElementsAre("MVK7101T02", "MVK7102T03"));
+    EXPECT_THAT(adaptersOf(run("-flashsupport -u new.bin in.xml")), ElementsAre(1, 2));
+}
+
+TEST_F(OemReport, MarkupInAnAdaptersTextsSurvivesTheRoundTrip)
+{
+    host.set("/adapters",
+             R"([{"serial": "A&amp;<\"1", "model": "<b>\"", "ports": [{"description": "<device> & co"}]}])");
+    decide({});
+    EXPECT_TRUE(isWellFormed(readFile("in.xml")));
+    EXPECT_THAT(adaptersOf(run("-flashsupport -u new.bin in.xml out.xml")), ElementsAre(0));
+    EXPECT_TRUE(isWellFormed(readFile("out.xml")));
+}
+
+TEST_F(OemReport, NothingCarriesOverToTheNextCall)
+{
+    decide({});
+    const Outcome outcome = session([this] {
+        EXPECT_EQ(command("-flashsupport -nu new.bin in.xml first.xml"), 0);
+        EXPECT_EQ(command("-flashsupport -i 1 -noa new.bin"), 0);
+        EXPECT_EQ(command("-flashsupport -a new.bin"), 100);
+        EXPECT_EQ(command("-d new.bin second.xml"), 0);
+        EXPECT_EQ(host.get("/adapters/0/versions/flash"), "null");
+
+        writeFile("first.xml", "kept");
+        writeFile("second.xml", "kept");
+        EXPECT_EQ(command("-flashsupport -u new.bin in.xml"), 0);
+        EXPECT_EQ(command("-flashsupport -d new.bin"), 0);
+        EXPECT_EQ(command("-d new.bin"), 0);
+    });
+    EXPECT_THAT(adaptersOf(outcome), ElementsAre(0));
+    EXPECT_EQ(occurrences(outcome.out, "</rz_rom_discovery>"), 2);
+    EXPECT_EQ(readFile("first.xml") + readFile("second.xml"), "keptkept");
+}
+
+} // namespace

@@ -14,9 +14,9 @@
 #ifndef VREL_H
 #define VREL_H
 
+#include "vrel/drivers.h"
 #include "vrel/diagnostics.h"
 #include "vrel/flash.h"
-#include "vrel/drivers.h"
 #include "vrel/frame.h"
 #include "vrel/information.h"
 #include "vrel/npar.h"

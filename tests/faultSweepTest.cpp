@@ -346,8 +346,6 @@ TEST_P(FaultSweep, NeverCallsAFailureASuccess)
 {
     const auto sweep = [this] {
         const Attempt good = attempt();
-        std::fprintf(stderr, "GOOD %zu %d\n%s\n", good.possibleFaults().size(), good.hostState != hostBefore,
-                     good.out.c_str()); // TMP
         ASSERT_EQ(good.status, 0u) << good.out;
         ASSERT_THAT(good.out, HasSubstr(change.success));
         std::printf("%zu faults\n", good.possibleFaults().size());
@@ -355,9 +353,7 @@ TEST_P(FaultSweep, NeverCallsAFailureASuccess)
             expectTheTruth(fault, good);
         EXPECT_EQ(attempt().hostState, good.hostState) << "a failure has left something behind in the library";
     };
-    const auto o = // TMP
-        RecordProperty("faults", toNumber(inProcess(sweep, change.input).out));
-    std::puts(o.err.substr(0, 2500).c_str()); // TMP
+    RecordProperty("faults", toNumber(inProcess(sweep, change.input).out));
 }
 
 TEST_P(FaultSweep, ChangesNothingForANonAdministrator)

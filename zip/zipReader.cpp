@@ -46,7 +46,8 @@ namespace {
 
 std::uint16_t zipr_get_u16(std::string_view bytes, std::size_t at)
 {
-    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1]) << 8);
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1])
+                                                                                 << 8);
 }
 
 std::uint32_t zipr_get_u32(std::string_view bytes, std::size_t at)
@@ -212,8 +213,8 @@ std::unique_ptr<ZipArchive> zipr_open_archive(const std::string& path, ZipError&
 
 OpenZipEntry zipr_open_entry(ZipArchive& archive, std::string_view name, ZipNameMatch match)
 {
-    const auto record =
-        std::ranges::find_if(archive.directory, [&](const ZipDirEntry& each) { return matches(each.name, name, match); });
+    const auto record = std::ranges::find_if(archive.directory,
+                                             [&](const ZipDirEntry& each) { return matches(each.name, name, match); });
     if (record == archive.directory.end()) {
         archive.lastError = ZipError::NoSuchEntry;
         return nullptr;

@@ -14,8 +14,8 @@
 #ifndef VREL_H
 #define VREL_H
 
-#include "vrel/drivers.h"
 #include "vrel/diagnostics.h"
+#include "vrel/drivers.h"
 #include "vrel/flash.h"
 #include "vrel/frame.h"
 #include "vrel/information.h"

@@ -13,5 +13,6 @@ int main(int argc, char** argv)
         std::cout << "ERROR: usage: mvsetup -I FOLDER | -t -u FOLDER\n";
         return 2;
     }
-    return sim::runInstaller("secondFamily", install ? sim::Job::Install : sim::Job::Uninstall, words.back(), "zyepodx64.inf");
+    return sim::runInstaller("secondFamily", install ? sim::Job::Install : sim::Job::Uninstall, words.back(),
+                             "zyepodx64.inf");
 }

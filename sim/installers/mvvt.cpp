@@ -10,5 +10,6 @@ int main(int argc, char** argv)
         std::cout << "ERROR: usage: mvvt -i | -u\n";
         return 2;
     }
-    return sim::runInstaller("firstFamily", option == "-i" ? sim::Job::Install : sim::Job::Uninstall, ".", "mvvtidmp.inf");
+    return sim::runInstaller("firstFamily", option == "-i" ? sim::Job::Install : sim::Job::Uninstall, ".",
+                             "mvvtidmp.inf");
 }

@@ -150,7 +150,8 @@ Interface portWithAddress(const std::string& text)
     const std::optional<CNA_MACADDR> address = parseMac(text);
     for (const Interface& each : interfaces()) {
         const bool isPort = each.kind == InterfaceKind::Port || each.kind == InterfaceKind::Foreign;
-        if (isPort && address && (sameMac(each.record.PhysicalMacAddr, *address) || sameMac(each.record.MacAddr, *address)))
+        if (isPort && address &&
+            (sameMac(each.record.PhysicalMacAddr, *address) || sameMac(each.record.MacAddr, *address)))
             return each;
     }
     throw RecordError("no port has the address " + text);

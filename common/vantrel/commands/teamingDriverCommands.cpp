@@ -56,7 +56,8 @@ template <Status (*Service)(const std::string&)>
 Status onStateFile()
 {
     const Status status = requireTeaming();
-    return status != CLI_ERR_NONE ? status : Service(optionText(Option::VtConfigFile).value_or(installedPath(kStateFile)));
+    return status != CLI_ERR_NONE ? status
+                                  : Service(optionText(Option::VtConfigFile).value_or(installedPath(kStateFile)));
 }
 
 Status conf_config_save_implementation()
@@ -126,12 +127,30 @@ constexpr CommandRow kCommands[] = {
     {.key = "-vtinstalled", .name = "cl2_vtinstalled", .handler = cl2_vtinstalled},
     {.key = "-vttest", .name = "cl2_vttest", .handler = cl2_vttest},
 
-    {.key = "-vtsave", .name = "cl2_vtsave", .params = fileToWrite, .handler = onStateFile<vtdriver_vtsave_implementation>},
-    {.key = "-vt_save", .name = "cl2_vt_save", .params = fileToWrite, .handler = onStateFile<vtdriver_vtsave_implementation>},
-    {.key = "-vtrestore", .name = "cl2_vtrestore", .params = fileToRead, .handler = onStateFile<vtdriver_vtrestore_implementation>},
-    {.key = "-vt_restore", .name = "cl2_vt_restore", .params = fileToRead, .handler = onStateFile<vtdriver_vtrestore_implementation_V2>},
-    {.key = "-config_save", .name = "cl2_config_save", .params = fileToWrite, .handler = conf_config_save_implementation},
-    {.key = "-config_restore", .name = "cl2_config_restore", .params = fileToRead, .handler = conf_config_restore_implementation},
+    {.key = "-vtsave",
+     .name = "cl2_vtsave",
+     .params = fileToWrite,
+     .handler = onStateFile<vtdriver_vtsave_implementation>},
+    {.key = "-vt_save",
+     .name = "cl2_vt_save",
+     .params = fileToWrite,
+     .handler = onStateFile<vtdriver_vtsave_implementation>},
+    {.key = "-vtrestore",
+     .name = "cl2_vtrestore",
+     .params = fileToRead,
+     .handler = onStateFile<vtdriver_vtrestore_implementation>},
+    {.key = "-vt_restore",
+     .name = "cl2_vt_restore",
+     .params = fileToRead,
+     .handler = onStateFile<vtdriver_vtrestore_implementation_V2>},
+    {.key = "-config_save",
+     .name = "cl2_config_save",
+     .params = fileToWrite,
+     .handler = conf_config_save_implementation},
+    {.key = "-config_restore",
+     .name = "cl2_config_restore",
+     .params = fileToRead,
+     .handler = conf_config_restore_implementation},
     {.key = "-vtcfgview", .name = "cl2_vtcfgview", .params = viewStateFile, .handler = noAction},
     {.key = "-test1", .name = "cl2_test1", .params = saveAndDumpTestFile, .handler = noAction},
 };

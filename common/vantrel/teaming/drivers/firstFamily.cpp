@@ -82,7 +82,8 @@ Status vtdriver_install_update_interactive()
 {
     if (const Status status = vtdriver_check_first_family_allowed(); status != CLI_ERR_NONE)
         return status;
-    switch (nutils_ProceedQuestion_NO_default_with_Cancel("Do you want to use external source for VLAN/Teaming driver?")) {
+    switch (
+        nutils_ProceedQuestion_NO_default_with_Cancel("Do you want to use external source for VLAN/Teaming driver?")) {
     case Answer::Cancel:
         return CLI_ERR_NONE;
     case Answer::Yes:

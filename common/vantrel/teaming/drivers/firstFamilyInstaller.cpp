@@ -64,8 +64,9 @@ Status checkInstalledVersion(const std::optional<DriverVersion>& installed, cons
     }
     if (vtdriver_compare_versions(expected, *installed) == 0)
         return CLI_ERR_NONE;
-    trace("Failed to install the driver version: %s. Installed version: %s Please try again or use a different method.\n",
-          vtdriver_version_to_text(expected), vtdriver_version_to_text(*installed));
+    trace(
+        "Failed to install the driver version: %s. Installed version: %s Please try again or use a different method.\n",
+        vtdriver_version_to_text(expected), vtdriver_version_to_text(*installed));
     return kFailed;
 }
 
@@ -79,7 +80,8 @@ Status copyAndRun(const std::string& packageFolder, const DriverVersion& expecte
         return kFailed;
 
     std::optional<DriverVersion> installed;
-    pollEachSecond(kInstallSeconds, [&] { return (installed = vtdriver_get_installed_vtdriver_version()).has_value(); });
+    pollEachSecond(kInstallSeconds,
+                   [&] { return (installed = vtdriver_get_installed_vtdriver_version()).has_value(); });
     return checkInstalledVersion(installed, expected);
 }
 

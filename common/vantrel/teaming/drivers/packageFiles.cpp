@@ -51,7 +51,8 @@ std::optional<DriverVersion> driverVersionInText(std::string_view infText)
         if (comma == std::string::npos)
             break;
         // Any text that is no number reads as 0, and no installed driver ever has that version.
-        const std::optional<DriverVersion> version = nutils_parse_dotted_version(line.substr(comma + 1, kMaxVersionLength));
+        const std::optional<DriverVersion> version =
+            nutils_parse_dotted_version(line.substr(comma + 1, kMaxVersionLength));
         return version && (version->f1 | version->f2 | version->f3 | version->f4) != 0 ? version : std::nullopt;
     }
     return std::nullopt;

@@ -64,7 +64,8 @@ DriverPackage firstFamilyPackage()
 {
     if (DriverPackage named = externalPackage(optionText(Option::VtDriverFile).value_or("")); named.version)
         return named;
-    return packageIn(installedPath(nutils_isWindows6xOrLater() ? "VlanTeaming\\6_64" : "VlanTeaming\\5_64"), kFirstFamilyInf);
+    return packageIn(installedPath(nutils_isWindows6xOrLater() ? "VlanTeaming\\6_64" : "VlanTeaming\\5_64"),
+                     kFirstFamilyInf);
 }
 
 DriverPackage secondFamilyPackage()

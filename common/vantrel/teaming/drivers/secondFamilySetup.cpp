@@ -40,7 +40,8 @@ struct InstallLog {
 
     bool mentions(std::string_view text) const
     {
-        return std::ranges::any_of(lines, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        return std::ranges::any_of(lines,
+                                   [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 
     bool reportsError() const { return mentions("ERROR"); }

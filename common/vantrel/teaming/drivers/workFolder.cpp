@@ -144,8 +144,9 @@ Status cleanWipDir()
     const std::string folder = vtdriver_get_wip_dir();
     const std::optional<std::vector<std::string>> names = os::listFolder(folder);
     if (!names) {
-        printAt(TraceLevel::Detail, errno == EINVAL ? Format{"cleanWipDir: Invalid filename specification."}
-                                                    : Format{"cleanWipDir: File specification that could not be matched."});
+        printAt(TraceLevel::Detail, errno == EINVAL
+                                        ? Format{"cleanWipDir: Invalid filename specification."}
+                                        : Format{"cleanWipDir: File specification that could not be matched."});
         return CLI_ERR_NONE;
     }
     for (const std::string& name : *names)

@@ -174,13 +174,6 @@ bool changesTheHost(std::string_view function)
                                     "cnaIsolate", "cnaRestore", "cnaSave", "cnaStartPortTest"});
 }
 
-// An attempt that runs installers is slow, and its other calls are those of the reload that "-rd" makes too.
-bool concernsTeaming(std::string_view function)
-{
-    return changesTheHost(function) ||
-           startsWithAny(function, {"cnaGetVTDriver", "cnaGetTeam", "cnaGetVLAN", "cnaGetInterfaces"});
-}
-
 // When one of these fails, what it should have released stays behind, whatever the caller does.
 bool releases(std::string_view function)
 {
@@ -246,7 +239,6 @@ protected:
             std::filesystem::create_directory_symlink(VREL_BIN_DIR "/" + packages, path(packages));
         for (const char* line : change.before)
             ASSERT_EQ(run(line).status, 0u) << line;
-        environment["ASAN_OPTIONS"] += ":detect_leaks=0"; // reaches only the installers, and halves their time
         hostBefore = hostState();
         filesBefore_ = files();
     }
@@ -298,8 +290,6 @@ protected:
         }
     }
 
-    bool runsInstallers() const { return change.line.ends_with(" driver"); }
-
     int successesIn(const Attempt& attempt) const
     {
         return change.success.empty() ? 0 : occurrences(attempt.out, change.success);
@@ -317,7 +307,8 @@ private:
                 std::filesystem::remove_all(entry);
         for (const auto& [name, bytes] : filesBefore_)
             writeFile(name, bytes);
-        if (runsInstallers() && change.family == "Brannot")
+        // The first driver family is removed by the installer that its installation left behind.
+        if (change.line.ends_with("first driver"))
             std::filesystem::copy(path("VlanTeaming/6_64"), path());
         std::rewind(stdin);
     }
@@ -355,18 +346,14 @@ TEST_P(FaultSweep, NeverCallsAFailureASuccess)
 {
     const auto sweep = [this] {
         const Attempt good = attempt();
-        std::fprintf(stderr, "GOOD %zu %d\n%s\n", good.possibleFaults().size(), good.hostState != hostBefore,
-                     good.out.c_str()); // TMP
         ASSERT_EQ(good.status, 0u) << good.out;
         ASSERT_THAT(good.out, HasSubstr(change.success));
+        std::printf("%zu faults\n", good.possibleFaults().size());
         for (const Fault& fault : good.possibleFaults())
-            if (!runsInstallers() || concernsTeaming(fault.function))
-                expectTheTruth(fault, good);
+            expectTheTruth(fault, good);
         EXPECT_EQ(attempt().hostState, good.hostState) << "a failure has left something behind in the library";
     };
-    const auto o = // TMP
-        inProcess(sweep, change.input);
-    std::puts(o.err.substr(0, 2500).c_str()); // TMP
+    RecordProperty("faults", toNumber(inProcess(sweep, change.input).out));
 }
 
 TEST_P(FaultSweep, ChangesNothingForANonAdministrator)

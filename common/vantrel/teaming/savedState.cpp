@@ -181,8 +181,10 @@ Status saveAndRemoveTeaming(const TakeDown& how)
 {
     const StepTexts saving{"About to save Teaming/Vlan current state.\n",
                            "Problems with saving Teams/VLAN IDs configuration.\n", how.saved};
-    Status status =
-        announced(saving, how.progress, [&] { return cnainterface_saveConfigToFile(installedPath(how.file)); });
+    Status status = announced(saving, how.progress, [&] {
+        how.beforeSaving();
+        return cnainterface_saveConfigToFile(installedPath(how.file));
+    });
     if (status == CLI_ERR_NONE)
         status = announced(kRemovingVlans, how.progress, vtdriver_delete_all_vlans);
     if (status == CLI_ERR_NONE)

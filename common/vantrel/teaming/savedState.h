@@ -30,6 +30,7 @@ struct TakeDown {
     std::string_view file = kStateFile;     // in the installation directory
     TraceLevel progress = TraceLevel::User; // failures are always errors
     Format saved = "Done with saving teaming/Vlan current state.\n";
+    void (*beforeSaving)() = [] {};
 };
 
 // Saves, removes all VLANs, then removes all teams, and stops at the first failure.

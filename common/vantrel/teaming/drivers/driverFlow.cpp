@@ -14,7 +14,6 @@
 #include "vantrel/teaming/driverInfo.h"
 #include "vantrel/teaming/drivers/workFolder.h"
 #include "vantrel/teaming/savedState.h"
-#include "vantrel/teaming/teamTable.h"
 
 namespace {
 
@@ -79,10 +78,7 @@ Status takeDownForUpdate(const DriverUpdate& update)
         print("Skipping removal of team(s)/VLAN(s) since VT driver is not installed.\n");
         return CLI_ERR_NONE;
     }
-    rebuildTeamsWhenNested();
-    if (update.family.reloadsBeforeSaving)
-        TEAMS_reload_interfaces_and_teams();
-    return saveAndRemoveTeaming({.saved = update.family.stateSaved});
+    return saveAndRemoveTeaming({.saved = update.family.stateSaved, .beforeSaving = update.family.refreshTables});
 }
 
 Status takeDownForRemoval()

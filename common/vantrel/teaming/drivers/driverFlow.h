@@ -23,7 +23,7 @@ struct DriverFamily {
     Format nothingToSave;
     Format installSucceeded;
     Format installFailed;
-    bool reloadsBeforeSaving = false; // the interfaces and VLANs as well as the teams
+    void (*refreshTables)(); // before they are saved
 };
 
 // Nothing stands for a version that cannot be determined.

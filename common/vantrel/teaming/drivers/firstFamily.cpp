@@ -10,6 +10,7 @@
 #include "vantrel/teaming/drivers/driverFlow.h"
 #include "vantrel/teaming/drivers/firstFamilyInstaller.h"
 #include "vantrel/teaming/drivers/packages.h"
+#include "vantrel/teaming/savedState.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ constexpr DriverFamily kFamily{
     .nothingToSave = "Skipping the saving of team(s)/VLAN(s) since VT driver is not installed.\n",
     .installSucceeded = "Successfully installed vt driver: %s\n",
     .installFailed = "Failed to install vt driver: %s\n",
+    .refreshTables = rebuildTeamsWhenNested,
 };
 
 // What the dialogue last put into "-VTDRIVERFILE". Any other value there came from a command line, and stays.

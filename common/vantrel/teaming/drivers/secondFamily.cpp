@@ -8,9 +8,16 @@
 #include "vantrel/teaming/drivers/driverFlow.h"
 #include "vantrel/teaming/drivers/packages.h"
 #include "vantrel/teaming/drivers/secondFamilySetup.h"
+#include "vantrel/teaming/savedState.h"
 #include "vantrel/teaming/teamTable.h"
 
 namespace {
+
+void reloadTeamsAndVlans()
+{
+    rebuildTeamsWhenNested();
+    TEAMS_reload_interfaces_and_teams();
+}
 
 constexpr DriverFamily kFamily{
     .installedVersion = "Installed IM vt driver version      : %s\n",
@@ -21,7 +28,7 @@ constexpr DriverFamily kFamily{
     .nothingToSave = "Skipping the saving of team(s)/VLAN(s) since IM VT driver is not installed.\n",
     .installSucceeded = "Successfully installed IM vt driver: %s\n",
     .installFailed = "Failed to install IM vt driver: %s\n",
-    .reloadsBeforeSaving = true,
+    .refreshTables = reloadTeamsAndVlans,
 };
 
 DriverUpdate packagedUpdate()

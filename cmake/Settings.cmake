@@ -20,7 +20,7 @@ add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
 if(WIN32)
     set(VREL_PLATFORM windows)
-    set(VREL_PLATFORM_LIBRARIES advapi32 user32 ws2_32)
+    set(VREL_PLATFORM_LIBRARIES advapi32 setupapi shlwapi user32 ws2_32)
     set(CMAKE_SHARED_LIBRARY_PREFIX "")
     add_link_options(-static)
 else()

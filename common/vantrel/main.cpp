@@ -13,13 +13,14 @@
 #include "vantrel/commands/appCmdTbl.h"
 #include "vantrel/flash/kvu/xmlTool.h"
 #include "vantrel/mainConfig.h"
-#include "vantrel/placeholders.h"
 #include "vantrel/sriov/nparCache.h"
 #include "vantrel/support/hostFacts.h"
 #include "vantrel/support/installLog.h"
 #include "vantrel/support/program.h"
 #include "vantrel/teaming/driverInfo.h"
+#include "vantrel/teaming/drivers/parameterUtility.h"
 #include "vantrel/teaming/linkAggregation.h"
+#include "vantrel/teaming/savedStateView.h"
 #include "vantrel/teaming/teamTable.h"
 
 #include <cstdio>

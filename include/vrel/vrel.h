@@ -15,6 +15,7 @@
 #define VREL_H
 
 #include "vrel/diagnostics.h"
+#include "vrel/drivers.h"
 #include "vrel/flash.h"
 #include "vrel/frame.h"
 #include "vrel/information.h"

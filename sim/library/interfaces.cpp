@@ -1,5 +1,6 @@
 // The host's interfaces, their place on the PCI bus and their IP addresses.
 #include "sim/library/call.h"
+#include "sim/library/subjects.h"
 
 using namespace sim;
 
@@ -25,36 +26,27 @@ IpAddress addressFrom(const Node& place, const std::string& text)
     return *address;
 }
 
-// Every interface has a network of its own: 10.adapter.port.0 for a port, 10.0.IfIndex.0 for any other.
 void handOutAddresses(const Interface& owner, IPProperties** result)
 {
     const Node ip = owner.node["ip"];
-    const uint32_t high = owner.port ? owner.port->adapter.index + 1 : 0;
-    const uint32_t low = (owner.port ? owner.port->index + 1 : owner.record.IfIndex) % 256;
-    const std::string ipv4Network = formatNumbers("10.%u.%u.", high, low);
-    const std::string ipv6Network = formatNumbers("fd00:%x:%x::", high, low);
-
-    const auto one = [&](const char* key, const std::string& fallback) {
-        return addressFrom(ip[key], ip.get(key, fallback));
-    };
-    const auto several = [&](const char* key, const Texts& fallback) {
+    const auto several = [&](const char* key, const Texts& list) {
         std::vector<IpAddress> addresses;
-        for (const std::string& text : ip.get(key, fallback))
+        for (const std::string& text : list)
             addresses.push_back(addressFrom(ip[key], text));
         return addresses;
     };
 
-    const bool dhcp = ip.get("dhcp", false);
-    const auto ipv6 = several("ipv6", {ipv6Network + "10"});
-    const auto dhcpServers = several("dhcpServers", dhcp ? Texts{ipv4Network + "2"} : Texts{});
-    const auto dnsServers = several("dnsServers", {"10.0.0.53"});
+    const IpTexts texts = ipTextsOf(owner);
+    const auto ipv6 = several("ipv6", texts.ipv6);
+    const auto dhcpServers = several("dhcpServers", texts.dhcpServers);
+    const auto dnsServers = several("dnsServers", texts.dnsServers);
     IPProperties properties{
         .Valid = 1,
-        .DHCPEnabled = dhcp,
-        .IPv4Address = one("address", ipv4Network + "10"),
-        .IPv4SubnetMask = one("mask", "255.255.255.0"),
-        .IPv4DefaultGateway = one("gateway", ipv4Network + "1"),
-        .IPv6DefaultRouter = one("ipv6Router", ipv6Network + "1"),
+        .DHCPEnabled = texts.dhcp,
+        .IPv4Address = addressFrom(ip["address"], texts.address),
+        .IPv4SubnetMask = addressFrom(ip["mask"], texts.mask),
+        .IPv4DefaultGateway = addressFrom(ip["gateway"], texts.gateway),
+        .IPv6DefaultRouter = addressFrom(ip["ipv6Router"], texts.ipv6Router),
     };
     setText(properties.ScopeId, ip.get("scopeId", std::to_string(owner.record.IfIndex)));
 
@@ -84,6 +76,28 @@ CNA_STATUS answerWithoutAddresses(const Node& owner, IPProperties** result)
 }
 
 } // namespace
+
+// Every interface has a network of its own: 10.adapter.port.0 for a port, 10.0.IfIndex.0 for any other.
+IpTexts sim::ipTextsOf(const Interface& owner)
+{
+    const Node ip = owner.node["ip"];
+    if (ip.isText())
+        return {};
+    const uint32_t high = owner.port ? owner.port->adapter.index + 1 : 0;
+    const uint32_t low = (owner.port ? owner.port->index + 1 : owner.record.IfIndex) % 256;
+    const std::string ipv4Network = formatNumbers("10.%u.%u.", high, low);
+    const std::string ipv6Network = formatNumbers("fd00:%x:%x::", high, low);
+
+    const bool dhcp = ip.get("dhcp", false);
+    return {.dhcp = dhcp,
+            .address = ip.get("address", ipv4Network + "10"),
+            .mask = ip.get("mask", "255.255.255.0"),
+            .gateway = ip.get("gateway", ipv4Network + "1"),
+            .ipv6Router = ip.get("ipv6Router", ipv6Network + "1"),
+            .ipv6 = ip.get("ipv6", Texts{ipv6Network + "10"}),
+            .dhcpServers = ip.get("dhcpServers", dhcp ? Texts{ipv4Network + "2"} : Texts{}),
+            .dnsServers = ip.get("dnsServers", Texts{"10.0.0.53"})};
+}
 
 CNA_STATUS cnaGetInterfaces(InterfaceRecord** list, uint32_t* count)
 {

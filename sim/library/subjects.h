@@ -17,6 +17,14 @@ bool fcoeDriverPresent();
 // flash.cpp
 void fillFlashVersions(const Adapter& adapter, AdapterProperties& properties);
 
+// interfaces.cpp: all empty for an interface without addresses.
+struct IpTexts {
+    bool dhcp = false;
+    std::string address, mask, gateway, ipv6Router;
+    std::vector<std::string> ipv6, dhcpServers, dnsServers;
+};
+IpTexts ipTextsOf(const Interface& owner);
+
 // interfaceTable.cpp
 bool isConverged(const Port& port);
 

@@ -20,12 +20,13 @@ struct State {
     std::string damage;
     bool changed = false;
     uint64_t revision = 0;
+    std::optional<fs::path> folder;
 } state;
 
 fs::path statePath()
 {
     const fs::path chosen = pathFromEnvironment("NETPMXAPI_SIM_STATE");
-    return chosen.empty() ? executableFolder() / "netpmxapi-sim.json" : chosen;
+    return chosen.empty() ? state.folder.value_or(executableFolder()) / "netpmxapi-sim.json" : chosen;
 }
 
 // A file that cannot be read yields no text, and so counts as damaged.
@@ -56,6 +57,11 @@ bool replaceFile(const fs::path& path, const std::string& text)
 }
 
 } // namespace
+
+void keepStateIn(const fs::path& folder)
+{
+    state.folder = folder;
+}
 
 void refreshState()
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 
 #include <nlohmann/json_fwd.hpp>
@@ -15,6 +16,9 @@ extern const char* const kDemoHost;
 struct StateError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// Where the state file lies when NETPMXAPI_SIM_STATE names none, in place of the executable's folder.
+void keepStateIn(const std::filesystem::path& folder);
 
 // Read on first use. Empty while the file is damaged.
 const nlohmann::json& document();

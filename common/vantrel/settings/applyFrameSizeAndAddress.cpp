@@ -2,10 +2,15 @@
 #include "vantrel/settings/portSave.h"
 
 #include "core/appConfig.h"
+#include "core/modes.h"
 #include "core/scoped.h"
 #include "vantrel/adapter/cnaParameters.h"
-#include "vantrel/placeholders.h"
 #include "vantrel/support/addressText.h"
+#include "vantrel/support/prompts.h"
+#include "vantrel/teaming/driverInfo.h"
+#include "vantrel/teaming/interfaceCache.h"
+#include "vantrel/teaming/savedState.h"
+#include "vantrel/teaming/teamDisplay.h"
 
 #include <cstring>
 
@@ -20,25 +25,61 @@ bool frameSizeChanged(const PortRecord& record)
            record.mtu_value != record.mtu_valueAtRefresh;
 }
 
-struct Edits {
-    PortProperties properties;
-    std::uint32_t mtu;
-};
-
-// Runs a teaming operation with its output sent to the trace. Should it reload the port model, the edits that are
-// still to be written survive that.
+// Runs a teaming operation with its output sent to the trace.
 template <typename Operation>
-Status keepingEdits(int instance, const Edits& edits, const Operation& operation)
+auto quietly(const Operation& operation)
 {
-    const ScopeExit restoreEdits{[&] {
-        if (const std::optional<Port> port = findPort(instance)) {
-            port->record.port = edits.properties;
-            port->record.mtu_value = edits.mtu;
-        }
-    }};
     const ScopedValue quiet{apptrace_state.force_trace,
                             apptrace_state.force_trace || !isOn(GenericFlag::ShowNestedTeamingOutput)};
     return operation();
+}
+
+// The port's entry among the members of its team, and all of that team's ports that are ours.
+struct Membership {
+    std::string member;
+    std::vector<int> ports;
+};
+
+std::optional<Membership> membershipOf(int instance)
+{
+    if (!teamTable().empty())
+        quietly(TEAMS_DisplayTeamsList_IMPLEMENTATION);
+    for (const TeamRecord& team : teamTable()) {
+        Membership found;
+        for (const std::string& member : team.members) {
+            const std::optional<int> port = TEAMS_get_port_idx_of_member(member);
+            if (port)
+                found.ports.push_back(*port);
+            if (port == instance)
+                found.member = member;
+        }
+        if (!found.member.empty())
+            return found;
+    }
+    return std::nullopt;
+}
+
+std::string conf_get_team_name_of_port(int instance)
+{
+    const std::optional<Membership> membership = membershipOf(instance);
+    return membership ? TEAMS_get_interface_description(membership->member) : "the";
+}
+
+// The second driver family keeps its teams up during the change, so the user has to agree to it.
+bool teamsAllowFrameSizeChange(int instance)
+{
+    if (!vtdriver_IM_isVTDriverLoaded())
+        return true;
+    TEAMS_RefreshTeams();
+    if (teamTable().empty())
+        return true;
+    if (isInteractive() &&
+        nutils_ProceedQuestion(formatText("Apply this Jumbo Frames (MTU) value on all ports that are part of %s Team?",
+                                          conf_get_team_name_of_port(instance))) == Answer::Yes)
+        return true;
+    printWarning(
+        "Update of the Jumbo Frames (MTU) value has been cancelled. All ports that are part of a team must have the same Jumbo Frames (MTU) value.\n");
+    return false;
 }
 
 // Counts the write, but not the setting: that is one however many ports take it.
@@ -58,10 +99,23 @@ void writeFrameSize(PortSave& save, PortRecord& record, bool asJumboSwitches)
           record.port.JumboFrames.txMaxSize, record.mtu_value);
 }
 
-void update_MTU_for_all_team_members(PortSave& save, const Port& port)
+void update_MTU_for_all_team_members(PortSave& save, const Port& port, const std::optional<Membership>& membership)
 {
+    const bool asJumboSwitches = display_Jumbo_Frames_Config(port.instance);
     ++save.savedCnt;
-    writeFrameSize(save, port.record, display_Jumbo_Frames_Config(port.instance));
+    if (!membership) {
+        writeFrameSize(save, port.record, asJumboSwitches);
+        return;
+    }
+    for (const int instance : membership->ports) {
+        PortRecord& member = findPort(instance)->record;
+        if (asJumboSwitches)
+            member.port.JumboFrames = port.record.port.JumboFrames;
+        else
+            member.mtu_value = port.record.mtu_value;
+        writeFrameSize(save, member, asJumboSwitches);
+    }
+    TEAMS_RefreshTeams();
 }
 
 void writeAddress(PortSave& save, const Port& port)
@@ -76,8 +130,9 @@ void writeAddress(PortSave& save, const Port& port)
 
 void saveFrameSizeAndAddress(PortSave& save)
 {
-    const PortRecord& record = findPort(save.instance)->record;
-    const Edits edits{record.port, record.mtu_value};
+    // The teaming operations below rebuild their own tables and leave the port model alone.
+    const Port port = *findPort(save.instance);
+    const PortRecord& record = port.record;
     const bool applyAddress =
         kAddress.writable(save.support) && (save.saveAll || !sameMac(record.port.MacAddr, record.port_saved.MacAddr));
     const bool applyFrameSize = kAnyJumboFrames.writable(save.support) && (save.saveAll || frameSizeChanged(record)) &&
@@ -85,17 +140,24 @@ void saveFrameSizeAndAddress(PortSave& save)
     if (!applyFrameSize && !applyAddress)
         return;
 
+    // Looked up while the teams still exist.
+    std::optional<Membership> membership;
+    if (applyFrameSize) {
+        TEAMS_reload_stale_teams();
+        membership = membershipOf(save.instance);
+    }
+
+    const ScopedValue current{pglob.currentInstance, save.instance};
     bool teamsSaved = false;
-    const Status removal = keepingEdits(
-        save.instance, edits, [&] { return vtdriver_SAVE_and_REMOVE_VT_upon_LLA_change_by_user(teamsSaved); });
+    const Status removal = quietly([&] { return vtdriver_SAVE_and_REMOVE_VT_upon_LLA_change_by_user(teamsSaved); });
     if (removal != CLI_ERR_CLI_FN_NOT_IMPLEMENTED)
         save.rct += removal;
 
-    if (const std::optional<Port> port = findPort(save.instance); port && applyFrameSize)
-        update_MTU_for_all_team_members(save, *port);
-    if (const std::optional<Port> port = findPort(save.instance); port && applyAddress)
-        writeAddress(save, *port);
+    if (applyFrameSize)
+        update_MTU_for_all_team_members(save, port, membership);
+    if (applyAddress)
+        writeAddress(save, port);
 
     if (removal == CLI_ERR_NONE && teamsSaved)
-        save.rct += keepingEdits(save.instance, edits, vtdriver_RESTORE_VT_upon_LLA_change_by_user);
+        save.rct += quietly(vtdriver_RESTORE_VT_upon_LLA_change_by_user);
 }

@@ -155,19 +155,14 @@ void activate(PortSave& save, const Port& port)
 
 void writeSettings(PortSave& save)
 {
-    runSteps(kBeforeFrameSize, save, findPort(save.instance)->record);
+    const Port port = *findPort(save.instance);
+    runSteps(kBeforeFrameSize, save, port.record);
     saveFrameSizeAndAddress(save);
-
-    const std::optional<Port> port = findPort(save.instance);
-    if (!port) {
-        save.rct += CLI_ERR_CLI_PORTINV;
-        return;
-    }
-    runSteps(kAfterFrameSize, save, port->record);
+    runSteps(kAfterFrameSize, save, port.record);
     if (save.rct == CLI_ERR_NONE && save.cnt_v2 > 0)
-        activate(save, *port);
+        activate(save, port);
     if (save.rct == CLI_ERR_NONE)
-        runSteps(kAfterActivation, save, port->record);
+        runSteps(kAfterActivation, save, port.record);
 }
 
 void report(const PortSave& save)

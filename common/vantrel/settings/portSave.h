@@ -24,5 +24,5 @@ struct PortSave {
     }
 };
 
-// The step for the two settings that teams and VLANs depend on. It may reload the port model.
+// The step for the two settings that teams and VLANs depend on.
 void saveFrameSizeAndAddress(PortSave& save);

@@ -6,6 +6,7 @@
 #include "core/ossimpl.h"
 #include "netpmxapi/deviceIds.h"
 #include "os/console.h"
+#include "os/files.h"
 #include "os/host.h"
 #include "vantrel/support/program.h"
 
@@ -31,6 +32,11 @@ os::WindowsFacts tracedWindowsVersion()
 std::string get_vantrel_path()
 {
     return os::installationDirectory();
+}
+
+std::string installedPath(std::string_view name)
+{
+    return os::joinPath(get_vantrel_path(), name);
 }
 
 std::string nutils_get_working_dir()

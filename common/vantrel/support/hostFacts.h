@@ -11,6 +11,9 @@
 // The installation directory, which is that of the host executable.
 std::string get_vantrel_path();
 
+// The path of a file or folder in it.
+std::string installedPath(std::string_view name);
+
 std::string nutils_get_working_dir();
 std::string nutils_get_hostname();
 

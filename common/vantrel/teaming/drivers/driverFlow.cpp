@@ -1,0 +1,143 @@
+#include "vantrel/teaming/drivers/driverFlow.h"
+
+#include "core/modes.h"
+#include "core/ossimpl.h"
+#include "core/scoped.h"
+#include "framework/appParamTbl.h"
+#include "framework/menuInput.h"
+#include "os/files.h"
+#include "vantrel/adapter/appCNAInterface.h"
+#include "vantrel/adapter/nicCard.h"
+#include "vantrel/support/hostFacts.h"
+#include "vantrel/support/installLog.h"
+#include "vantrel/support/prompts.h"
+#include "vantrel/teaming/driverInfo.h"
+#include "vantrel/teaming/drivers/workFolder.h"
+#include "vantrel/teaming/savedState.h"
+
+namespace {
+
+void printVersion(Format line, const std::optional<DriverVersion>& version)
+{
+    print(line, version ? vtdriver_version_to_text(*version) : "Unable to determine.");
+}
+
+} // namespace
+
+bool DriverUpdate::isDowngrade() const
+{
+    return installed && offered && vtdriver_compare_versions(*offered, *installed) < 0;
+}
+
+std::string DriverUpdate::offeredText() const
+{
+    return vtdriver_version_to_text(offered.value_or(DriverVersion{}));
+}
+
+Status driverAction(Status (*dialogue)())
+{
+    if (CNA_disabled_vlans()) {
+        print("Functionality related to Vlan/Teaming is not available.\n");
+        return pauseAfterOutput(kDriverActionRefused);
+    }
+    const Status status = requireAdministrator();
+    return pauseAfterOutput(status != CLI_ERR_NONE ? status : dialogue());
+}
+
+Status runUpdate(Status (*flow)())
+{
+    if (const Status status = setAndCheckOption(Option::VtDriverForce, "off"); status != CLI_ERR_NONE)
+        return status;
+    const ScopedValue nested{no_prompt_mode, true};
+    return flow();
+}
+
+bool confirmUpdate(const DriverUpdate& update)
+{
+    printVersion(update.family.installedVersion, update.installed);
+    printVersion(update.family.offeredVersion, update.offered);
+    if (nutils_ProceedQuestion(update.family.updateQuestion) != Answer::Yes)
+        return false;
+    if (update.installed && update.offered && vtdriver_compare_versions(*update.offered, *update.installed) == 0)
+        print("Versions are equal.\n");
+    return true;
+}
+
+bool confirmRemoval()
+{
+    return nutils_ProceedQuestion("Proceed with deleting of VLANs/TEAMS and then deleting of VLAN/Teaming driver?") ==
+           Answer::Yes;
+}
+
+Status takeDownForUpdate(const DriverUpdate& update)
+{
+    if (!update.installed) {
+        print(update.family.nothingToSave);
+        print("Skipping removal of team(s)/VLAN(s) since VT driver is not installed.\n");
+        return CLI_ERR_NONE;
+    }
+    rebuildTeamsWhenNested();
+    return saveAndRemoveTeaming({.saved = update.family.stateSaved});
+}
+
+Status takeDownForRemoval()
+{
+    return saveAndRemoveTeaming({.file = kStateFileUponUninstall, .progress = TraceLevel::Debug});
+}
+
+Status reportInstall(const DriverUpdate& update, Status status)
+{
+    if (status == CLI_ERR_NONE)
+        print(update.family.installSucceeded, update.offeredText());
+    else
+        printError(update.family.installFailed, update.offeredText());
+    return status;
+}
+
+Status finishUpdate(bool restore)
+{
+    const Status status = restore ? vtdriver_vtrestore_implementation(installedPath(kStateFile)) : CLI_ERR_NONE;
+    if (status == CLI_ERR_NONE)
+        cleanWipDir();
+    return status;
+}
+
+os::Command installerCommand(const std::string& program, const std::vector<std::string>& arguments)
+{
+    return {.program = program, .arguments = arguments, .workingDirectory = get_vantrel_path()};
+}
+
+Status runInstaller(const os::Command& command, TraceLevel failureLevel)
+{
+    const std::string line = os::commandLine(command);
+    trace("About to execute: %s in dir: %s\n", line, command.workingDirectory);
+    const Status status =
+        os::pathExists(command.program) ? executeCommand(command, installLogPath()).status : CLI_ERR_CLI_FILE_NOT_FOUND;
+    if (status != CLI_ERR_NONE) {
+        trace("sysRet=%lld\n", status);
+        printAt(failureLevel, kUnableToExecute, line);
+    }
+    return status;
+}
+
+bool pollEachSecond(int seconds, const std::function<bool()>& reached)
+{
+    int waited = 0;
+    for (; waited < seconds; ++waited) {
+        trace("Waiting 1 sec loop idx: %lld\n", waited);
+        OSSSleep(1);
+        if (reached())
+            break;
+    }
+    trace("Out of the loop:  loop idx: %lld\n", waited);
+    return waited < seconds;
+}
+
+void concludeInstallerRun(bool sayDone)
+{
+    vtdriver_isVTDriverInstalled(true);
+    if (sayDone)
+        print("Done.\n");
+    log_install_date_time();
+    nutils_set_console_title();
+}

@@ -1,0 +1,71 @@
+// The steps that installing and removing the two driver families have in common.
+#pragma once
+
+#include "core/appTrace.h"
+#include "os/process.h"
+#include "vantrel/support/versions.h"
+
+#include <functional>
+
+// The answer of a driver action that may not run, or may not ask what it needs to know.
+constexpr Status kDriverActionRefused = static_cast<Status>(-1);
+
+constexpr Format kUnableToExecute = "Unable to execute %s\n";
+constexpr Format kStillInstalled = "Failed to uninstall the driver. Please try again or use a different method.\n";
+
+// How the flows speak of a family. Each format but the two about saving takes a version.
+struct DriverFamily {
+    Format installedVersion;
+    Format offeredVersion;
+    std::string_view updateQuestion;
+    Format aboutToInstall;
+    Format stateSaved;
+    Format nothingToSave;
+    Format installSucceeded;
+    Format installFailed;
+};
+
+// Nothing stands for a version that cannot be determined.
+struct DriverUpdate {
+    const DriverFamily& family;
+    std::optional<DriverVersion> installed;
+    std::optional<DriverVersion> offered;
+
+    bool isDowngrade() const;
+    std::string offeredText() const;
+};
+
+// The frame of a menu action: refuses when teaming is switched off or the user is no administrator, and pauses.
+Status driverAction(Status (*dialogue)());
+
+// Runs an update whose source is settled. Only its own confirmation still prompts.
+Status runUpdate(Status (*flow)());
+
+// Shows both versions and asks.
+bool confirmUpdate(const DriverUpdate& update);
+bool confirmRemoval();
+
+// Saves and removes the teams and VLANs when there is a driver to replace.
+Status takeDownForUpdate(const DriverUpdate& update);
+
+// The same, without progress messages and into a file of its own.
+Status takeDownForRemoval();
+
+// Says how the install went, and hands the status on.
+Status reportInstall(const DriverUpdate& update, Status status);
+
+// A failed restore keeps the work folder.
+Status finishUpdate(bool restore);
+
+// A command that runs in the installation directory.
+os::Command installerCommand(const std::string& program, const std::vector<std::string>& arguments);
+
+// Fails when the tool is not there or does not start. Whether it did its work shows only in the driver's state and in
+// the install log, which takes its output.
+Status runInstaller(const os::Command& command, TraceLevel failureLevel);
+
+// Waits a second before each look. True as soon as `reached` is.
+bool pollEachSecond(int seconds, const std::function<bool()>& reached);
+
+// Reads the driver's state again, dates the install log and takes the console's title back from the installer.
+void concludeInstallerRun(bool sayDone = true);

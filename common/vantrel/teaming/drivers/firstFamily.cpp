@@ -1,0 +1,129 @@
+#include "vantrel/teaming/drivers/firstFamily.h"
+
+#include "core/modes.h"
+#include "core/scoped.h"
+#include "framework/appParamTbl.h"
+#include "framework/menuInput.h"
+#include "os/files.h"
+#include "vantrel/support/prompts.h"
+#include "vantrel/teaming/driverInfo.h"
+#include "vantrel/teaming/drivers/driverFlow.h"
+#include "vantrel/teaming/drivers/firstFamilyInstaller.h"
+#include "vantrel/teaming/drivers/packages.h"
+
+namespace {
+
+constexpr std::size_t kLongestSourceName = 256;
+
+constexpr DriverFamily kFamily{
+    .installedVersion = "Installed vt driver version      : %s\n",
+    .offeredVersion = "To be installed vt driver version: %s\n",
+    .updateQuestion = "Proceed with installation/update of VLAN/Teaming driver?",
+    .aboutToInstall = "About to install vt driver: %s\n",
+    .stateSaved = "Done with saving teaming/Vlan current state.\n",
+    .nothingToSave = "Skipping the saving of team(s)/VLAN(s) since VT driver is not installed.\n",
+    .installSucceeded = "Successfully installed vt driver: %s\n",
+    .installFailed = "Failed to install vt driver: %s\n",
+};
+
+// What the dialogue last put into "-VTDRIVERFILE". Any other value there came from a command line, and stays.
+std::optional<std::string> typedSource;
+
+void forgetTypedSource()
+{
+    if (optionText(Option::VtDriverFile) == std::exchange(typedSource, std::nullopt))
+        clearOption(Option::VtDriverFile);
+}
+
+// An empty answer keeps the source that was named before.
+Status askForSource()
+{
+    if (!isInteractive())
+        return kDriverActionRefused;
+    print("Enter zip file : ");
+    const std::optional<std::string> answer = menu_readLine(kLongestSourceName);
+    if (!answer)
+        return CLI_ERR_CLI_INV;
+
+    if (answer->empty()) {
+        if (!optionText(Option::VtDriverFile).value_or("").empty())
+            return CLI_ERR_NONE;
+        printError("No file was specified.\n");
+        return kDriverActionRefused;
+    }
+    typedSource = os::nativePath(*answer);
+    const Status status = setAndCheckOption(Option::VtDriverFile, *typedSource);
+    if (status != CLI_ERR_NONE)
+        forgetTypedSource();
+    return status;
+}
+
+Status vtdriver_update_vtdriver()
+{
+    const DriverPackage package = firstFamilyPackage();
+    const DriverUpdate update{kFamily, vtdriver_get_installed_vtdriver_version(), package.version};
+    if (!confirmUpdate(update))
+        return CLI_ERR_NONE;
+    print(kFamily.aboutToInstall, update.offeredText());
+
+    // An install is judged by its version, so without one it would fail after everything had been taken down.
+    if (!package.version)
+        return reportInstall(update, kFailed);
+    if (const Status status = takeDownForUpdate(update); status != CLI_ERR_NONE)
+        return status;
+    vtdriver_uninstall_vtdriver();
+
+    print("About to install the driver.\n");
+    const Status status = reportInstall(update, vtdriver_install_new_vtdriver(package.folder, *package.version));
+    return status != CLI_ERR_NONE ? status : finishUpdate(update.installed.has_value());
+}
+
+Status vtdriver_install_update_interactive()
+{
+    if (const Status status = vtdriver_check_first_family_allowed(); status != CLI_ERR_NONE)
+        return status;
+    switch (
+        nutils_ProceedQuestion_NO_default_with_Cancel("Do you want to use external source for VLAN/Teaming driver?")) {
+    case Answer::Cancel:
+        return CLI_ERR_NONE;
+    case Answer::Yes:
+        if (const Status status = askForSource(); status != CLI_ERR_NONE)
+            return status;
+        break;
+    case Answer::No:
+        forgetTypedSource();
+        break;
+    }
+    return runUpdate(vtdriver_update_vtdriver);
+}
+
+Status vtdriver_uninstall_all()
+{
+    const ScopedValue nested{no_prompt_mode, true};
+    if (vtdriver_isVLANTeamingAvailable(false) && takeDownForRemoval() != CLI_ERR_NONE)
+        return kFailed;
+    vtdriver_uninstall_vtdriver();
+    if (!vtdriver_isVTDriverInstalled(true))
+        return CLI_ERR_NONE;
+    printError(kStillInstalled);
+    return kFailed;
+}
+
+Status vtdriver_uninstall_interactive()
+{
+    if (const Status status = vtdriver_check_first_family_allowed(); status != CLI_ERR_NONE)
+        return status;
+    return confirmRemoval() ? vtdriver_uninstall_all() : CLI_ERR_NONE;
+}
+
+} // namespace
+
+Status vtdriver_InstallUpdateVTDriverAllAdaptersInteractive()
+{
+    return driverAction(vtdriver_install_update_interactive);
+}
+
+Status vtdriver_UninstallVTDriverAllAdaptersInteractive()
+{
+    return driverAction(vtdriver_uninstall_interactive);
+}

@@ -1,0 +1,158 @@
+#include "vantrel/teaming/drivers/firstFamilyInstaller.h"
+
+#include "core/ossimpl.h"
+#include "os/files.h"
+#include "os/folders.h"
+#include "vantrel/support/appReturn.h"
+#include "vantrel/support/hostFacts.h"
+#include "vantrel/support/installLog.h"
+#include "vantrel/teaming/driverInfo.h"
+#include "vantrel/teaming/drivers/driverFlow.h"
+#include "vantrel/teaming/drivers/packageFiles.h"
+#include "vantrel/teaming/drivers/packages.h"
+
+namespace {
+
+constexpr std::string_view kInstaller = "mvvt.exe";
+constexpr std::string_view kFilePrefix = "mvvt";
+constexpr std::string_view kFilePattern = "mvvt*.*";
+constexpr int kInstallSeconds = 6;
+constexpr int kUninstallSeconds = 31;
+constexpr int kUninstallAttempts = 2;
+
+constexpr Format kUnableToCopy = "Unable to copy file %s to %s\n";
+
+std::string installedFile(std::string_view name)
+{
+    return findInFolder(get_vantrel_path(), name);
+}
+
+bool copyIntoInstallation(const std::string& packageFolder, std::string_view name)
+{
+    const std::string from = findInFolder(packageFolder, name);
+    const std::string to = installedFile(name);
+    const bool copied = copyPackageFile(from, to);
+    appendToInstallLog(formatText(copied ? Format{"Successfully copied file %s to %s\n"} : kUnableToCopy, from, to));
+    return copied;
+}
+
+bool copyInstaller(const std::string& packageFolder)
+{
+    if (copyIntoInstallation(packageFolder, kInstaller) && os::makeExecutable(installedFile(kInstaller)))
+        return true;
+    printError(kUnableToCopy, findInFolder(packageFolder, kInstaller), installedFile(kInstaller));
+    return false;
+}
+
+bool copyDriverFiles(const std::string& packageFolder)
+{
+    const std::vector<std::string> names = namesInFolder(packageFolder, kFilePrefix);
+    bool copied = !names.empty();
+    for (const std::string& name : names)
+        if (!equalsIgnoreCase(name, kInstaller))
+            copied &= copyIntoInstallation(packageFolder, name);
+    if (!copied)
+        printError(kUnableToCopy, os::joinPath(packageFolder, kFilePattern), get_vantrel_path());
+    return copied;
+}
+
+Status checkInstalledVersion(const std::optional<DriverVersion>& installed, const DriverVersion& expected)
+{
+    if (!installed) {
+        trace("Failed to install the driver. Please try again or use a different method.\n");
+        return kFailed;
+    }
+    if (vtdriver_compare_versions(expected, *installed) == 0)
+        return CLI_ERR_NONE;
+    trace(
+        "Failed to install the driver version: %s. Installed version: %s Please try again or use a different method.\n",
+        vtdriver_version_to_text(expected), vtdriver_version_to_text(*installed));
+    return kFailed;
+}
+
+Status copyAndRun(const std::string& packageFolder, const DriverVersion& expected)
+{
+    const bool installerCopied = copyInstaller(packageFolder);
+    const bool filesCopied = copyDriverFiles(packageFolder);
+    OSSSleep(1);
+    const Status ran = runInstaller(installerCommand(installedFile(kInstaller), {"-i"}), TraceLevel::Error);
+    if (ran != CLI_ERR_NONE || !installerCopied || !filesCopied)
+        return kFailed;
+
+    std::optional<DriverVersion> installed;
+    pollEachSecond(kInstallSeconds,
+                   [&] { return (installed = vtdriver_get_installed_vtdriver_version()).has_value(); });
+    return checkInstalledVersion(installed, expected);
+}
+
+// Traced as the command that would do the same. Answers the number of failures, 0 or 1.
+int deleteFiles(const std::string& pattern, std::span<const std::string> paths)
+{
+    const std::string command = formatText("del \"%s\"", pattern);
+    trace("About to execute: %s\n", command);
+    bool deleted = true;
+    for (const std::string& path : paths)
+        deleted &= os::removeFile(path);
+    if (deleted)
+        return 0;
+    trace("sysRet=%lld\n", 1);
+    trace(kUnableToExecute, command);
+    return 1;
+}
+
+int deletePackageCopy()
+{
+    int errors = 0;
+    if (os::pathExists(installedFile(kFirstFamilyInf)) || os::pathExists(installedFile("mvvtidp.inf"))) {
+        std::vector<std::string> paths;
+        for (const std::string& name : namesInFolder(get_vantrel_path(), kFilePrefix))
+            paths.push_back(installedPath(name));
+        errors += deleteFiles(installedPath(kFilePattern), paths);
+    }
+    if (const std::string log = installLogPath(); os::pathExists(log))
+        errors += deleteFiles(log, {&log, 1});
+    return errors;
+}
+
+// Answers the number of failures.
+int uninstall()
+{
+    const os::Command command = installerCommand(installedFile(kInstaller), {"-u"});
+    Status ran = CLI_ERR_NONE;
+    for (int attempt = 0; attempt < kUninstallAttempts; ++attempt) {
+        ran = runInstaller(command, TraceLevel::Debug);
+        if (ran != CLI_ERR_NONE)
+            continue;
+        if (pollEachSecond(kUninstallSeconds, [] { return !vtdriver_get_installed_vtdriver_version(); }))
+            return deletePackageCopy();
+        trace(kStillInstalled);
+    }
+    trace("sysRet=%lld\n", ran);
+    trace(kUnableToExecute, os::commandLine(command));
+    return ran == CLI_ERR_NONE ? 2 : 1;
+}
+
+} // namespace
+
+Status vtdriver_install_new_vtdriver(const std::string& packageFolder, const DriverVersion& expected)
+{
+    if (vtdriver_isVTDriverInstalled(false)) {
+        trace("The driver is present already.\n");
+        nutils_set_console_title();
+        return checkInstalledVersion(vtdriver_get_installed_vtdriver_version(), expected);
+    }
+    trace("Did not find file CNA_MVVT_FILE");
+    log_install_date_time();
+    print("Installing VLAN and Teaming drivers ... ");
+    const Status status = copyAndRun(packageFolder, expected);
+    concludeInstallerRun();
+    if (status == CLI_ERR_NONE)
+        trace("Successfully pre-installed files\n");
+    return status;
+}
+
+void vtdriver_uninstall_vtdriver()
+{
+    if (const int errors = uninstall(); errors != 0)
+        trace("Ignoring return code rc=%lld for vtdriver uninstall (%s).\n", errors, cliret_getDescription(errors));
+}

@@ -1,0 +1,131 @@
+#include "vantrel/teaming/drivers/secondFamily.h"
+
+#include "core/modes.h"
+#include "core/scoped.h"
+#include "vantrel/support/prompts.h"
+#include "vantrel/teaming/driverInfo.h"
+#include "vantrel/teaming/drivers/driverFlow.h"
+#include "vantrel/teaming/drivers/packages.h"
+#include "vantrel/teaming/drivers/secondFamilySetup.h"
+#include "vantrel/teaming/teamTable.h"
+
+namespace {
+
+constexpr DriverFamily kFamily{
+    .installedVersion = "Installed IM vt driver version      : %s\n",
+    .offeredVersion = "To be installed IM vt driver version: %s\n",
+    .updateQuestion = "Proceed with installation/update of IM VLAN/Teaming driver?",
+    .aboutToInstall = "About to install IM vt driver: %s\n",
+    .stateSaved = "Done with saving Teaming/Vlan current state.\n",
+    .nothingToSave = "Skipping the saving of team(s)/VLAN(s) since IM VT driver is not installed.\n",
+    .installSucceeded = "Successfully installed IM vt driver: %s\n",
+    .installFailed = "Failed to install IM vt driver: %s\n",
+};
+
+DriverUpdate packagedUpdate()
+{
+    return {kFamily, vtdriver_IM_get_installed_vtdriver_version(), secondFamilyPackage().version};
+}
+
+// The teams stay when the tool that would remove the driver is missing.
+SetupResult makeRoomFor(const DriverUpdate& update)
+{
+    Status status = update.installed ? requireSetupTool() : CLI_ERR_NONE;
+    if (status == CLI_ERR_NONE)
+        status = takeDownForUpdate(update);
+    if (status != CLI_ERR_NONE || !update.installed)
+        return {.status = status};
+
+    const SetupResult removal = vtdriver_IM_uninstall_vtdriver();
+    if (removal.status != CLI_ERR_NONE)
+        printError("Problems with uninstallation of the driver.\n");
+    if (removal.rebootRequired)
+        print("Since reboot is required you need to \"Update VLAN/Teaming Driver\" after the reboot.\n");
+    return removal;
+}
+
+Status vtdriver_IM_update_vtdriver()
+{
+    const DriverUpdate update = packagedUpdate();
+    if (!confirmUpdate(update))
+        return CLI_ERR_NONE;
+    if (update.isDowngrade()) {
+        printError("Newer version already installed. Cannot downgrade vt driver.\n");
+        return kFailed;
+    }
+    print(kFamily.aboutToInstall, update.offeredText());
+
+    const SetupResult removal = makeRoomFor(update);
+    if (removal.status != CLI_ERR_NONE)
+        return removal.status;
+    if (removal.rebootRequired)
+        return finishUpdate(false);
+
+    print("About to install the driver.\n");
+    const SetupResult install = installSecondFamily();
+    if (reportInstall(update, install.status) != CLI_ERR_NONE)
+        return install.status;
+    if (install.rebootRequired) {
+        print("If you wish to restore Vlan/Teaming\n");
+        print("Use option \"Restore VLAN & Teaming Configuration\" after reboot.\n");
+    }
+    return finishUpdate(update.installed && !install.rebootRequired);
+}
+
+Status vtdriver_IM_install_update_interactive()
+{
+    const Answer external = nutils_ProceedQuestion_NO_default_with_Cancel(
+        "Do you want to use external source for VLAN/Teaming (IM) driver?");
+    if (external == Answer::Yes) {
+        print("This option is not available yet.\n");
+        return kFailed;
+    }
+    return external == Answer::No ? runUpdate(vtdriver_IM_update_vtdriver) : CLI_ERR_NONE;
+}
+
+Status removeTeamsAndDriver()
+{
+    Status status = requireSetupTool();
+    if (status == CLI_ERR_NONE && vtdriver_IM_isVTDriverLoaded()) {
+        status = TEAMS_reload_teams(false);
+        if (status == CLI_ERR_NONE)
+            status = takeDownForRemoval();
+    }
+    return status != CLI_ERR_NONE ? status : vtdriver_IM_uninstall_vtdriver().status;
+}
+
+Status vtdriver_IM_uninstall_all()
+{
+    const ScopedValue nested{no_prompt_mode, true};
+    if (packagedUpdate().isDowngrade()) {
+        printError("Newer version of vt driver installed. Cannot uninstall newer version.\n");
+        return kFailed;
+    }
+    if (removeTeamsAndDriver() != CLI_ERR_NONE) {
+        printError("Failed to un-installation IM drivers.\n");
+        return kFailed;
+    }
+    print("Successfull Un-installation of IM drivers.\n");
+    return CLI_ERR_NONE;
+}
+
+Status vtdriver_IM_uninstall_interactive()
+{
+    if (!confirmRemoval())
+        return CLI_ERR_NONE;
+    const Status status = vtdriver_IM_uninstall_all();
+    vtdriver_IM_isVTDriverLoaded(); // brings the library's cached answer up to date
+    return status;
+}
+
+} // namespace
+
+Status vtdriver_IM_InstallUpdateVTDriverAllAdaptersInteractive()
+{
+    return driverAction(vtdriver_IM_install_update_interactive);
+}
+
+Status vtdriver_IM_UninstallVTDriverAllAdaptersInteractive()
+{
+    return driverAction(vtdriver_IM_uninstall_interactive);
+}

@@ -2,6 +2,7 @@
 // what a command has left in CnaParams.
 #pragma once
 
+#include "framework/menuInput.h"
 #include "vantrel/adapter/upcalls.h"
 #include "vantrel/settings/cnaParams.h"
 #include "vantrel/support/numberLists.h"

@@ -119,3 +119,27 @@ scenario_installs_a_teaming_driver_and_finds_its_old_inf_file() {
     shows "Successfully installed IM vt driver: 02.02.00.04"
     test "$(grep -c 'LoadLibrary .*DIFxAPI.dll failed' out)" = 1
 }
+
+# The setup tool runs as a child process, SetupAPI picks the old INF, and Wine's own DIFx plays the maker's.
+scenario_updates_the_teaming_driver() {
+    local store=$WINEPREFIX/drive_c/windows/inf inf=drivers/win2k8/x64/driver/zyepodx64.inf
+    echo '{"adapters": [{"ports": [{"vlans": [{"id": 30}]}]}]}' >netpmxapi-sim.json
+    echo 'van.trel.trace.param.vantrel.mask.1.bit.4 = ALL-1' >vantrel.cfg
+    sed 's/2\.2\.0\.4/1.0.0.1/' $inf >"$store/oem901.inf"
+    sed 's/2\.2\.0\.4/1.0.0.1/; s/ZyEpod//' $inf >"$store/oem902.inf"
+    mkdir -p difxapi/amd64
+    cp "$WINEPREFIX/drive_c/windows/system32/difxapi.dll" difxapi/amd64/DIFxAPI.dll
+
+    vantrel 0 -updaate_imvtdriver
+    shows "Successfully installed IM vt driver: 02.02.00.04"
+    shows '"id": 30' netpmxapi-sim.json
+    test ! -e "$store/oem901.inf"
+    rm "$store/oem902.inf"
+}
+
+scenario_unpacks_a_driver_archive() {
+    zip -qr package.zip VlanTeaming/6_64
+    vantrel 190 -update_imvtdriver package.zip
+    vantrel 190 -update_imvtdriver package.zip
+    cmp wip/mvvt.exe VlanTeaming/6_64/mvvt.exe
+}

@@ -3,7 +3,6 @@
 #include "core/appTrace.h"
 #include "vantrel/support/addressText.h"
 #include "vantrel/support/numberLists.h"
-#include "vantrel/support/textLines.h"
 
 #include <algorithm>
 #include <limits>
@@ -20,7 +19,10 @@ constexpr Format kNoVlanField = "Unable to fetch vlan ids index from line: %s\n"
 
 // One line, without its line end.
 struct Line {
-    explicit Line(std::string_view whole) : text(whole.substr(0, whole.find('\n'))), fields(splitTokens(text, "|")) {}
+    explicit Line(std::string_view whole)
+        : text(whole.substr(0, whole.find_first_of("\r\n"))), fields(splitTokens(text, "|"))
+    {
+    }
 
     std::string_view tag() const { return text.substr(0, kTagLength); }
 
@@ -282,9 +284,8 @@ Status vtcfg_parse_vtinfo(std::span<const Line> lines, std::string_view path, Vt
 
 Status vtcfg_read_vtinfo(std::string_view text, std::string_view path, VtCfgStorage& storage)
 {
-    const std::vector<std::string> pieces = textLinesOf(text, kMaxLineLength);
     std::vector<Line> lines;
-    for (const std::string& piece : pieces)
+    for (const std::string_view piece : splitLines(text, kMaxLineLength))
         if (!piece.starts_with('#'))
             lines.emplace_back(piece);
 

@@ -3,7 +3,6 @@
 #include "core/appTrace.h"
 #include "os/files.h"
 #include "os/folders.h"
-#include "vantrel/support/textLines.h"
 
 namespace {
 
@@ -44,7 +43,7 @@ bool copyPackageFile(const std::string& from, const std::string& to)
 
 std::optional<DriverVersion> driverVersionInText(std::string_view infText)
 {
-    for (const std::string& line : textLinesOf(infText, kMaxInfLineLength)) {
+    for (const std::string_view line : splitLines(infText, kMaxInfLineLength)) {
         if (toUpper(line).find("DRIVERVER") == std::string::npos)
             continue;
         const std::size_t comma = line.find(',');

@@ -6,13 +6,10 @@
 #include "vantrel/adapter/discovery.h"
 #include "vantrel/support/hostFacts.h"
 #include "vantrel/support/installLog.h"
-#include "vantrel/support/textLines.h"
 #include "vantrel/teaming/driverInfo.h"
 #include "vantrel/teaming/drivers/driverFlow.h"
 #include "vantrel/teaming/drivers/oldInfFiles.h"
 #include "vantrel/teaming/drivers/packages.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -36,13 +33,9 @@ constexpr Format kRebootAfterUninstall = "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!
                                          "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!\n";
 
 struct InstallLog {
-    std::vector<std::string> lines;
+    std::string text;
 
-    bool mentions(std::string_view text) const
-    {
-        return std::ranges::any_of(lines,
-                                   [&](const std::string& line) { return line.find(text) != std::string::npos; });
-    }
+    bool mentions(std::string_view words) const { return text.find(words) != std::string::npos; }
 
     bool reportsError() const { return mentions("ERROR"); }
 
@@ -55,7 +48,7 @@ struct InstallLog {
 
     void show() const
     {
-        for (const std::string& line : lines)
+        for (const std::string_view line : splitLines(text, kMaxLogLineLength))
             print("%s> %s", nutils_basename(installLogPath()), line);
     }
 };
@@ -63,8 +56,10 @@ struct InstallLog {
 std::optional<InstallLog> vtdriver_check_install_log()
 {
     OSSSleep(1);
-    if (const std::optional<std::string> text = os::readFile(installLogPath()))
-        return InstallLog{textLinesOf(*text, kMaxLogLineLength)};
+    if (std::optional<std::string> text = os::readFile(installLogPath())) {
+        std::erase(*text, '\r');
+        return InstallLog{*text};
+    }
     trace("Unable to open %s\n", installLogPath());
     return std::nullopt;
 }

@@ -5,10 +5,13 @@
 
 #include <optional>
 
+// How many characters a prompt takes.
+constexpr std::size_t kShortAnswer = 127;
 constexpr std::size_t kLongAnswer = 255;
+constexpr std::size_t kFileNameAnswer = 256;
 
 // One line without its line end, cut to `maxLength` characters; nothing at end of input.
-std::optional<std::string> menu_readLine(std::size_t maxLength = 127);
+std::optional<std::string> menu_readLine(std::size_t maxLength = kShortAnswer);
 
 // "Press the Enter key to continue.", unless the host has switched pausing off.
 void menu_pause();

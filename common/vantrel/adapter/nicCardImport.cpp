@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr std::size_t kMaxFileNameLength = 256;
-
 constexpr Format kInvalidName = "That filename is invalid.\n";
 constexpr Format kNotSaved = "Failed to save this Host info to file %s.\n";
 
@@ -55,8 +53,8 @@ Status portImport_SaveHostToFile()
     print("What is the filename you would like to save this Host to? ");
 
     // One character more than fits, so that a name is refused and not cut into another.
-    const std::string fileName = menu_readLine(kMaxFileNameLength + 1).value_or("");
-    if (!fileName.empty() && fileName.size() <= kMaxFileNameLength)
+    const std::string fileName = menu_readLine(kFileNameAnswer + 1).value_or("");
+    if (!fileName.empty() && fileName.size() <= kFileNameAnswer)
         return pauseAfterOutput(portImport_SaveHost(fileName));
     printError(kInvalidName);
     return pauseAfterOutput(CLI_ERR_CLI_INVFILE);

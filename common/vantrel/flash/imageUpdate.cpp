@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr std::size_t kMaxTypedNameLength = 256;
 constexpr int kMaxAttempts = 100;
 
 enum class Activation { Reset, Reboot, Cancelled };
@@ -30,7 +29,7 @@ int configuredAttempts()
 std::optional<std::string> askForImageName(int instance)
 {
     print("Enter a file name or Hit <RETURN> to abort: ");
-    std::optional<std::string> name = menu_readLine(kMaxTypedNameLength);
+    std::optional<std::string> name = menu_readLine(kFileNameAnswer);
     if (!name) {
         print("\n");
         printError("Unable to read filename from user.\n");

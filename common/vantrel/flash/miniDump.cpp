@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr std::size_t kMaxTypedNameLength = 256;
 constexpr std::uint64_t kMaxDumpSize = 1'000'000'000;
 
 void tracePhysicalMac(const Port& port)
@@ -54,7 +53,7 @@ Status dumpFromAdapter(std::uint32_t adapterIndex, const std::string& path, bool
 Status askAndDump(std::uint32_t adapterIndex)
 {
     print("Enter file name for FW Mini Dump: ");
-    const std::optional<std::string> path = menu_readLine(kMaxTypedNameLength);
+    const std::optional<std::string> path = menu_readLine(kFileNameAnswer);
     if (!path)
         return CLI_ERR_CLI_INV;
     if (path->empty())

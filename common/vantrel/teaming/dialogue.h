@@ -10,7 +10,6 @@
 
 constexpr std::string_view kNoTeams = "*** No Teams available ***";
 constexpr std::string_view kValuesOutOfRange = "One or more values out of range.\n";
-constexpr std::size_t kShortAnswer = 127;
 
 // What the driver needs to create or remove an interface.
 constexpr std::uint32_t kDriverSeconds = 30;

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr std::size_t kLongestFileName = 256;
-
 // The two forms of the dialogues. The names are of files in the installation directory.
 struct FileForm {
     std::string_view reserved;
@@ -34,7 +32,7 @@ std::optional<std::string> askForFile(const FileForm& form, bool offersUsual)
         print("Enter file name (or ENTER for %s) : ", form.usual);
     else
         print("Enter file name : ");
-    const std::optional<std::string> answer = menu_readLine(kLongestFileName);
+    const std::optional<std::string> answer = menu_readLine(kFileNameAnswer);
     if (!answer)
         return std::nullopt;
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr std::size_t kLongestSourceName = 256;
-
 constexpr DriverFamily kFamily{
     .installedVersion = "Installed vt driver version      : %s\n",
     .offeredVersion = "To be installed vt driver version: %s\n",
@@ -43,7 +41,7 @@ Status askForSource()
     if (!isInteractive())
         return kDriverActionRefused;
     print("Enter zip file : ");
-    const std::optional<std::string> answer = menu_readLine(kLongestSourceName);
+    const std::optional<std::string> answer = menu_readLine(kFileNameAnswer);
     if (!answer)
         return CLI_ERR_CLI_INV;
 

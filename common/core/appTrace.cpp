@@ -108,8 +108,12 @@ void writeToConsole(const Line& line)
         return;
     }
 
+    // In the quiet tool modes standard output belongs to the XML report, and to the few messages that stand in for
+    // one that cannot be written; whatever the configuration lets through of the trace goes beside it.
     const bool buffered = cfg.van_trel_trace_output_buffered.value;
-    std::FILE* const stream = line.level == TraceLevel::Error && !buffered ? stderr : stdout;
+    const bool traced = isQuietToolMode() && line.level != TraceLevel::User;
+    const bool toErrorStream = (line.level == TraceLevel::Error && !buffered) || traced;
+    std::FILE* const stream = toErrorStream ? stderr : stdout;
     const std::string text = compose(line, withPrefix, kSourceSuffix);
     std::fwrite(text.data(), 1, text.size(), stream);
     if (!buffered)

@@ -152,8 +152,7 @@ constexpr CommandRow kCommands[] = {
     {.key = "-config_restore",
      .name = "cl2_config_restore",
      .params = fileToRead,
-     .handler = conf_config_restore_implementation,
-     .changes = alwaysChanges},
+     .handler = conf_config_restore_implementation},
     {.key = "-vtcfgview", .name = "cl2_vtcfgview", .params = viewStateFile, .handler = noAction},
     {.key = "-test1", .name = "cl2_test1", .params = saveAndDumpTestFile, .handler = noAction},
 };

@@ -56,8 +56,44 @@ protected:
         host.set("/teams/0", R"({"name": "blue", "mode": 8, "vlans": [{"id": 10}], "members": )" +
                                  jsonList({portInterface(4, 1), portInterface(4, 2)}) + "}");
         host.set("/adapters/0/ports/0/vlans", R"([{"id": 20}])");
-        fs::remove(path("vtstate.cfg"));
-        fs::remove(path("vtstate.upon.uninstall.cfg"));
+        for (const std::string file : {"vtstate.cfg", "vtstate.upon.uninstall.cfg"}) {
+            fs::remove(path(file));
+            fs::remove(path(file + ".unrestored"));
+        }
+    }
+
+    // A stage of an update that fails, and the status of the update.
+    struct BrokenStage {
+        std::string stage;
+        std::function<void()> breakIt;
+        VrelStatus status;
+    };
+
+    std::vector<BrokenStage> brokenUpdates() const
+    {
+        return {
+            {"VLAN removal", [&] { host.fail("cnaSetVLANIDList", 14); }, 102},
+            {"team removal", [&] { host.fail("cnaDeleteTeam", 14); }, 102},
+            {"uninstall fails", [&] { setDriver("uninstall", R"("fail")"); }, 1},
+            {"uninstall does nothing", [&] { setDriver("uninstall", R"("nothing")"); }, 1},
+            {"install fails", [&] { setDriver("install", R"("fail")"); }, 1},
+            {"install does nothing", [&] { setDriver("install", R"("nothing")"); }, 1},
+            {"restore", [&] { host.fail("cnaRestoreConfigFromFile", 14); }, 102},
+        };
+    }
+
+    void mendDriver() const
+    {
+        host.clearFaults();
+        setDriver("install", R"("")");
+        setDriver("uninstall", R"("")");
+    }
+
+    // What a failed run leaves, or a user who deletes them on purpose.
+    void dropTeamsAndVlans() const
+    {
+        host.set("/teams", "[]");
+        host.set("/adapters/0/ports/0/vlans", "[]");
     }
 
     void setDriver(const std::string& key, const std::string& json) const
@@ -157,37 +193,51 @@ TEST_P(EitherDriverFamily, IsRemovedAndInstalledAfreshAndTheOldStateCanBeRestore
 
 TEST_P(EitherDriverFamily, AFailedStageFailsTheUpdateAndLeavesAStateThatRestores)
 {
-    const struct {
-        std::string stage;
-        std::function<void()> breakIt;
-        VrelStatus status;
-    } cases[] = {
-        {"VLAN removal", [&] { host.fail("cnaSetVLANIDList", 14); }, 102},
-        {"team removal", [&] { host.fail("cnaDeleteTeam", 14); }, 102},
-        {"uninstall fails", [&] { setDriver("uninstall", R"("fail")"); }, 1},
-        {"uninstall does nothing", [&] { setDriver("uninstall", R"("nothing")"); }, 1},
-        {"install fails", [&] { setDriver("install", R"("fail")"); }, 1},
-        {"install does nothing", [&] { setDriver("install", R"("nothing")"); }, 1},
-        {"restore", [&] { host.fail("cnaRestoreConfigFromFile", 14); }, 102},
-    };
-    for (const auto& [stage, breakIt, status] : cases) {
+    for (const auto& [stage, breakIt, status] : brokenUpdates()) {
         SCOPED_TRACE(stage);
         setUpHost();
         breakIt();
         const Outcome outcome = dialogue(family.update, kPackaged, status);
         EXPECT_THAT(outcome.out, Not(HasSubstr("Successfully restored")));
         EXPECT_EQ(occurrences(outcome.out, "Successfully installed"), stage == "restore" ? 1 : 0);
+        EXPECT_TRUE(exists("vtstate.cfg.unrestored"));
 
         host.clearFaults();
-        host.set("/teams", "[]");
-        host.set("/adapters/0/ports/0/vlans", "[]");
+        dropTeamsAndVlans();
         setDriver("loaded", "true");
         EXPECT_EQ(run("-vtrestore").status, 0u);
         expectTeamsAndVlans();
+        EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
     }
 }
 
-TEST_P(EitherDriverFamily, ARemovalFailsWhileTheDriverIsStillThere)
+TEST_P(EitherDriverFamily, ARetryBringsBackWhatTheFailedUpdateTookDown)
+{
+    for (const auto& [stage, breakIt, status] : brokenUpdates()) {
+        SCOPED_TRACE(stage);
+        setUpHost();
+        breakIt();
+        dialogue(family.update, kPackaged, status);
+        const std::string saved = readFile("vtstate.cfg");
+
+        mendDriver();
+        const Outcome retry = dialogue(family.update, kPackaged);
+        EXPECT_THAT(retry.out, HasSubstr("Successfully restored TEAMs/VLANs\n"));
+        EXPECT_THAT(retry.callsTo("cnaSaveConfigToFile"), IsEmpty());
+        EXPECT_EQ(driver("version"), family.packagedVersion);
+        expectTeamsAndVlans();
+        EXPECT_EQ(readFile("vtstate.cfg"), saved);
+        EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
+    }
+
+    // Restored once, the state is the host's own again: what its user deletes stays deleted.
+    dropTeamsAndVlans();
+    const Outcome update = dialogue(family.update, kPackaged);
+    EXPECT_THAT(update.callsTo("cnaSaveConfigToFile"), SizeIs(1));
+    expectNoTeamsOrVlans();
+}
+
+TEST_P(EitherDriverFamily, ARemovalFailsWhileTheDriverIsStillThereAndItsRetryKeepsWhatItSaved)
 {
     const std::function<void()> faults[] = {[&] { host.fail("cnaSetVLANIDList", 14); },
                                             [&] { host.fail("cnaDeleteTeam", 14); },
@@ -197,7 +247,19 @@ TEST_P(EitherDriverFamily, ARemovalFailsWhileTheDriverIsStillThere)
         breakIt();
         dialogue(family.remove, "y\n", 1);
         EXPECT_EQ(driver("loaded"), "true");
-        EXPECT_THAT(readFile("vtstate.upon.uninstall.cfg"), HasSubstr("blue"));
+        const std::string saved = readFile("vtstate.upon.uninstall.cfg");
+        EXPECT_THAT(saved, HasSubstr("blue"));
+
+        mendDriver();
+        EXPECT_THAT(dialogue(family.remove, "y\n").out, HasSubstr("Not saving over"));
+        EXPECT_EQ(driver("loaded"), "false");
+        EXPECT_EQ(readFile("vtstate.upon.uninstall.cfg"), saved);
+
+        dialogue(family.update, kPackaged);
+        expectNoTeamsOrVlans();
+        EXPECT_EQ(run("-vtrestore vtstate.upon.uninstall.cfg").status, 0u);
+        expectTeamsAndVlans();
+        EXPECT_FALSE(exists("vtstate.upon.uninstall.cfg.unrestored"));
     }
 }
 

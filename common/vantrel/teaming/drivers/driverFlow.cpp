@@ -95,9 +95,11 @@ Status reportInstall(const DriverUpdate& update, Status status)
     return status;
 }
 
-Status finishUpdate(bool restore)
+Status finishUpdate(bool mayRestore)
 {
-    const Status status = restore ? vtdriver_vtrestore_implementation(installedPath(kStateFile)) : CLI_ERR_NONE;
+    const std::string saved = installedPath(kStateFile);
+    const bool restore = mayRestore && hasUnrestoredState(saved);
+    const Status status = restore ? vtdriver_vtrestore_implementation(saved) : CLI_ERR_NONE;
     if (status == CLI_ERR_NONE)
         cleanWipDir();
     return status;

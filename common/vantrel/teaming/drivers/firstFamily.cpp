@@ -75,7 +75,7 @@ Status vtdriver_update_vtdriver()
 
     print("About to install the driver.\n");
     const Status status = reportInstall(update, vtdriver_install_new_vtdriver(package.folder, *package.version));
-    return status != CLI_ERR_NONE ? status : finishUpdate(update.installed.has_value());
+    return status != CLI_ERR_NONE ? status : finishUpdate();
 }
 
 Status vtdriver_install_update_interactive()

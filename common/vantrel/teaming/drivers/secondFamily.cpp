@@ -78,7 +78,7 @@ Status vtdriver_IM_update_vtdriver()
         print("If you wish to restore Vlan/Teaming\n");
         print("Use option \"Restore VLAN & Teaming Configuration\" after reboot.\n");
     }
-    return finishUpdate(update.installed && !install.rebootRequired);
+    return finishUpdate(!install.rebootRequired);
 }
 
 Status vtdriver_IM_install_update_interactive()

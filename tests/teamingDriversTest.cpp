@@ -18,14 +18,25 @@ struct Family {
     VrelStatus (*update)();
     VrelStatus (*remove)();
     std::string packagedVersion;
+    std::string packagedInf; // which tells that version
+    std::string installFailed;
 };
 
-const Family kFirst{"firstFamily", [] { return vrel_InstallUpdatVLANTeamingDriverAllAdaptersInteractive(0); },
-                    [] { return vrel_UninstallVLANAndTeamingDriverAllAdaptersInteractive(0); }, R"("1.5.0.8")"};
-const Family kSecond{"secondFamily", vrel_IM_InstallUpdatVLANTeamingDriverAllAdaptersInteractive,
-                     vrel_IM_UninstallVLANAndTeamingDriverAllAdaptersInteractive, R"("2.2.0.4")"};
-
 const std::string kFirstPackage = "VlanTeaming/6_64";
+
+const Family kFirst{"firstFamily",
+                    [] { return vrel_InstallUpdatVLANTeamingDriverAllAdaptersInteractive(0); },
+                    [] { return vrel_UninstallVLANAndTeamingDriverAllAdaptersInteractive(0); },
+                    R"("1.5.0.8")",
+                    kFirstPackage + "/mvvtidmp.inf",
+                    "Failed to install vt driver: 00.00.00.00"};
+const Family kSecond{"secondFamily",
+                     vrel_IM_InstallUpdatVLANTeamingDriverAllAdaptersInteractive,
+                     vrel_IM_UninstallVLANAndTeamingDriverAllAdaptersInteractive,
+                     R"("2.2.0.4")",
+                     "drivers/win2k8r2/x64/driver/zyepodx64.inf",
+                     "Failed to install IM vt driver: 00.00.00.00"};
+
 const std::string kSetupTool = "drivers/win2k8r2/x64/bin/mvsetup.exe";
 
 class DriverTest : public TeamingTest {
@@ -263,6 +274,16 @@ TEST_P(EitherDriverFamily, ARemovalFailsWhileTheDriverIsStillThereAndItsRetryKee
     }
 }
 
+TEST_P(EitherDriverFamily, AnUnreadablePackagedVersionTouchesNothing)
+{
+    writeFile(family.packagedInf, "[Version]\n");
+    const Outcome outcome = dialogue(family.update, kPackaged, 1);
+    EXPECT_THAT(outcome.err, HasSubstr(family.installFailed));
+    EXPECT_THAT(outcome.out, Not(HasSubstr("About to save")));
+    EXPECT_THAT(outcome.out, Not(HasSubstr("Successfully installed")));
+    expectUntouched();
+}
+
 TEST_P(EitherDriverFamily, NothingIsTouchedWhenDeclinedForbiddenOrNotSaved)
 {
     dialogue(family.update, "c\n");
@@ -308,9 +329,6 @@ TEST_F(FirstDriverFamily, ABadSourceTouchesNothing)
     dialogue(family.update, "y\n", 100);
     EXPECT_THAT(dialogue(family.update, "y\n\n", kRefused).err, HasSubstr("No file was specified.\n"));
     dialogue(family.update, "y\nabsent\ny\n", 110);
-
-    writeFile(kFirstPackage + "/mvvtidmp.inf", "[Version]\n");
-    EXPECT_THAT(dialogue(family.update, kPackaged, 1).err, HasSubstr("Failed to install vt driver"));
     expectUntouched();
 }
 

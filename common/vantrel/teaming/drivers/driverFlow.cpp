@@ -63,6 +63,12 @@ bool confirmUpdate(const DriverUpdate& update)
     return true;
 }
 
+Status announceInstall(const DriverUpdate& update)
+{
+    print(update.family.aboutToInstall, update.offeredText());
+    return update.offered ? CLI_ERR_NONE : reportInstall(update, kFailed);
+}
+
 bool confirmRemoval()
 {
     return nutils_ProceedQuestion("Proceed with deleting of VLANs/TEAMS and then deleting of VLAN/Teaming driver?") ==

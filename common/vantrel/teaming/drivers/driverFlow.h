@@ -44,6 +44,11 @@ Status runUpdate(Status (*flow)());
 
 // Shows both versions and asks.
 bool confirmUpdate(const DriverUpdate& update);
+
+// Names the version to be installed. An install is judged by its version, so without one it would fail after
+// everything had been taken down: it fails here instead.
+Status announceInstall(const DriverUpdate& update);
+
 bool confirmRemoval();
 
 // Saves and removes the teams and VLANs when there is a driver to replace.

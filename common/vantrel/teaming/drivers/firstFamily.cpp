@@ -64,11 +64,8 @@ Status vtdriver_update_vtdriver()
     const DriverUpdate update{kFamily, vtdriver_get_installed_vtdriver_version(), package.version};
     if (!confirmUpdate(update))
         return CLI_ERR_NONE;
-    print(kFamily.aboutToInstall, update.offeredText());
-
-    // An install is judged by its version, so without one it would fail after everything had been taken down.
-    if (!package.version)
-        return reportInstall(update, kFailed);
+    if (const Status status = announceInstall(update); status != CLI_ERR_NONE)
+        return status;
     if (const Status status = takeDownForUpdate(update); status != CLI_ERR_NONE)
         return status;
     vtdriver_uninstall_vtdriver();

@@ -62,7 +62,8 @@ Status vtdriver_IM_update_vtdriver()
         printError("Newer version already installed. Cannot downgrade vt driver.\n");
         return kFailed;
     }
-    print(kFamily.aboutToInstall, update.offeredText());
+    if (const Status status = announceInstall(update); status != CLI_ERR_NONE)
+        return status;
 
     const SetupResult removal = makeRoomFor(update);
     if (removal.status != CLI_ERR_NONE)

@@ -7,7 +7,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr VrelStatus kRefused = static_cast<VrelStatus>(-1);
+// Teams and VLANs are switched off, or their driver is missing.
+constexpr VrelStatus kNoTeaming = 183;
 
 // No external source, and yes to the confirmation.
 constexpr std::string_view kPackaged = "n\ny\n";
@@ -19,6 +20,7 @@ struct Family {
     VrelStatus (*remove)();
     std::string packagedVersion;
     std::string packagedInf; // which tells that version
+    std::string updateCommand;
     std::string installFailed;
 };
 
@@ -29,12 +31,14 @@ const Family kFirst{"firstFamily",
                     [] { return vrel_UninstallVLANAndTeamingDriverAllAdaptersInteractive(0); },
                     R"("1.5.0.8")",
                     kFirstPackage + "/mvvtidmp.inf",
+                    "-updaate_vtdriver",
                     "Failed to install vt driver: 00.00.00.00"};
 const Family kSecond{"secondFamily",
                      vrel_IM_InstallUpdatVLANTeamingDriverAllAdaptersInteractive,
                      vrel_IM_UninstallVLANAndTeamingDriverAllAdaptersInteractive,
                      R"("2.2.0.4")",
                      "drivers/win2k8r2/x64/driver/zyepodx64.inf",
+                     "-updaate_imvtdriver",
                      "Failed to install IM vt driver: 00.00.00.00"};
 
 const std::string kSetupTool = "drivers/win2k8r2/x64/bin/mvsetup.exe";
@@ -284,6 +288,16 @@ TEST_P(EitherDriverFamily, AnUnreadablePackagedVersionTouchesNothing)
     expectUntouched();
 }
 
+TEST_P(EitherDriverFamily, TheCommandLineAsksOnlyWhatItCanUse)
+{
+    const Outcome outcome = run(family.updateCommand, "y\n"); // a yes to the external source would end it
+    EXPECT_EQ(outcome.status, 0u);
+    EXPECT_THAT(outcome.out, Not(HasSubstr("external source")));
+    EXPECT_THAT(outcome.out, HasSubstr("Proceed with installation/update of "));
+    EXPECT_EQ(driver("version"), family.packagedVersion);
+    expectTeamsAndVlans();
+}
+
 TEST_P(EitherDriverFamily, NothingIsTouchedWhenDeclinedForbiddenOrNotSaved)
 {
     dialogue(family.update, "c\n");
@@ -301,8 +315,11 @@ TEST_P(EitherDriverFamily, NothingIsTouchedWhenDeclinedForbiddenOrNotSaved)
     host.clearFaults();
 
     configure("van.trel.trace.generic.params.25 = w");
-    dialogue(family.update, kPackaged, kRefused);
-    dialogue(family.remove, "y\n", kRefused);
+    dialogue(family.update, kPackaged, kNoTeaming);
+    dialogue(family.remove, "y\n", kNoTeaming);
+    const Outcome command = run(family.updateCommand, kPackaged);
+    EXPECT_EQ(command.status, kNoTeaming);
+    EXPECT_THAT(command.err, HasSubstr("vantrel: VT Driver not installed. (status 183)"));
     expectUntouched();
 }
 
@@ -327,9 +344,17 @@ TEST_F(FirstDriverFamily, UpdatesFromAFolderWhoseNameAShellWouldExpand)
 TEST_F(FirstDriverFamily, ABadSourceTouchesNothing)
 {
     dialogue(family.update, "y\n", 100);
-    EXPECT_THAT(dialogue(family.update, "y\n\n", kRefused).err, HasSubstr("No file was specified.\n"));
+    EXPECT_THAT(dialogue(family.update, "y\n\n", 110).err, HasSubstr("No file was specified.\n"));
     dialogue(family.update, "y\nabsent\ny\n", 110);
     expectUntouched();
+}
+
+TEST_F(FirstDriverFamily, TakesTheSourceOfACommandLineFromItsOption)
+{
+    makeSource("given", "1.6.0.0");
+    EXPECT_EQ(run("-VTDRIVERFILE given -updaate_vtdriver", "y\n").status, 0u);
+    EXPECT_EQ(driver("version"), R"("1.6.0.0")");
+    expectTeamsAndVlans();
 }
 
 TEST_F(FirstDriverFamily, NoDropsATypedSourceButNotOneFromACommandLine)

@@ -38,10 +38,15 @@ Status driverAction(Status (*dialogue)())
 {
     if (CNA_disabled_vlans()) {
         print("Functionality related to Vlan/Teaming is not available.\n");
-        return pauseAfterOutput(kDriverActionRefused);
+        return pauseAfterOutput(CLI_ERR_CLI_VT_DRIVER_NOT_INSTALLED);
     }
     const Status status = requireAdministrator();
     return pauseAfterOutput(status != CLI_ERR_NONE ? status : dialogue());
+}
+
+Answer askForExternalSource(std::string_view question)
+{
+    return isInteractive() ? nutils_ProceedQuestion_NO_default_with_Cancel(question) : Answer::No;
 }
 
 Status runUpdate(Status (*flow)())

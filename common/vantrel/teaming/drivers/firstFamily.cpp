@@ -38,8 +38,6 @@ void forgetTypedSource()
 // An empty answer keeps the source that was named before.
 Status askForSource()
 {
-    if (!isInteractive())
-        return kDriverActionRefused;
     print("Enter zip file : ");
     const std::optional<std::string> answer = menu_readLine(kFileNameAnswer);
     if (!answer)
@@ -49,7 +47,7 @@ Status askForSource()
         if (!optionText(Option::VtDriverFile).value_or("").empty())
             return CLI_ERR_NONE;
         printError("No file was specified.\n");
-        return kDriverActionRefused;
+        return CLI_ERR_CLI_INVFILE;
     }
     typedSource = os::nativePath(*answer);
     const Status status = setAndCheckOption(Option::VtDriverFile, *typedSource);
@@ -79,8 +77,7 @@ Status vtdriver_install_update_interactive()
 {
     if (const Status status = vtdriver_check_first_family_allowed(); status != CLI_ERR_NONE)
         return status;
-    switch (
-        nutils_ProceedQuestion_NO_default_with_Cancel("Do you want to use external source for VLAN/Teaming driver?")) {
+    switch (askForExternalSource("Do you want to use external source for VLAN/Teaming driver?")) {
     case Answer::Cancel:
         return CLI_ERR_NONE;
     case Answer::Yes:

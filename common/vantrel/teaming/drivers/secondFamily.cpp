@@ -84,8 +84,7 @@ Status vtdriver_IM_update_vtdriver()
 
 Status vtdriver_IM_install_update_interactive()
 {
-    const Answer external = nutils_ProceedQuestion_NO_default_with_Cancel(
-        "Do you want to use external source for VLAN/Teaming (IM) driver?");
+    const Answer external = askForExternalSource("Do you want to use external source for VLAN/Teaming (IM) driver?");
     if (external == Answer::Yes) {
         print("This option is not available yet.\n");
         return pauseAfterOutput(kFailed);

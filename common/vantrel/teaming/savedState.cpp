@@ -24,7 +24,7 @@ constexpr Format kRestoreFailed = "Failed to restore TEAMs/VLANs\n";
 
 constexpr std::string_view kUnrestoredMarkText =
     "The teams and VLANs in the file beside this one were taken down and have not been restored yet.\n"
-    "Until they are, no driver update or removal saves over that file, and the next update restores it.\n";
+    "Until a restore from that file succeeds, no driver update, removal or address change saves over it.\n";
 
 std::string unrestoredMark(const std::string& path)
 {

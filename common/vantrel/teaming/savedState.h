@@ -29,8 +29,8 @@ Status removeTeamsBeforeRestore();
 
 // A take-down leaves a mark beside the file that it saved to, and only a restore from that file without errors removes
 // it. While the mark is there the file holds teams and VLANs that were taken down and never brought back: later
-// take-downs keep the file rather than save over it, and the next driver update restores it. A user who deletes the
-// file forgets it.
+// take-downs keep the file rather than save over it, and the next driver update restores the one in "vtstate.cfg". A
+// user who deletes the file forgets it.
 bool hasUnrestoredState(const std::string& path);
 
 struct TakeDown {

@@ -295,6 +295,24 @@ TEST_F(SavedState, FailureAroundAnAddressChangeIsToldAndLeavesTheFile)
     }
 }
 
+TEST_F(SavedState, ARetriedAddressChangeKeepsWhatTheFailedOneSaved)
+{
+    useFirstFamily();
+    host.fail("cnaDeleteTeam", 14);
+    EXPECT_NE(run(kChangeAddress).status, 0u);
+    const std::string saved = readFile("vtstate.cfg");
+    ASSERT_NE(host.get("/teams/0"), "null");
+    ASSERT_EQ(host.get("/teams/0/vlans/0"), "null");
+
+    host.clearFaults();
+    const Outcome retry = run("-n 1 LOCAL_Administered_Address_MAC 02:00:00:00:00:78");
+    EXPECT_EQ(retry.status, 0u);
+    EXPECT_THAT(retry.callsTo("cnaSaveConfigToFile"), IsEmpty());
+    EXPECT_EQ(readFile("vtstate.cfg"), saved);
+    expectIntact();
+    EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
+}
+
 TEST_F(SavedState, FrameSizeOfAMemberNeedsConsentUnderTheSecondFamily)
 {
     const Outcome outcome = run("-n 1 Frame_Size 9000");

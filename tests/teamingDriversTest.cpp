@@ -7,7 +7,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr VrelStatus kRefused = static_cast<VrelStatus>(-1);
+// Teams and VLANs are switched off, or their driver is missing.
+constexpr VrelStatus kNoTeaming = 183;
 
 // No external source, and yes to the confirmation.
 constexpr std::string_view kPackaged = "n\ny\n";
@@ -18,14 +19,28 @@ struct Family {
     VrelStatus (*update)();
     VrelStatus (*remove)();
     std::string packagedVersion;
+    std::string packagedInf; // which tells that version
+    std::string updateCommand;
+    std::string installFailed;
 };
 
-const Family kFirst{"firstFamily", [] { return vrel_InstallUpdatVLANTeamingDriverAllAdaptersInteractive(0); },
-                    [] { return vrel_UninstallVLANAndTeamingDriverAllAdaptersInteractive(0); }, R"("1.5.0.8")"};
-const Family kSecond{"secondFamily", vrel_IM_InstallUpdatVLANTeamingDriverAllAdaptersInteractive,
-                     vrel_IM_UninstallVLANAndTeamingDriverAllAdaptersInteractive, R"("2.2.0.4")"};
-
 const std::string kFirstPackage = "VlanTeaming/6_64";
+
+const Family kFirst{"firstFamily",
+                    [] { return vrel_InstallUpdatVLANTeamingDriverAllAdaptersInteractive(0); },
+                    [] { return vrel_UninstallVLANAndTeamingDriverAllAdaptersInteractive(0); },
+                    R"("1.5.0.8")",
+                    kFirstPackage + "/mvvtidmp.inf",
+                    "-updaate_vtdriver",
+                    "Failed to install vt driver: 00.00.00.00"};
+const Family kSecond{"secondFamily",
+                     vrel_IM_InstallUpdatVLANTeamingDriverAllAdaptersInteractive,
+                     vrel_IM_UninstallVLANAndTeamingDriverAllAdaptersInteractive,
+                     R"("2.2.0.4")",
+                     "drivers/win2k8r2/x64/driver/zyepodx64.inf",
+                     "-updaate_imvtdriver",
+                     "Failed to install IM vt driver: 00.00.00.00"};
+
 const std::string kSetupTool = "drivers/win2k8r2/x64/bin/mvsetup.exe";
 
 class DriverTest : public TeamingTest {
@@ -56,8 +71,44 @@ protected:
         host.set("/teams/0", R"({"name": "blue", "mode": 8, "vlans": [{"id": 10}], "members": )" +
                                  jsonList({portInterface(4, 1), portInterface(4, 2)}) + "}");
         host.set("/adapters/0/ports/0/vlans", R"([{"id": 20}])");
-        fs::remove(path("vtstate.cfg"));
-        fs::remove(path("vtstate.upon.uninstall.cfg"));
+        for (const std::string file : {"vtstate.cfg", "vtstate.upon.uninstall.cfg"}) {
+            fs::remove(path(file));
+            fs::remove(path(file + ".unrestored"));
+        }
+    }
+
+    // A stage of an update that fails, and the status of the update.
+    struct BrokenStage {
+        std::string stage;
+        std::function<void()> breakIt;
+        VrelStatus status;
+    };
+
+    std::vector<BrokenStage> brokenUpdates() const
+    {
+        return {
+            {"VLAN removal", [&] { host.fail("cnaSetVLANIDList", 14); }, 102},
+            {"team removal", [&] { host.fail("cnaDeleteTeam", 14); }, 102},
+            {"uninstall fails", [&] { setDriver("uninstall", R"("fail")"); }, 1},
+            {"uninstall does nothing", [&] { setDriver("uninstall", R"("nothing")"); }, 1},
+            {"install fails", [&] { setDriver("install", R"("fail")"); }, 1},
+            {"install does nothing", [&] { setDriver("install", R"("nothing")"); }, 1},
+            {"restore", [&] { host.fail("cnaRestoreConfigFromFile", 14); }, 102},
+        };
+    }
+
+    void mendDriver() const
+    {
+        host.clearFaults();
+        setDriver("install", R"("")");
+        setDriver("uninstall", R"("")");
+    }
+
+    // What a failed run leaves, or a user who deletes them on purpose.
+    void dropTeamsAndVlans() const
+    {
+        host.set("/teams", "[]");
+        host.set("/adapters/0/ports/0/vlans", "[]");
     }
 
     void setDriver(const std::string& key, const std::string& json) const
@@ -157,37 +208,51 @@ TEST_P(EitherDriverFamily, IsRemovedAndInstalledAfreshAndTheOldStateCanBeRestore
 
 TEST_P(EitherDriverFamily, AFailedStageFailsTheUpdateAndLeavesAStateThatRestores)
 {
-    const struct {
-        std::string stage;
-        std::function<void()> breakIt;
-        VrelStatus status;
-    } cases[] = {
-        {"VLAN removal", [&] { host.fail("cnaSetVLANIDList", 14); }, 102},
-        {"team removal", [&] { host.fail("cnaDeleteTeam", 14); }, 102},
-        {"uninstall fails", [&] { setDriver("uninstall", R"("fail")"); }, 1},
-        {"uninstall does nothing", [&] { setDriver("uninstall", R"("nothing")"); }, 1},
-        {"install fails", [&] { setDriver("install", R"("fail")"); }, 1},
-        {"install does nothing", [&] { setDriver("install", R"("nothing")"); }, 1},
-        {"restore", [&] { host.fail("cnaRestoreConfigFromFile", 14); }, 102},
-    };
-    for (const auto& [stage, breakIt, status] : cases) {
+    for (const auto& [stage, breakIt, status] : brokenUpdates()) {
         SCOPED_TRACE(stage);
         setUpHost();
         breakIt();
         const Outcome outcome = dialogue(family.update, kPackaged, status);
         EXPECT_THAT(outcome.out, Not(HasSubstr("Successfully restored")));
         EXPECT_EQ(occurrences(outcome.out, "Successfully installed"), stage == "restore" ? 1 : 0);
+        EXPECT_TRUE(exists("vtstate.cfg.unrestored"));
 
         host.clearFaults();
-        host.set("/teams", "[]");
-        host.set("/adapters/0/ports/0/vlans", "[]");
+        dropTeamsAndVlans();
         setDriver("loaded", "true");
         EXPECT_EQ(run("-vtrestore").status, 0u);
         expectTeamsAndVlans();
+        EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
     }
 }
 
-TEST_P(EitherDriverFamily, ARemovalFailsWhileTheDriverIsStillThere)
+TEST_P(EitherDriverFamily, ARetryBringsBackWhatTheFailedUpdateTookDown)
+{
+    for (const auto& [stage, breakIt, status] : brokenUpdates()) {
+        SCOPED_TRACE(stage);
+        setUpHost();
+        breakIt();
+        dialogue(family.update, kPackaged, status);
+        const std::string saved = readFile("vtstate.cfg");
+
+        mendDriver();
+        const Outcome retry = dialogue(family.update, kPackaged);
+        EXPECT_THAT(retry.out, HasSubstr("Successfully restored TEAMs/VLANs\n"));
+        EXPECT_THAT(retry.callsTo("cnaSaveConfigToFile"), IsEmpty());
+        EXPECT_EQ(driver("version"), family.packagedVersion);
+        expectTeamsAndVlans();
+        EXPECT_EQ(readFile("vtstate.cfg"), saved);
+        EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
+    }
+
+    // Restored once, the state is the host's own again: what its user deletes stays deleted.
+    dropTeamsAndVlans();
+    const Outcome update = dialogue(family.update, kPackaged);
+    EXPECT_THAT(update.callsTo("cnaSaveConfigToFile"), SizeIs(1));
+    expectNoTeamsOrVlans();
+}
+
+TEST_P(EitherDriverFamily, ARemovalFailsWhileTheDriverIsStillThereAndItsRetryKeepsWhatItSaved)
 {
     const std::function<void()> faults[] = {[&] { host.fail("cnaSetVLANIDList", 14); },
                                             [&] { host.fail("cnaDeleteTeam", 14); },
@@ -197,8 +262,40 @@ TEST_P(EitherDriverFamily, ARemovalFailsWhileTheDriverIsStillThere)
         breakIt();
         dialogue(family.remove, "y\n", 1);
         EXPECT_EQ(driver("loaded"), "true");
-        EXPECT_THAT(readFile("vtstate.upon.uninstall.cfg"), HasSubstr("blue"));
+        const std::string saved = readFile("vtstate.upon.uninstall.cfg");
+        EXPECT_THAT(saved, HasSubstr("blue"));
+
+        mendDriver();
+        EXPECT_THAT(dialogue(family.remove, "y\n").out, HasSubstr("Not saving over"));
+        EXPECT_EQ(driver("loaded"), "false");
+        EXPECT_EQ(readFile("vtstate.upon.uninstall.cfg"), saved);
+
+        dialogue(family.update, kPackaged);
+        expectNoTeamsOrVlans();
+        EXPECT_EQ(run("-vtrestore vtstate.upon.uninstall.cfg").status, 0u);
+        expectTeamsAndVlans();
+        EXPECT_FALSE(exists("vtstate.upon.uninstall.cfg.unrestored"));
     }
+}
+
+TEST_P(EitherDriverFamily, AnUnreadablePackagedVersionTouchesNothing)
+{
+    writeFile(family.packagedInf, "[Version]\n");
+    const Outcome outcome = dialogue(family.update, kPackaged, 1);
+    EXPECT_THAT(outcome.err, HasSubstr(family.installFailed));
+    EXPECT_THAT(outcome.out, Not(HasSubstr("About to save")));
+    EXPECT_THAT(outcome.out, Not(HasSubstr("Successfully installed")));
+    expectUntouched();
+}
+
+TEST_P(EitherDriverFamily, TheCommandLineAsksOnlyWhatItCanUse)
+{
+    const Outcome outcome = run(family.updateCommand, "y\n"); // a yes to the external source would end it
+    EXPECT_EQ(outcome.status, 0u);
+    EXPECT_THAT(outcome.out, Not(HasSubstr("external source")));
+    EXPECT_THAT(outcome.out, HasSubstr("Proceed with installation/update of "));
+    EXPECT_EQ(driver("version"), family.packagedVersion);
+    expectTeamsAndVlans();
 }
 
 TEST_P(EitherDriverFamily, NothingIsTouchedWhenDeclinedForbiddenOrNotSaved)
@@ -218,8 +315,11 @@ TEST_P(EitherDriverFamily, NothingIsTouchedWhenDeclinedForbiddenOrNotSaved)
     host.clearFaults();
 
     configure("van.trel.trace.generic.params.25 = w");
-    dialogue(family.update, kPackaged, kRefused);
-    dialogue(family.remove, "y\n", kRefused);
+    dialogue(family.update, kPackaged, kNoTeaming);
+    dialogue(family.remove, "y\n", kNoTeaming);
+    const Outcome command = run(family.updateCommand, kPackaged);
+    EXPECT_EQ(command.status, kNoTeaming);
+    EXPECT_THAT(command.err, HasSubstr("vantrel: VT Driver not installed. (status 183)"));
     expectUntouched();
 }
 
@@ -244,12 +344,17 @@ TEST_F(FirstDriverFamily, UpdatesFromAFolderWhoseNameAShellWouldExpand)
 TEST_F(FirstDriverFamily, ABadSourceTouchesNothing)
 {
     dialogue(family.update, "y\n", 100);
-    EXPECT_THAT(dialogue(family.update, "y\n\n", kRefused).err, HasSubstr("No file was specified.\n"));
+    EXPECT_THAT(dialogue(family.update, "y\n\n", 110).err, HasSubstr("No file was specified.\n"));
     dialogue(family.update, "y\nabsent\ny\n", 110);
-
-    writeFile(kFirstPackage + "/mvvtidmp.inf", "[Version]\n");
-    EXPECT_THAT(dialogue(family.update, kPackaged, 1).err, HasSubstr("Failed to install vt driver"));
     expectUntouched();
+}
+
+TEST_F(FirstDriverFamily, TakesTheSourceOfACommandLineFromItsOption)
+{
+    makeSource("given", "1.6.0.0");
+    EXPECT_EQ(run("-VTDRIVERFILE given -updaate_vtdriver", "y\n").status, 0u);
+    EXPECT_EQ(driver("version"), R"("1.6.0.0")");
+    expectTeamsAndVlans();
 }
 
 TEST_F(FirstDriverFamily, NoDropsATypedSourceButNotOneFromACommandLine)

@@ -2,6 +2,7 @@
 
 #include "core/modes.h"
 #include "core/scoped.h"
+#include "os/files.h"
 #include "vantrel/adapter/cnaTeaming.h"
 #include "vantrel/adapter/nicAdapter.h"
 #include "vantrel/support/hostFacts.h"
@@ -20,6 +21,32 @@ constexpr Format kRestoringAfterUpdate =
     "Attempting to restore TEAMs and VLANs if configured prior to vtdriver update.\n";
 constexpr Format kRestoreErrors = "\n\nThe following errors were encountered during the team/vlan restore operation:\n";
 constexpr Format kRestoreFailed = "Failed to restore TEAMs/VLANs\n";
+
+constexpr std::string_view kUnrestoredMarkText =
+    "The teams and VLANs in the file beside this one were taken down and have not been restored yet.\n"
+    "Until a restore from that file succeeds, no driver update, removal or address change saves over it.\n";
+
+std::string unrestoredMark(const std::string& path)
+{
+    return path + ".unrestored";
+}
+
+// The state is not marked unless it was saved, and nothing is taken down unless it is marked.
+Status saveForRestore(const std::string& path)
+{
+    if (const Status status = cnainterface_saveConfigToFile(path); status != CLI_ERR_NONE)
+        return status;
+    if (os::replaceFile(unrestoredMark(path), kUnrestoredMarkText))
+        return CLI_ERR_NONE;
+    printError("Unable to write %s\n", unrestoredMark(path));
+    return CLI_ERR_CLI_WRITE_FAILED;
+}
+
+void forgetUnrestored(const std::string& path)
+{
+    if (!os::removeFile(unrestoredMark(path)))
+        printWarning("Unable to remove %s\n", unrestoredMark(path));
+}
 
 // The library's callback has no context.
 std::vector<std::string> restore_error_list;
@@ -41,7 +68,10 @@ Restoration restoreFrom(const std::string& path)
 {
     const Status status = cnainterface_restoreConfigFromFile(path, vtdriver_restore_error_callback);
     teaming_markStale();
-    return {status, std::exchange(restore_error_list, {})};
+    Restoration restoration{status, std::exchange(restore_error_list, {})};
+    if (restoration.status() == CLI_ERR_NONE)
+        forgetUnrestored(path);
+    return restoration;
 }
 
 void listErrors(const Restoration& restoration, Format heading)
@@ -177,14 +207,26 @@ Status removeTeamsBeforeRestore()
     return status;
 }
 
+bool hasUnrestoredState(const std::string& path)
+{
+    return os::pathExists(unrestoredMark(path)) && os::pathExists(path);
+}
+
 Status saveAndRemoveTeaming(const TakeDown& how)
 {
+    const std::string path = installedPath(how.file);
     const StepTexts saving{"About to save Teaming/Vlan current state.\n",
                            "Problems with saving Teams/VLAN IDs configuration.\n", how.saved};
-    Status status = announced(saving, how.progress, [&] {
+    Status status = CLI_ERR_NONE;
+    if (hasUnrestoredState(path)) {
         how.beforeSaving();
-        return cnainterface_saveConfigToFile(installedPath(how.file));
-    });
+        print("Not saving over %s: it holds teams and VLANs that were taken down before and never restored.\n", path);
+    } else {
+        status = announced(saving, how.progress, [&] {
+            how.beforeSaving();
+            return saveForRestore(path);
+        });
+    }
     if (status == CLI_ERR_NONE)
         status = announced(kRemovingVlans, how.progress, vtdriver_delete_all_vlans);
     if (status == CLI_ERR_NONE)

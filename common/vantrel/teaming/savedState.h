@@ -1,4 +1,5 @@
-// Saving the host's teams and VLANs to a file, taking them down, and bringing them back. Nothing here deletes a file.
+// Saving the host's teams and VLANs to a file, taking them down, and bringing them back. Nothing here deletes a saved
+// state.
 #pragma once
 
 #include "core/appTrace.h"
@@ -26,6 +27,12 @@ Status reloadTeaming();
 
 Status removeTeamsBeforeRestore();
 
+// A take-down leaves a mark beside the file that it saved to, and only a restore from that file without errors removes
+// it. While the mark is there the file holds teams and VLANs that were taken down and never brought back: later
+// take-downs keep the file rather than save over it, and the next driver update restores the one in "vtstate.cfg". A
+// user who deletes the file forgets it.
+bool hasUnrestoredState(const std::string& path);
+
 struct TakeDown {
     std::string_view file = kStateFile;     // in the installation directory
     TraceLevel progress = TraceLevel::User; // failures are always errors
@@ -33,7 +40,8 @@ struct TakeDown {
     void (*beforeSaving)() = [] {};
 };
 
-// Saves, removes all VLANs, then removes all teams, and stops at the first failure.
+// Saves, removes all VLANs, then removes all teams, and stops at the first failure. A file with an unrestored state is
+// kept as it is.
 Status saveAndRemoveTeaming(const TakeDown& how = {});
 
 // Within another operation the tables may be stale without being marked so.

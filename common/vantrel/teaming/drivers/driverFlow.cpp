@@ -38,10 +38,15 @@ Status driverAction(Status (*dialogue)())
 {
     if (CNA_disabled_vlans()) {
         print("Functionality related to Vlan/Teaming is not available.\n");
-        return pauseAfterOutput(kDriverActionRefused);
+        return pauseAfterOutput(CLI_ERR_CLI_VT_DRIVER_NOT_INSTALLED);
     }
     const Status status = requireAdministrator();
     return pauseAfterOutput(status != CLI_ERR_NONE ? status : dialogue());
+}
+
+Answer askForExternalSource(std::string_view question)
+{
+    return isInteractive() ? nutils_ProceedQuestion_NO_default_with_Cancel(question) : Answer::No;
 }
 
 Status runUpdate(Status (*flow)())
@@ -61,6 +66,12 @@ bool confirmUpdate(const DriverUpdate& update)
     if (update.installed && update.offered && vtdriver_compare_versions(*update.offered, *update.installed) == 0)
         print("Versions are equal.\n");
     return true;
+}
+
+Status announceInstall(const DriverUpdate& update)
+{
+    print(update.family.aboutToInstall, update.offeredText());
+    return update.offered ? CLI_ERR_NONE : reportInstall(update, kFailed);
 }
 
 bool confirmRemoval()
@@ -95,9 +106,11 @@ Status reportInstall(const DriverUpdate& update, Status status)
     return status;
 }
 
-Status finishUpdate(bool restore)
+Status finishUpdate(bool mayRestore)
 {
-    const Status status = restore ? vtdriver_vtrestore_implementation(installedPath(kStateFile)) : CLI_ERR_NONE;
+    const std::string saved = installedPath(kStateFile);
+    const bool restore = mayRestore && hasUnrestoredState(saved);
+    const Status status = restore ? vtdriver_vtrestore_implementation(saved) : CLI_ERR_NONE;
     if (status == CLI_ERR_NONE)
         cleanWipDir();
     return status;

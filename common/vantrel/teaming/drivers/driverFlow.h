@@ -3,12 +3,10 @@
 
 #include "core/appTrace.h"
 #include "os/process.h"
+#include "vantrel/support/prompts.h"
 #include "vantrel/support/versions.h"
 
 #include <functional>
-
-// The answer of a driver action that may not run, or may not ask what it needs to know.
-constexpr Status kDriverActionRefused = static_cast<Status>(-1);
 
 constexpr Format kUnableToExecute = "Unable to execute %s\n";
 constexpr Format kStillInstalled = "Failed to uninstall the driver. Please try again or use a different method.\n";
@@ -36,14 +34,23 @@ struct DriverUpdate {
     std::string offeredText() const;
 };
 
-// The frame of a menu action: refuses when teaming is switched off or the user is no administrator, and pauses.
+// The frame of a menu action: refuses when teaming is switched off (183) or the user is no administrator, and pauses.
 Status driverAction(Status (*dialogue)());
+
+// Asks whether the driver is to come from a source of the user's. A command line cannot name one in answer, so there
+// the question is not asked and the answer is its default, no; a source given with "-VTDRIVERFILE" still counts.
+Answer askForExternalSource(std::string_view question);
 
 // Runs an update whose source is settled. Only its own confirmation still prompts.
 Status runUpdate(Status (*flow)());
 
 // Shows both versions and asks.
 bool confirmUpdate(const DriverUpdate& update);
+
+// Names the version to be installed. An install is judged by its version, so without one it would fail after
+// everything had been taken down: it fails here instead.
+Status announceInstall(const DriverUpdate& update);
+
 bool confirmRemoval();
 
 // Saves and removes the teams and VLANs when there is a driver to replace.
@@ -55,8 +62,9 @@ Status takeDownForRemoval();
 // Says how the install went, and hands the status on.
 Status reportInstall(const DriverUpdate& update, Status status);
 
-// A failed restore keeps the work folder.
-Status finishUpdate(bool restore);
+// Restores the state that the update, or an earlier run, took down, unless `mayRestore` is false. A failed restore
+// keeps the work folder.
+Status finishUpdate(bool mayRestore = true);
 
 // A command that runs in the installation directory.
 os::Command installerCommand(const std::string& program, const std::vector<std::string>& arguments);

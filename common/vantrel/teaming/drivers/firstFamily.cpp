@@ -38,8 +38,6 @@ void forgetTypedSource()
 // An empty answer keeps the source that was named before.
 Status askForSource()
 {
-    if (!isInteractive())
-        return kDriverActionRefused;
     print("Enter zip file : ");
     const std::optional<std::string> answer = menu_readLine(kFileNameAnswer);
     if (!answer)
@@ -49,7 +47,7 @@ Status askForSource()
         if (!optionText(Option::VtDriverFile).value_or("").empty())
             return CLI_ERR_NONE;
         printError("No file was specified.\n");
-        return kDriverActionRefused;
+        return CLI_ERR_CLI_INVFILE;
     }
     typedSource = os::nativePath(*answer);
     const Status status = setAndCheckOption(Option::VtDriverFile, *typedSource);
@@ -64,26 +62,22 @@ Status vtdriver_update_vtdriver()
     const DriverUpdate update{kFamily, vtdriver_get_installed_vtdriver_version(), package.version};
     if (!confirmUpdate(update))
         return CLI_ERR_NONE;
-    print(kFamily.aboutToInstall, update.offeredText());
-
-    // An install is judged by its version, so without one it would fail after everything had been taken down.
-    if (!package.version)
-        return reportInstall(update, kFailed);
+    if (const Status status = announceInstall(update); status != CLI_ERR_NONE)
+        return status;
     if (const Status status = takeDownForUpdate(update); status != CLI_ERR_NONE)
         return status;
     vtdriver_uninstall_vtdriver();
 
     print("About to install the driver.\n");
     const Status status = reportInstall(update, vtdriver_install_new_vtdriver(package.folder, *package.version));
-    return status != CLI_ERR_NONE ? status : finishUpdate(update.installed.has_value());
+    return status != CLI_ERR_NONE ? status : finishUpdate();
 }
 
 Status vtdriver_install_update_interactive()
 {
     if (const Status status = vtdriver_check_first_family_allowed(); status != CLI_ERR_NONE)
         return status;
-    switch (
-        nutils_ProceedQuestion_NO_default_with_Cancel("Do you want to use external source for VLAN/Teaming driver?")) {
+    switch (askForExternalSource("Do you want to use external source for VLAN/Teaming driver?")) {
     case Answer::Cancel:
         return CLI_ERR_NONE;
     case Answer::Yes:

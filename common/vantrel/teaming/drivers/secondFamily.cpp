@@ -62,7 +62,8 @@ Status vtdriver_IM_update_vtdriver()
         printError("Newer version already installed. Cannot downgrade vt driver.\n");
         return kFailed;
     }
-    print(kFamily.aboutToInstall, update.offeredText());
+    if (const Status status = announceInstall(update); status != CLI_ERR_NONE)
+        return status;
 
     const SetupResult removal = makeRoomFor(update);
     if (removal.status != CLI_ERR_NONE)
@@ -78,13 +79,12 @@ Status vtdriver_IM_update_vtdriver()
         print("If you wish to restore Vlan/Teaming\n");
         print("Use option \"Restore VLAN & Teaming Configuration\" after reboot.\n");
     }
-    return finishUpdate(update.installed && !install.rebootRequired);
+    return finishUpdate(!install.rebootRequired);
 }
 
 Status vtdriver_IM_install_update_interactive()
 {
-    const Answer external = nutils_ProceedQuestion_NO_default_with_Cancel(
-        "Do you want to use external source for VLAN/Teaming (IM) driver?");
+    const Answer external = askForExternalSource("Do you want to use external source for VLAN/Teaming (IM) driver?");
     if (external == Answer::Yes) {
         print("This option is not available yet.\n");
         return pauseAfterOutput(kFailed);

@@ -54,6 +54,7 @@ TEST_F(TeamParameters, RefusedCommandsSaveNothing)
         {"-vt_n 1 VT_NACADDRESS 02:00:00:00:00:09", 100},
         {"-vt_n 1 VT_MODE 2 Failback_Mode 2", 100},
         {"-vt_n 1 VT_MODE 3", 100},
+        {"-vt_n 1 VT_MODE 3 IFP_RSS 0", 100},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.line);

@@ -7,9 +7,13 @@
 struct TeamRecord {
     InterfaceInfo info;
     TeamType type = TeamType::None;
-    std::string vlanText;             // the VLAN ids, or "None"
+    std::string vlanText;             // the VLAN ids, "None", or kUnreadVlans
+    bool vlansRead = true;            // whether the team's VLAN list could be read
     std::vector<std::string> members; // interface names
 };
+
+// Stands for the VLANs of an interface whose list cannot be read.
+constexpr std::string_view kUnreadVlans = "Unknown";
 
 // Users number the teams from 1 in this order. A rebuild voids the records, so keep a copy across one.
 const std::vector<TeamRecord>& teamTable();

@@ -104,10 +104,15 @@ const std::vector<TeamRecord>& teamTable()
 
 Status requireKnownMembers()
 {
-    if (allMembersKnown)
+    if (allTeamMembersKnown())
         return CLI_ERR_NONE;
     printError("Unable to read the configuration of a team.\n");
     return CLI_ERR_CLI_PMXFAIL;
+}
+
+bool allTeamMembersKnown()
+{
+    return allMembersKnown;
 }
 
 void TEAMS_init_teams()

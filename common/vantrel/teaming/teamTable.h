@@ -22,6 +22,9 @@ const std::vector<TeamRecord>& teamTable();
 // members of all teams asks this first: 102, with a message, when the last build met such a team.
 Status requireKnownMembers();
 
+// The same, without a word.
+bool allTeamMembersKnown();
+
 // The adapter loader's first build.
 void TEAMS_init_teams();
 

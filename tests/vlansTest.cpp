@@ -124,6 +124,7 @@ TEST_F(Vlans, UnreadableListIsSaidInEveryDisplay)
         {"-vlanlist", "VLAN List:"},
         {"-teamlist", "VLAN ID: Unknown MAC:"},
         {"-teaminfo 1", "VLAN Enabled    : Unknown\nVLAN ID         : Unknown\n"},
+        {"-team_primarypreview", "VLAN ID: Unknown Team Type: Fail Over"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.line);

@@ -74,10 +74,12 @@ Status TEAMS_DisplayTeamsPrimaryPreview_IMPLEMENTATION()
     if (reportNoTeams())
         return CLI_ERR_NONE;
     bool shown = false;
+    bool vlansRead = true;
     for (const ChosenTeam& team : teamsNamedBy(kAllWord, true)) {
         if (team.type != TeamType::FailOver && team.type != TeamType::LoadBalanced)
             continue;
         shown = true;
+        vlansRead = vlansRead && team.vlansRead;
         print("\n");
         printTeamLine(TraceLevel::User, team, team.number);
         printMembers(team, [&](const Port& port) { TEAMS_show_port_preview_with_index(port, team); });
@@ -85,7 +87,9 @@ Status TEAMS_DisplayTeamsPrimaryPreview_IMPLEMENTATION()
     print("\n");
     if (!shown)
         print("%s\n", "*** No Teams available for this option ***");
-    return teamTable().back().type == TeamType::None ? kFailed : CLI_ERR_NONE;
+    if (teamTable().back().type == TeamType::None)
+        return kFailed;
+    return vlansRead ? CLI_ERR_NONE : VLANS_report_unread_list();
 }
 
 Status displayRebuilt(Status (*display)())

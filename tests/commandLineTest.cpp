@@ -52,7 +52,11 @@ TEST_F(CommandLine, KeepsTheSelectedPortButNotARefusedOne)
         EXPECT_EQ(command("-pinfo 2"), 0u);
         EXPECT_EQ(command("-I abc -pinfo"), 100u);
         EXPECT_EQ(command("-I 40 -pinfo"), 100u);
+        // The demo host has 8 ports, and the option and the legacy commands count them from 0.
+        EXPECT_EQ(command("-I 8 -i"), 100u);
+        EXPECT_EQ(command("-lc 20"), 100u);
         EXPECT_EQ(command("-pinfo"), 0u);
+        EXPECT_EQ(command("-lc 7"), 0u);
     });
     EXPECT_EQ(occurrences(outcome.out, "HBA (NIC) Instance          : 2\n"), 2);
     EXPECT_EQ(occurrences(outcome.out, "HBA (NIC) Instance"), 2);

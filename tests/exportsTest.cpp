@@ -83,6 +83,30 @@ TEST_F(Exports, TellTheFamiliesAndLinksOfPorts)
     });
 }
 
+TEST_F(Exports, WriteTheirAnswersOnSuccessOnly)
+{
+    host.fail("cnaGetFwMiniDumpState", 14);
+    session([] {
+        constexpr std::uint32_t kUntouched = 77;
+        std::uint32_t count = kUntouched;
+        EXPECT_EQ(vrel_GetDiscoveredAdaptersInfoFormatted(&count, nullptr), 502u);
+        const OutputRecord unknown{.mode = VREL_OUTPUT_NOT_IMPLEMENTED};
+        EXPECT_EQ(vrel_GetDiscoveredAdaptersInfoFormatted(&count, &unknown), 518u);
+        EXPECT_EQ(count, kUntouched);
+        const OutputRecord nowhere{.mode = VREL_OUTPUT_NONE};
+        EXPECT_EQ(vrel_GetDiscoveredAdaptersInfoFormatted(&count, &nowhere), 0u);
+        EXPECT_EQ(count, 8u);
+
+        std::uint32_t state = kUntouched;
+        EXPECT_EQ(vrel_GetFwMiniDumpState(0, &state), 102u);
+        EXPECT_EQ(state, kUntouched);
+
+        char version[] = "kept";
+        EXPECT_EQ(vrel_GetImageVersions("missing.img", version, sizeof version), 100u);
+        EXPECT_STREQ(version, "kept");
+    });
+}
+
 TEST_F(Exports, CountADriverAsInstalledWhenTheyCannotTell)
 {
     session([] {

@@ -315,9 +315,19 @@ TEST_F(SavedState, ARetriedAddressChangeKeepsWhatTheFailedOneSaved)
 
 TEST_F(SavedState, FrameSizeOfAMemberNeedsConsentUnderTheSecondFamily)
 {
-    const Outcome outcome = run("-n 1 Frame_Size 9000");
+    const Outcome outcome = run("-n 1 Frame_Size 9000 Flow_Control tx");
+    EXPECT_EQ(outcome.status, 198u);
     EXPECT_THAT(outcome.out + outcome.err, HasSubstr("Update of the Jumbo Frames (MTU) value has been cancelled."));
+    EXPECT_THAT(outcome.out, Not(HasSubstr("Successfully saved")));
     EXPECT_THAT(outcome.callsTo("cnaSetMTU"), IsEmpty());
+    EXPECT_THAT(outcome.callsTo("cnaSetFlowControl_V2"), SizeIs(1));
+    EXPECT_THAT(outcome.callsTo("cnaActivateConfigParameters"), SizeIs(1));
+
+    // A port in no team is none of the rule's business.
+    const Outcome alone = run("-n 3 Frame_Size 9000");
+    EXPECT_EQ(alone.status, 0u);
+    EXPECT_THAT(alone.out + alone.err, Not(HasSubstr("cancelled")));
+    EXPECT_THAT(alone.callsTo("cnaSetMTU"), ElementsAre(HasSubstr("adapter=1 port=0")));
 
     // The frame size, Wake on LAN and the chimney mode.
     host.set("/adapters/0/ports/0/support", R"({"set": 299008, "set2": 0})");

@@ -295,6 +295,34 @@ TEST_F(Settings, AliasesAreWrittenAtOnceAndShown)
     EXPECT_EQ(occurrences(adapters, line("CNA_Alias", "None")), 6);
 }
 
+TEST_F(Settings, AliasLongerThanItsFieldIsRefusedBeforeAnythingIsWritten)
+{
+    const std::string longest(31, 'a');
+    const std::string tooLong(32, 'a');
+    for (const std::string name : {"ALIAS", "PHYMACALIAS", "LAAMACALIAS"}) {
+        const Outcome outcome = expectStatus(run("-n 1 Frame_Size 9000 " + name + " " + tooLong), 100);
+        EXPECT_THAT(outcome.out, HasSubstr("Parameter " + name + " is invalid.\n\n"));
+        EXPECT_THAT(writes(outcome), IsEmpty()) << name;
+    }
+    const Outcome adapter = expectStatus(run("-nh 1 CNA_Alias " + tooLong), 100);
+    EXPECT_THAT(adapter.out + adapter.err, HasSubstr("Parameter CNA_Alias is invalid.\n"));
+    EXPECT_THAT(writes(adapter), IsEmpty());
+    const Outcome exported = session(
+        [&] {
+            EXPECT_EQ(vrel_ChangeCNAAliasNameInteractive(0), 100u);
+            ASSERT_EQ(vrel_SetInteractiveMode(0), 0u);
+            EXPECT_EQ(vrel_SetAdapterAlias(0, tooLong.c_str()), 100u);
+        },
+        tooLong + "\n");
+    EXPECT_THAT(writes(exported), IsEmpty());
+
+    expectStatus(run("-n 1 ALIAS " + longest), 0);
+    expectStatus(run("-nh 1 CNA_Alias " + longest), 0);
+    const std::string shown = run("-c 1").out + run("-ch 1").out;
+    EXPECT_THAT(shown, HasSubstr(line("Port_Alias", longest)));
+    EXPECT_THAT(shown, HasSubstr(line("CNA_Alias", longest)));
+}
+
 TEST_F(Settings, RefusedAliasIsNotShown)
 {
     host.fail("cnaSetAliasByMACAddr", 14, {.calls = {1}});

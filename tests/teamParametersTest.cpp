@@ -54,6 +54,9 @@ TEST_F(TeamParameters, RefusedCommandsSaveNothing)
         {"-vt_n 1 VT_NACADDRESS 02:00:00:00:00:09", 100},
         {"-vt_n 1 VT_MODE 2 Failback_Mode 2", 100},
         {"-vt_n 1 VT_MODE 3", 100},
+        {"-vt_n 1 VT_MODE 3 IFP_RSS 0", 100},
+        {"-team_setname 1 " + std::string(128, 'n'), 100},
+        {"-vt_n 1 IFP_RSS 0 User_Assigned_Name " + std::string(128, 'n'), 100},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.line);
@@ -63,6 +66,14 @@ TEST_F(TeamParameters, RefusedCommandsSaveNothing)
         EXPECT_THAT(outcome.callsTo("cnaSetTeamConfig"), IsEmpty());
         EXPECT_THAT(outcome.callsTo("cnaSetIfPropertyList"), IsEmpty());
     }
+}
+
+TEST_F(TeamParameters, LongestNameThatFitsIsSavedWhole)
+{
+    addTeamOn(1);
+    const std::string longest(127, 'n');
+    ASSERT_EQ(run("-team_setname 1 " + longest).status, 0u);
+    EXPECT_EQ(host.get("/teams/0/name"), '"' + longest + '"');
 }
 
 TEST_F(TeamParameters, TypedValuesReachTheNamedTeamEvenWithoutAName)

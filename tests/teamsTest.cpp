@@ -74,6 +74,7 @@ TEST_F(Teams, EachRuleRefusesWithItsOwnTextAndCreatesNothing)
         {"1 1,14", 189, "14. CNA:  6 Port:  2  Jumbo_Frames_MTU_Enable = on"},
         {"1 1,2,5,6,7,8,9,10,11", 100, "Maximum number of allowed team members is: 8"},
         {"1 1,2 no/name", 100, ""},
+        {"1 1,2 " + std::string(128, 'n'), 100, ""},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.words);

@@ -112,6 +112,31 @@ TEST_F(Vlans, RemovalTellsAMissingIdFromAFailure)
     EXPECT_THAT(gone.callsTo("cnaSetVLANIDList"), IsEmpty());
 }
 
+TEST_F(Vlans, UnreadableListIsSaidInEveryDisplay)
+{
+    host.set(vlansOfPort(3), vlanRange(10, 10));
+    addTeamOn(1, R"("vlans": [{"id": 20}])");
+    host.fail("cnaGetVLANIDListExistingIFs", 14);
+    const struct {
+        std::string line, text;
+    } cases[] = {
+        {"-vlanadd_preview", "CNA Port:  3  VLAN ID: Unknown MAC:"},
+        {"-vlanadd_preview", "Team Description: Morvek Team #1        VLAN ID: Unknown MAC:"},
+        {"-vlandel_preview", "VLAN List:"},
+        {"-vlanlist", "VLAN List:"},
+        {"-teamlist", "VLAN ID: Unknown MAC:"},
+        {"-teaminfo 1", "VLAN Enabled    : Unknown\nVLAN ID         : Unknown\n"},
+        {"-team_primarypreview", "VLAN ID: Unknown Team Type: Fail Over"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.line);
+        const Outcome outcome = run(each.line);
+        EXPECT_EQ(outcome.status, 102u);
+        EXPECT_THAT(outcome.out, HasSubstr(each.text));
+        EXPECT_THAT(outcome.err, HasSubstr("Error while getting VLAN ID list."));
+    }
+}
+
 TEST_F(Vlans, AllReachesEveryTargetOfALargeHost)
 {
     std::string adapter = R"({"ports":)" + jsonList(std::vector<std::string>(8, R"({"vlans":[{"id":7}]})")) + "}";

@@ -29,9 +29,11 @@ Status ignoreValue(ParamRow&, std::string_view)
 }
 
 // A refused word must not become the current port, or every later command would find none.
+// A number that names no port would leave every later command of the process without a current port.
 Status setPort(ParamRow&, std::string_view text)
 {
-    if (!consistsOf(text, kDigits) || toNumber(text) >= kPortOptionLimit)
+    if (!consistsOf(text, kDigits) || toNumber(text) >= kPortOptionLimit ||
+        !nicadapter_isSelectablePort(toNumber(text)))
         return CLI_ERR_CLI_INV;
     cfi_setInstParam(toNumber(text));
     return CLI_ERR_NONE;

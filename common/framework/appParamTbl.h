@@ -41,7 +41,7 @@ std::optional<std::string> optionText(Option id);
 std::optional<int> selectedPort();
 
 // Stores the instance in "-I" and makes it the current port. Setting the option from a text does the same, but takes
-// only a number that cfi_checkInstParam accepts.
+// only the number of a port, and leaves everything as it was for any other text.
 void cfi_setInstParam(int instance);
 
 // 0 when "-I" holds 0 to 31, whatever the number of ports.

@@ -43,7 +43,8 @@ ParamValue convert(std::string_view text, ParamValueKind kind)
         return consistsOf(text, kDigits) ? ParamValue{toNumber(text)} : ParamValue{};
     case Text:
     case KeptText:
-        return cutText(text, kMaxParamTextLength);
+        // A cut text would be taken for what the user typed.
+        return text.size() <= kMaxParamTextLength ? ParamValue{std::string{text}} : ParamValue{};
     case WideText:
     case KeptWideText:
         return toWideText(text);

@@ -11,6 +11,9 @@ Status requireAdministrator();
 // Makes the instance the current port and the current slot of the legacy port objects.
 void nicadapter_selectByOption(int instance);
 
+// Whether the 0-based instance is one of the ports that a command can select.
+bool nicadapter_isSelectablePort(int instance);
+
 bool getSuppressionCode_ForceMiniDump();
 
 // Whether the ZIP file or folder holds a VLAN/teaming driver whose version can be read.

@@ -177,10 +177,11 @@ VrelStatus vrel_GetDiscoveredAdaptersInfo(const void* unused, DiscoveredAdapterR
     if (unused == nullptr || records == nullptr)
         return VREL_STATUS_INVALID_CALL_PARAMETER;
     return guarded([&] {
+        // A refusal leaves every record as the caller gave it.
+        if (activePortCount() > 0 && capacity > 0 && !hasCurrentPort())
+            return reportNoPorts();
         for (int instance = 0; instance < activePortCount() && std::cmp_less(instance, capacity); ++instance) {
             records[instance] = {};
-            if (!hasCurrentPort())
-                return reportNoPorts();
             fillDiscovered(records[instance], *findPort(instance));
         }
         return CLI_ERR_NONE;

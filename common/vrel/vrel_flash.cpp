@@ -26,7 +26,13 @@ Status onPortRecords(std::int32_t instance, const Worker& worker) noexcept
 Status readCaptureSetting(std::int32_t instance, Status (&read)(CNA_PORT_HANDLE, std::uint32_t&), std::uint32_t* value)
 {
     return onPortRecords(instance, [&](const Port& port) {
-        return value != nullptr ? read(port.handle(), *value) : VREL_STATUS_INVALID_CALL_PARAMETER;
+        if (value == nullptr)
+            return VREL_STATUS_INVALID_CALL_PARAMETER;
+        std::uint32_t answer = 0;
+        const Status status = read(port.handle(), answer);
+        if (status == CLI_ERR_NONE)
+            *value = answer;
+        return status;
     });
 }
 

@@ -30,9 +30,10 @@ VrelStatus vrel_GetPortInformationFormatted(int32_t instance, const OutputRecord
 
 VrelStatus vrel_GetDiscoveredAdaptersInfoFormatted(uint32_t* count, const OutputRecord* output)
 {
-    if (const Status status = answerThrough(count, activePortCount); status != CLI_ERR_NONE)
-        return status;
-    return formatted(output, nicadapter_listPortInstances);
+    if (count == nullptr)
+        return VREL_STATUS_INVALID_CALL_PARAMETER;
+    const Status status = formatted(output, nicadapter_listPortInstances);
+    return status != CLI_ERR_NONE ? status : answerThrough(count, activePortCount);
 }
 
 VrelStatus vrel_GetInstanceHeaderInfoFormatted(int32_t instance, const OutputRecord* output)

@@ -50,7 +50,8 @@ VrelStatus vrel_GetHBAPortLinkStatus(int32_t instance, uint32_t* up, uint32_t)
             return VREL_STATUS_INVALID_CALL_PARAMETER;
         bool linkUp = false;
         const Status status = nicadapter_getPortLinkStatus(instance, linkUp);
-        *up = linkUp;
+        if (status == CLI_ERR_NONE)
+            *up = linkUp;
         return status;
     });
 }

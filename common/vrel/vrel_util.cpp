@@ -42,8 +42,8 @@ VrelStatus vrel_GetImageVersions(const char* file, char* version, int32_t size)
         traceEntry("vrel_GetImageVersions");
         if (file != nullptr && version != nullptr && size > 0) {
             const std::optional<std::string> found = image_GetImageVersions(file);
-            copyText({version, static_cast<std::size_t>(size)}, found.value_or(""));
             if (found) {
+                copyText({version, static_cast<std::size_t>(size)}, *found);
                 trace("File                : %s\n", file);
                 trace("Flash Image Version : %s\n", version);
                 return CLI_ERR_NONE;

@@ -19,7 +19,7 @@ VREL_API VrelStatus vrel_SelectCNAPortInteractive(int32_t instance);
 VREL_API VrelStatus vrel_PortInformationInteractive(int32_t instance);
 VREL_API VrelStatus vrel_GetPortInformationFormatted(int32_t instance, const OutputRecord* output);
 
-/* A summary of every port; `count` receives their number. */
+/* A summary of every port; `count` receives their number, unless the output cannot be routed. */
 VREL_API VrelStatus vrel_GetDiscoveredAdaptersInfoFormatted(uint32_t* count, const OutputRecord* output);
 
 /* The block that the menus show above their items. */

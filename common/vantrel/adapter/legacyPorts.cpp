@@ -5,6 +5,7 @@
 #include "framework/menuInput.h"
 #include "framework/upcalls.h"
 #include "vantrel/adapter/discovery.h"
+#include "vantrel/adapter/nicAdapter.h"
 #include "vantrel/adapter/portModel.h"
 
 namespace {
@@ -37,6 +38,11 @@ void nicadapter_selectByOption(int instance)
 {
     CNA_setCurrenPorttInstance(instance);
     pglob.currentInstance = instance;
+}
+
+bool nicadapter_isSelectablePort(int instance)
+{
+    return instance >= 0 && instance < activePortCount();
 }
 
 void CNA_setCurrenPorttInstance(int slot)

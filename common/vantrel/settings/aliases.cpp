@@ -69,6 +69,11 @@ Status writeAlias(const Alias& alias, const Port& port, ParamTarget target)
 {
     if (!alias.row.given())
         return kFailed;
+    // An export hands its text over unchecked.
+    if (alias.row.check(alias.row) != CLI_ERR_NONE) {
+        printWarning("Parameter %s is invalid.\n", alias.row.name);
+        return CLI_ERR_CLI_INV;
+    }
     const Status status = alias.write(port, *alias.row.text());
     return status != CLI_ERR_NONE ? status : alias.row.put(alias.row, target);
 }
@@ -125,10 +130,11 @@ Status setAlias(ParamRow& row, std::string_view text)
     return paramEntry_set(row, text);
 }
 
+// The adapter keeps what fits its field; anything longer would be cut there without a word.
 Status checkAlias(const ParamRow& row)
 {
     traceAliasHandler("check", row);
-    return validIf(row.given());
+    return validIf(row.given() && row.text()->size() <= kMaxAliasLength);
 }
 
 Status putAlias(const ParamRow& row, ParamTarget target)

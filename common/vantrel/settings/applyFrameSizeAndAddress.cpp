@@ -65,20 +65,25 @@ std::string conf_get_team_name_of_port(int instance)
     return membership ? TEAMS_get_interface_description(membership->member) : "the";
 }
 
-// The second driver family keeps its teams up during the change, so the user has to agree to it.
-bool teamsAllowFrameSizeChange(int instance)
+// The second driver family keeps its teams up during the change, so the user has to agree to it for a member of a
+// team. Without a user to ask, the frame size is held back, and the save does not count as a success.
+bool teamsAllowFrameSizeChange(PortSave& save)
 {
     if (!vtdriver_IM_isVTDriverLoaded())
         return true;
     TEAMS_RefreshTeams();
     if (teamTable().empty())
         return true;
+    // Where a team's members cannot be read, the port may be one of them.
+    if (allTeamMembersKnown() && !membershipOf(save.instance))
+        return true;
     if (isInteractive() &&
         nutils_ProceedQuestion(formatText("Apply this Jumbo Frames (MTU) value on all ports that are part of %s Team?",
-                                          conf_get_team_name_of_port(instance))) == Answer::Yes)
+                                          conf_get_team_name_of_port(save.instance))) == Answer::Yes)
         return true;
     printWarning(
         "Update of the Jumbo Frames (MTU) value has been cancelled. All ports that are part of a team must have the same Jumbo Frames (MTU) value.\n");
+    save.frameSizeHeldBack = !isInteractive();
     return false;
 }
 
@@ -136,7 +141,7 @@ void saveFrameSizeAndAddress(PortSave& save)
     const bool applyAddress =
         kAddress.writable(save.support) && (save.saveAll || !sameMac(record.port.MacAddr, record.port_saved.MacAddr));
     const bool applyFrameSize = kAnyJumboFrames.writable(save.support) && (save.saveAll || frameSizeChanged(record)) &&
-                                teamsAllowFrameSizeChange(save.instance);
+                                teamsAllowFrameSizeChange(save);
     if (!applyFrameSize && !applyAddress)
         return;
 

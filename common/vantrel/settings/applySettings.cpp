@@ -167,7 +167,7 @@ void writeSettings(PortSave& save)
 
 void report(const PortSave& save)
 {
-    if (save.rct != CLI_ERR_NONE)
+    if (!save.complete())
         printError(save.saveAll ? Format{"Failed to save all values.\n"}
                                 : Format{"Failed to save configured values.\n"});
     else if (save.savedCnt > 0)
@@ -201,7 +201,7 @@ Status conf_savePortConfiguration_by_instance(int instance)
     print("About to save configured values ... Please wait ...\n");
     writeSettings(save);
     report(save);
-    return save.rct == CLI_ERR_NONE ? CLI_ERR_NONE : kFailed;
+    return save.complete() ? CLI_ERR_NONE : kFailed;
 }
 
 Status conf_savePortConfiguration()

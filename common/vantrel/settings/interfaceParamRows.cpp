@@ -73,7 +73,8 @@ constexpr TeamRow kTeamParameters[] = {
      .name = "User_Assigned_Name",
      .label = "User Assigned Name",
      .subject = "VT_NAME",
-     .accepts = nutils_is_valid_name_string,
+     .accepts =
+         [](std::string_view text) { return text.size() <= kMaxTeamNameLength && nutils_is_valid_name_string(text); },
      .store = [](Record& record, std::string_view text) { record.user_name = text; },
      .show = [](const Record& record) { return record.user_name; }},
     {.id = PORTPARAM_VT_NAC_AUTO_MAC_NON,

@@ -12,6 +12,10 @@ struct PortSave {
     int savedCnt = 0;          // the settings written
     int cnt_v2 = 0;            // the writes that take effect only through the activation
     bool rebootRequired = false;
+    bool frameSizeHeldBack = false; // by the rule for teams, with no user to agree to it
+
+    // Whether everything that was to be saved was saved.
+    bool complete() const { return rct == CLI_ERR_NONE && !frameSizeHeldBack; }
 
     // Adds the status of a call, and tells whether it succeeded. "Reboot required" is a success.
     bool succeeded(Status status)

@@ -38,7 +38,7 @@ void printInterfaceInfo(const InterfaceInfo& info, std::string_view vlanIds)
     print("Driver Name     : %s\n", info.driverName);
     print("Driver Version  : %s\n", info.driverVersion);
     print("Driver Date     : %s\n", info.driverDate);
-    print("VLAN Enabled    : %s\n", info.vlanEnabled ? "Enabled" : "Disabled");
+    print("VLAN Enabled    : %s\n", !info.vlanEnabled ? "Unknown" : *info.vlanEnabled ? "Enabled" : "Disabled");
     print("VLAN ID         : %s\n", vlanIds);
     print("MAC Address     : %-19s\n", nicadapter_MACADDRToStr(info.mac));
     print("MTU             : %u\n", info.mtu);

@@ -4,6 +4,7 @@
 #include "core/status.h"
 #include "netpmxapi/netpmxapi.h"
 
+#include <optional>
 #include <string>
 
 struct InterfaceInfo {
@@ -12,7 +13,7 @@ struct InterfaceInfo {
     std::string driverName;
     std::string driverVersion;
     std::string driverDate;
-    bool vlanEnabled = false;
+    std::optional<bool> vlanEnabled = false; // nothing when the VLAN list cannot be read
     CNA_MACADDR mac{};
     std::uint32_t mtu = 0;
     IpAddress ipv4Address{};

@@ -10,6 +10,7 @@
 #include "vantrel/teaming/interfaceProperties.h"
 #include "vantrel/teaming/portRules.h"
 #include "vantrel/teaming/virtualInterface.h"
+#include "vantrel/teaming/vlanTable.h"
 
 namespace {
 
@@ -73,10 +74,12 @@ Status TEAMS_DisplayTeamsPrimaryPreview_IMPLEMENTATION()
     if (reportNoTeams())
         return CLI_ERR_NONE;
     bool shown = false;
+    bool vlansRead = true;
     for (const ChosenTeam& team : teamsNamedBy(kAllWord, true)) {
         if (team.type != TeamType::FailOver && team.type != TeamType::LoadBalanced)
             continue;
         shown = true;
+        vlansRead = vlansRead && team.vlansRead;
         print("\n");
         printTeamLine(TraceLevel::User, team, team.number);
         printMembers(team, [&](const Port& port) { TEAMS_show_port_preview_with_index(port, team); });
@@ -84,7 +87,9 @@ Status TEAMS_DisplayTeamsPrimaryPreview_IMPLEMENTATION()
     print("\n");
     if (!shown)
         print("%s\n", "*** No Teams available for this option ***");
-    return teamTable().back().type == TeamType::None ? kFailed : CLI_ERR_NONE;
+    if (teamTable().back().type == TeamType::None)
+        return kFailed;
+    return vlansRead ? CLI_ERR_NONE : VLANS_report_unread_list();
 }
 
 Status displayRebuilt(Status (*display)())
@@ -101,10 +106,7 @@ Status displayRebuilt(Status (*display)())
 
 Status TEAMS_DisplayTeamsList()
 {
-    return displayRebuilt([] {
-        TEAMS_DisplayTeamsList_IMPLEMENTATION();
-        return CLI_ERR_NONE;
-    });
+    return displayRebuilt(TEAMS_DisplayTeamsList_IMPLEMENTATION);
 }
 
 Status TEAMS_DisplayTeamsPrimaryPreview()
@@ -127,16 +129,19 @@ Status TEAMS_ViewInterfaces()
     return teamingAction(nicadapter_viewInterfaces);
 }
 
-void TEAMS_DisplayTeamsList_IMPLEMENTATION()
+Status TEAMS_DisplayTeamsList_IMPLEMENTATION()
 {
     if (reportNoTeams())
-        return;
+        return CLI_ERR_NONE;
+    bool vlansRead = true;
     for (const ChosenTeam& team : teamsNamedBy(kAllWord, true)) {
         print("\n");
         printTeamLine(TraceLevel::User, team, team.number, TEAMS_mac_text(team.info.mac));
         printTeamMembers(team);
+        vlansRead = vlansRead && team.vlansRead;
     }
     print("\n");
+    return vlansRead ? CLI_ERR_NONE : VLANS_report_unread_list();
 }
 
 Status TEAMS_DisplayTeamInformation_IMPLEMENTATION()
@@ -166,7 +171,7 @@ Status TEAMS_display_team_info(const TeamRecord& team)
     const Status status = describePrimary(team, primary);
     if (status == CLI_ERR_NONE)
         print(kPrimaryLine, primary);
-    return status;
+    return team.vlansRead ? status : firstFailure(VLANS_report_unread_list(), status);
 }
 
 void printTeamLine(TraceLevel level, const TeamRecord& team, std::size_t number, std::string_view macText)

@@ -13,12 +13,13 @@ Status TEAMS_DisplayTeamInformation();
 Status TEAMS_DisplayAllInterfaceParameters();
 Status TEAMS_ViewInterfaces();
 
-// The list alone, from the table as it is.
-void TEAMS_DisplayTeamsList_IMPLEMENTATION();
+// The list alone, from the table as it is. 102 when the VLANs of a team could not be read.
+Status TEAMS_DisplayTeamsList_IMPLEMENTATION();
 
 // Without availability test and pause. Without prompts the parameter TEAM_INST names the team, or is "ALL".
 Status TEAMS_DisplayTeamInformation_IMPLEMENTATION();
 
+// 102 when the team's VLANs could not be read.
 Status TEAMS_display_team_info(const TeamRecord& team);
 
 // The team's line in a list.

@@ -135,13 +135,19 @@ Status conf_vt_teams_SAVE(const std::string& if_key, TeamConfig config)
                      {.delayMillis = valueOf(fields.failbackDelayMillis), .mode = valueOf(fields.failbackMode)});
 }
 
+Status refuseForbiddenTeamType(const std::string& if_key, TeamType type)
+{
+    if (TEAMS_can_change_team_MODE(type, teamIndexOf(if_key)))
+        return CLI_ERR_NONE;
+    print(
+        "The team Mode cannot be changed to an 802.3ad team type if the team includes ports of type CNA (multiple protocols supported: FCoE, iSCSI).\n");
+    return pauseAfterOutput(CLI_ERR_CLI_INV);
+}
+
 Status changeTeamType(const std::string& if_key, TeamConfig& config, TeamType type)
 {
-    if (!TEAMS_can_change_team_MODE(type, teamIndexOf(if_key))) {
-        print(
-            "The team Mode cannot be changed to an 802.3ad team type if the team includes ports of type CNA (multiple protocols supported: FCoE, iSCSI).\n");
-        return pauseAfterOutput(CLI_ERR_CLI_INV);
-    }
+    if (const Status status = refuseForbiddenTeamType(if_key, type); status != CLI_ERR_NONE)
+        return status;
     const std::optional<std::uint32_t> mode = teamModeOf(type);
     if (!mode || cnainterface_changeTeamConfigMode(config, *mode) != CLI_ERR_NONE)
         return CLI_ERR_CLI_INV;

@@ -44,9 +44,16 @@ void TEAMS_add_team(const InterfaceRecord& record)
 
     readInterfaceInfo(record, team.info);
     team.info.mac = properties.MacAddr;
-    const std::optional<std::string> vlanIds = VLANS_get_vlan_id_list_text(name, kMaxVlanTextLength);
-    team.info.vlanEnabled = vlanIds.has_value();
-    team.vlanText = vlanIds.value_or("None");
+    VlanListReader reader;
+    const auto vlans = mayCarryVlans(name) ? reader.vlansOf(name) : LibraryList<VlanRecord>{};
+    team.vlansRead = !reader.failed();
+    if (!team.vlansRead) {
+        team.info.vlanEnabled = std::nullopt;
+        team.vlanText = kUnreadVlans;
+    } else {
+        team.info.vlanEnabled = !vlans.empty();
+        team.vlanText = vlans.empty() ? "None" : vlanIdListText(vlans, kMaxVlanTextLength);
+    }
 }
 
 void TEAMS_load_teams()
@@ -97,10 +104,15 @@ const std::vector<TeamRecord>& teamTable()
 
 Status requireKnownMembers()
 {
-    if (allMembersKnown)
+    if (allTeamMembersKnown())
         return CLI_ERR_NONE;
     printError("Unable to read the configuration of a team.\n");
     return CLI_ERR_CLI_PMXFAIL;
+}
+
+bool allTeamMembersKnown()
+{
+    return allMembersKnown;
 }
 
 void TEAMS_init_teams()

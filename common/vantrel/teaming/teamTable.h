@@ -7,9 +7,13 @@
 struct TeamRecord {
     InterfaceInfo info;
     TeamType type = TeamType::None;
-    std::string vlanText;             // the VLAN ids, or "None"
+    std::string vlanText;             // the VLAN ids, "None", or kUnreadVlans
+    bool vlansRead = true;            // whether the team's VLAN list could be read
     std::vector<std::string> members; // interface names
 };
+
+// Stands for the VLANs of an interface whose list cannot be read.
+constexpr std::string_view kUnreadVlans = "Unknown";
 
 // Users number the teams from 1 in this order. A rebuild voids the records, so keep a copy across one.
 const std::vector<TeamRecord>& teamTable();
@@ -17,6 +21,9 @@ const std::vector<TeamRecord>& teamTable();
 // A team whose configuration cannot be read is in the table without members, or not at all. A change that goes by the
 // members of all teams asks this first: 102, with a message, when the last build met such a team.
 Status requireKnownMembers();
+
+// The same, without a word.
+bool allTeamMembersKnown();
 
 // The adapter loader's first build.
 void TEAMS_init_teams();

@@ -25,6 +25,9 @@ std::string_view TEAMS_getTeamTypeDescription(TeamType type);
 std::string_view TEAMS_get_team_mode_text(TeamType type);
 
 // Where a TeamConfig keeps its settings, which depends on its mode. What the mode lacks is null.
+// A team's name field has the same size in every mode.
+constexpr std::size_t kMaxTeamNameLength = sizeof ActiveBackupConfig::TeamName - 1;
+
 struct TeamFields {
     std::span<char> name;
     std::span<char> primary;

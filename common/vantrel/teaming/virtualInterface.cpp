@@ -216,6 +216,9 @@ Status conf_vt_configure_vt_params(const ParameterValues& values)
     for (const auto& [id, text] : values)
         if (!hasPlaceFor(virtualInterface, id))
             return refuseParameter(id);
+    const VirtualInterfaceRecord& record = virtualInterface;
+    if (record.if_kind == CNA_IF_KIND_TEAM && teamTypeOf(record.team_cfg) != record.team_type)
+        return refuseForbiddenTeamType(record.if_key, record.team_type);
     return CLI_ERR_NONE;
 }
 

@@ -5,7 +5,10 @@
 #include "vantrel/teaming/dialogue.h"
 #include "vantrel/teaming/interfaceCache.h"
 #include "vantrel/teaming/portRules.h"
+#include "vantrel/teaming/teamTable.h"
 #include "vantrel/teaming/vlanTable.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -64,7 +67,8 @@ Status displayPreview(VlanTargets targets, Format whenEmpty)
     const Status status = VLANS_build_vlan_pick_list(targets, entries);
     if (status == CLI_ERR_NONE && entries.empty())
         print(whenEmpty);
-    return status;
+    const bool vlansRead = std::ranges::all_of(entries, &VlanPickEntry::vlansRead);
+    return status == CLI_ERR_NONE && !vlansRead ? VLANS_report_unread_list() : status;
 }
 
 } // namespace
@@ -74,14 +78,19 @@ Status VLANS_build_vlan_pick_list(VlanTargets targets, std::vector<VlanPickEntry
     if (const Status status = TEAMS_reload_stale_teams(); status != CLI_ERR_NONE)
         return status;
 
-    VlanListReader reader;
-    const auto list = [&](const VlanPickEntry& entry, const auto& makeLine) {
+    bool allRead = true;
+    const auto list = [&](VlanPickEntry entry, const auto& makeLine) {
+        VlanListReader reader;
         const auto vlans = mayCarryVlans(entry.name) ? reader.vlansOf(entry.name) : LibraryList<VlanRecord>{};
+        entry.vlansRead = !reader.failed();
+        allRead = allRead && entry.vlansRead;
         if (vlans.empty() && targets == VlanTargets::WithVlans)
             return false;
         entries.push_back(entry);
-        print("ListIndex: %2lld %s\n", entries.size(),
-              makeLine(vlans.empty() ? "None" : vlanIdListText(vlans, kMaxIdListLength)));
+        const std::string ids = !entry.vlansRead ? std::string{kUnreadVlans}
+                                : vlans.empty()  ? std::string{"None"}
+                                                 : vlanIdListText(vlans, kMaxIdListLength);
+        print("ListIndex: %2lld %s\n", entries.size(), makeLine(ids));
         return true;
     };
 
@@ -97,7 +106,8 @@ Status VLANS_build_vlan_pick_list(VlanTargets targets, std::vector<VlanPickEntry
 
     // With a line too many or too few, an index would stand for another port or team than the user has in mind.
     const Status status = requireKnownMembers();
-    return status == CLI_ERR_NONE && targets == VlanTargets::WithVlans ? reader.reportFailure() : status;
+    return status == CLI_ERR_NONE && targets == VlanTargets::WithVlans && !allRead ? VLANS_report_unread_list()
+                                                                                   : status;
 }
 
 Status VLANS_DisplayVLANList()

@@ -13,9 +13,11 @@ struct VlanPickEntry {
     std::string name;        // of the port's or team's interface
     std::optional<int> port; // the instance; nothing for a team
     std::size_t team = 0;    // among the listed teams, from 1; 0 for a port
+    bool vlansRead = true;   // whether its VLAN list could be read
 };
 
-// Prints the list. Entry k - 1 belongs to the list index k. 102 when a failed query leaves the numbering in doubt.
+// Prints the list. Entry k - 1 belongs to the list index k. 102 when a failed query leaves the numbering in doubt,
+// which for the interfaces with VLANs an unreadable VLAN list does; among all interfaces that one is listed.
 Status VLANS_build_vlan_pick_list(VlanTargets targets, std::vector<VlanPickEntry>& entries);
 
 Status VLANS_DisplayVLANList();

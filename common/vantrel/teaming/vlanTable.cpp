@@ -91,8 +91,11 @@ LibraryList<VlanRecord> VlanListReader::vlansOf(const std::string& interfaceName
 
 Status VlanListReader::reportFailure() const
 {
-    if (!failed_)
-        return CLI_ERR_NONE;
+    return failed_ ? VLANS_report_unread_list() : CLI_ERR_NONE;
+}
+
+Status VLANS_report_unread_list()
+{
     printError("Error while getting VLAN ID list.\n");
     return CLI_ERR_CLI_PMXFAIL;
 }
@@ -106,14 +109,6 @@ bool mayCarryVlans(std::string_view interfaceName)
 std::size_t VLANS_get_interface_vlan_count(const std::string& interfaceName)
 {
     return mayCarryVlans(interfaceName) ? VlanListReader{}.vlansOf(interfaceName).size() : 0;
-}
-
-std::optional<std::string> VLANS_get_vlan_id_list_text(const std::string& interfaceName, std::size_t maxLength)
-{
-    if (!mayCarryVlans(interfaceName))
-        return std::nullopt;
-    const LibraryList<VlanRecord> list = VlanListReader{}.vlansOf(interfaceName);
-    return list.empty() ? std::nullopt : std::optional{vlanIdListText(list, maxLength)};
 }
 
 std::string vlanIdListText(std::span<const VlanRecord> list, std::size_t maxLength)

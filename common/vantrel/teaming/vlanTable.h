@@ -21,6 +21,9 @@ Status VLANS_load_vlan_info();
 // The same, after reading a stale interface list again.
 Status VLANS_init_vlans();
 
+// 102, with the message that a VLAN list could not be read.
+Status VLANS_report_unread_list();
+
 // An interface without VLANs has an empty list, which is no failure.
 Status readVlans(const std::string& interfaceName, LibraryList<VlanRecord>& list);
 
@@ -30,7 +33,10 @@ public:
     // Empty also when the list cannot be read.
     LibraryList<VlanRecord> vlansOf(const std::string& interfaceName);
 
-    // 102, with a message, when that has happened to an interface that can have VLANs.
+    // Whether that has happened to an interface that can have VLANs.
+    bool failed() const { return failed_; }
+
+    // 102, with a message, when it has.
     Status reportFailure() const;
 
 private:
@@ -45,8 +51,5 @@ std::size_t VLANS_get_interface_vlan_count(const std::string& interfaceName);
 
 // Such as "10,20,0(untag)": as many ids as `maxLength` characters hold.
 std::string vlanIdListText(std::span<const VlanRecord> list, std::size_t maxLength);
-
-// The same for an interface. Nothing without a VLAN.
-std::optional<std::string> VLANS_get_vlan_id_list_text(const std::string& interfaceName, std::size_t maxLength);
 
 std::string VLANS_vlan_id_text(std::uint16_t id);

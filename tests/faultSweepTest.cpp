@@ -33,6 +33,7 @@ struct Change {
     std::string_view report = {};                // a file that it writes to say how it went, failures too
     std::vector<std::string_view> halfWay = {};  // places of the host that a failure in the middle may leave half-way
     std::string_view knownFaultWhenRefused = {}; // what it still changes for a non-administrator; that check waits
+    std::string_view knownFault = {};            // what it still does wrong; its case waits until that is mended
 };
 
 void PrintTo(const Change& change, std::ostream* stream)
@@ -152,6 +153,8 @@ const std::vector<Change> kChanges = {
     {.line = "-n 1 LOCAL_Administered_Address_MAC 02:11:22:33:44:55", .success = "Successfully saved",
      .before = {kTeam, kVlan}, .family = "Brannot", .eachApart = true,
      .knownFaultWhenRefused = "saves the teams over vtstate.cfg before it refuses a non-administrator"},
+    {.line = "-n 2 Frame_Size 9000", .success = "Successfully saved", .before = {kTeamOfOne},
+     .knownFault = "says that it saved the frame size of a port in no team, and writes nothing"},
     {.line = "-n 2 Jumbo_Frames_MTU_Enable on", .success = "Successfully saved", .before = {kTeam}, .family = "Brannot",
      .eachApart = true, .knownFaultWhenRefused = "saves the teams over vtstate.cfg before it refuses a non-administrator"},
     {"update the first driver", "Successfully restored", {kTeam, kVlan}, "Brannot", "no\nyes\n",
@@ -479,6 +482,8 @@ private:
 
 TEST_P(FaultSweep, NeverCallsAFailureASuccess)
 {
+    if (!change.knownFault.empty())
+        GTEST_SKIP() << change.knownFault;
     const auto sweep = [this] {
         const Attempt good = attempt();
         ASSERT_EQ(good.status, 0u) << good.out;
@@ -498,6 +503,8 @@ TEST_P(FaultSweep, NeverCallsAFailureASuccess)
 
 TEST_P(FaultSweep, ChangesNothingForANonAdministrator)
 {
+    if (!change.knownFault.empty())
+        GTEST_SKIP() << change.knownFault;
     const auto tryIt = [this] {
         const Attempt refused = attempt();
         SCOPED_TRACE(refused.out);

@@ -71,7 +71,8 @@ const std::vector<Change> kChanges = {
     {.line = "-n 1 Frame_Size 9000 Receive_Side_Scaling_Enable off Port_PXE_Enable on", .success = "Successfully saved",
      .eachApart = true},
     {.line = "-n 1 ALIAS lab PHYMACALIAS rack", .success = "Successfully", .eachApart = true},
-    {.line = "-n 1 Jumbo_Frames_MTU_Enable on", .success = "Successfully saved", .family = "Brannot", .eachApart = true},
+    {.line = "-n 1 Jumbo_Frames_MTU_Enable on", .success = "Successfully saved", .family = "Brannot",
+     .eachApart = true},
     {.line = "save all settings", .success = "Successfully saved", .input = "no\n",
      .action = [] { return vrel_SavePortConfigurationInteractive(0); }, .eachApart = true},
     {"-nh 1 CNA_Alias left", ""},
@@ -108,7 +109,8 @@ const std::vector<Change> kChanges = {
     {.line = "-intloopback 1 2 0", .success = "Passed", .forAnyUser = true, .leavesNothing = true},
     {.line = "-extloopback 1 2 1", .success = "Passed", .forAnyUser = true, .leavesNothing = true},
     {.line = "-ping 1 10.1.1.1 2 64 1000 30", .success = "", .forAnyUser = true, .leavesNothing = true},
-    {.line = "-mvdiag -i 'Morvek MV4712 Ethernet #1' -a", .success = "Successfully executed", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-mvdiag -i 'Morvek MV4712 Ethernet #1' -a", .success = "Successfully executed", .forAnyUser = true,
+     .leavesNothing = true},
 
     // SR-IOV
     {.line = "-sriov 1 4,2", .success = "Successfully", .family = "Tamsa"},
@@ -156,7 +158,8 @@ const std::vector<Change> kChanges = {
     {.line = "-n 2 Frame_Size 9000", .success = "Successfully saved", .before = {kTeamOfOne},
      .knownFault = "says that it saved the frame size of a port in no team, and writes nothing"},
     {.line = "-n 2 Jumbo_Frames_MTU_Enable on", .success = "Successfully saved", .before = {kTeam}, .family = "Brannot",
-     .eachApart = true, .knownFaultWhenRefused = "saves the teams over vtstate.cfg before it refuses a non-administrator"},
+     .eachApart = true,
+     .knownFaultWhenRefused = "saves the teams over vtstate.cfg before it refuses a non-administrator"},
     {"update the first driver", "Successfully restored", {kTeam, kVlan}, "Brannot", "no\nyes\n",
      [] { return vrel_InstallUpdatVLANTeamingDriverAllAdaptersInteractive(0); }},
     {"remove the first driver", "", {kTeam}, "Brannot", "yes\n",
@@ -424,8 +427,10 @@ protected:
         const auto stepTowards = [&](const auto& place) {
             const auto& [where, value] = place;
             // A setting that was written and not activated, as the good run has it active.
-            if (const std::size_t at = where.find("/storedSettings/"); at != std::string::npos) {
-                const auto active = reached.find(where.substr(0, at) + "/settings/" + where.substr(at + 16));
+            constexpr std::string_view kStored = "/storedSettings/";
+            if (const std::size_t at = where.find(kStored); at != std::string::npos) {
+                const std::string activePlace = where.substr(0, at) + "/settings/" + where.substr(at + kStored.size());
+                const auto active = reached.find(activePlace);
                 if (active != reached.end() && active->second == value)
                     return true;
             }
@@ -585,7 +590,8 @@ const std::vector<RefusedLine> kRefusals = {
     // Teams and VLANs
     {"-teamnew 1 1,3 blue"},
     {"-teamnew 9 1,2 blue"},
-    {.line = "-teamnew 1 1,2 " + kTooLong.substr(0, 200), .knownFault = "cuts the name to 127 characters and makes the team"},
+    {.line = "-teamnew 1 1,2 " + kTooLong.substr(0, 200),
+     .knownFault = "cuts the name to 127 characters and makes the team"},
     {"-teamnew 1 1,2 blue", {kTeam}},
     {.line = "-team_setname 1 " + kTooLong.substr(0, 200), .before = {kTeam},
      .knownFault = "cuts the name to 127 characters and renames the team"},

@@ -1,11 +1,15 @@
 // Every command that changes something, with each of its calls to the adapter library failing in turn, and run by a
-// user who may not change anything. The fixture itself fails a run that crashes, hangs or leaks.
+// user who may not change anything; and commands that must be refused. Each run is judged by what it left on the host
+// and in the installation folder as well as by what it said. The fixture itself fails a run that crashes, hangs or
+// leaks.
 #include "support/vrelTest.h"
 
 #include "core/text.h"
 #include "netpmxapi/netpmxapi.h"
 #include "os/files.h"
 #include "vantrel/commands/appCmdTbl.h"
+
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 
@@ -22,7 +26,12 @@ struct Change {
     VrelStatus (*action)() = nullptr; // for what only an interactive host can do
     Functions excused = {};           // queries whose failure is meant to end in status 0 and another result
     bool forAnyUser = false;
-    bool withLoad = false; // the calls that discover the adapters fail too
+    bool withLoad = false;      // the calls that discover the adapters fail too
+    bool leavesNothing = false; // a diagnostic: nothing of it lasts
+    // It changes several ports or settings, each on its own, so one that fails leaves the others done.
+    bool eachApart = false;
+    std::string_view report = {};               // a file that it writes to say how it went, failures too
+    std::vector<std::string_view> halfWay = {}; // places of the host that a failure in the middle may leave half-way
 };
 
 void PrintTo(const Change& change, std::ostream* stream)
@@ -35,6 +44,8 @@ constexpr const char* kTeamOfOne = "-teamnew 1 1 blue";
 constexpr const char* kVlan = "-vlanadd 1 10";
 constexpr const char* kPrimary = "-team_setprimary 1 'Morvek MV4712 Ethernet #2'";
 constexpr const char* kStateFile = "vtstate.cfg";
+// Beside the saved state while what it holds has not been brought back, so that the next update restores it.
+constexpr const char* kUnrestoredMark = "vtstate.cfg.unrestored";
 
 // A card that does not say that it can be reset, or that the host does not boot from it, is left running. That is no
 // failure: what was written to it takes effect at the next reboot.
@@ -57,20 +68,22 @@ const Functions kDumpOfFirstPort = {"cnaGetFirmwareDump"};
 // clang-format off
 const std::vector<Change> kChanges = {
     // Port settings, DCBx and counters
-    {"-n 1 Frame_Size 9000 Receive_Side_Scaling_Enable off Port_PXE_Enable on", "Successfully saved"},
-    {"-n 1 ALIAS lab PHYMACALIAS rack", "Successfully"},
-    {.line = "-n 1 Jumbo_Frames_MTU_Enable on", .success = "Successfully saved", .family = "Brannot"},
+    {.line = "-n 1 Frame_Size 9000 Receive_Side_Scaling_Enable off Port_PXE_Enable on", .success = "Successfully saved",
+     .eachApart = true},
+    {.line = "-n 1 ALIAS lab PHYMACALIAS rack", .success = "Successfully", .eachApart = true},
+    {.line = "-n 1 Jumbo_Frames_MTU_Enable on", .success = "Successfully saved", .family = "Brannot",
+     .eachApart = true},
     {.line = "save all settings", .success = "Successfully saved", .input = "no\n",
-     .action = [] { return vrel_SavePortConfigurationInteractive(0); }},
+     .action = [] { return vrel_SavePortConfigurationInteractive(0); }, .eachApart = true},
     {"-nh 1 CNA_Alias left", ""},
     {"-rd 1", "Successfully restored", {"-n 1 Frame_Size 9000"}},
     {.line = "-offdcbx 1", .success = "Successful DCBX", .family = "Brannot"},
-    {.line = "-ondcbx", .success = "Successful DCBX", .before = {"-offdcbx"}, .family = "Brannot"},
+    {.line = "-ondcbx", .success = "Successful DCBX", .before = {"-offdcbx"}, .family = "Brannot", .eachApart = true},
     {.line = "-set_dcbxparam 1", .success = "", .input = "\noff\n1\n\n\n1\n\n\n30\n70\n",
      .excused = kPortOpening, .withLoad = true},
     {.line = "-set_dcbxieee 1", .success = "", .family = "Tamsa", .input = "\non\noff\n\n",
      .excused = kPortOpening, .withLoad = true},
-    {.line = "-sreset 1", .success = "Successfully reset", .forAnyUser = true},
+    {.line = "-sreset 1", .success = "Successfully reset", .forAnyUser = true, .eachApart = true},
 
     // Flash, card reset, dumps and parity
     {.line = "-updimages 1 k5k.img", .success = "Successfully updated", .excused = kResetSupport},
@@ -87,23 +100,24 @@ const std::vector<Change> kChanges = {
 
     // Diagnostics
     {"-beacon 1 on", "Successfully"},
-    {.line = "-testhw 1", .success = "Passed", .forAnyUser = true},
-    {.line = "-testregister", .success = "Passed", .forAnyUser = true},
-    {.line = "-testflash 1", .success = "Passed", .forAnyUser = true},
-    {.line = "-testinterrupt 1", .success = "Passed", .forAnyUser = true},
-    {.line = "-testled 1", .success = "Passed", .forAnyUser = true},
-    {.line = "-testlink 1", .success = "Passed", .forAnyUser = true},
-    {.line = "-intloopback 1 2 0", .success = "Passed", .forAnyUser = true},
-    {.line = "-extloopback 1 2 1", .success = "Passed", .forAnyUser = true},
-    {.line = "-ping 1 10.1.1.1 2 64 1000 30", .success = "", .forAnyUser = true},
-    {.line = "-mvdiag -i 'Morvek MV4712 Ethernet #1' -a", .success = "Successfully executed", .forAnyUser = true},
+    {.line = "-testhw 1", .success = "Passed", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-testregister", .success = "Passed", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-testflash 1", .success = "Passed", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-testinterrupt 1", .success = "Passed", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-testled 1", .success = "Passed", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-testlink 1", .success = "Passed", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-intloopback 1 2 0", .success = "Passed", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-extloopback 1 2 1", .success = "Passed", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-ping 1 10.1.1.1 2 64 1000 30", .success = "", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-mvdiag -i 'Morvek MV4712 Ethernet #1' -a", .success = "Successfully executed", .forAnyUser = true,
+     .leavesNothing = true},
 
     // SR-IOV
     {.line = "-sriov 1 4,2", .success = "Successfully", .family = "Tamsa"},
-    {.line = "-sriov all off", .success = "Successfully", .family = "Tamsa"},
+    {.line = "-sriov all off", .success = "Successfully", .family = "Tamsa", .eachApart = true},
     {.line = "-sriov 1 2 vfset_vlanid 42", .success = "Successfully", .family = "Tamsa"},
     {.line = "-sriov 1 2 vfset_bandwidth 20,50", .success = "Successfully", .family = "Tamsa"},
-    {.line = "-sriov all 2 vfset_spoof 0", .success = "Successfully", .family = "Tamsa"},
+    {.line = "-sriov all 2 vfset_spoof 0", .success = "Successfully", .family = "Tamsa", .eachApart = true},
     {.line = "-sriov 1 2 vfset_mac 02:11:22:33:44:55", .success = "Successfully", .family = "Tamsa"},
 
     // Teams and VLANs
@@ -114,8 +128,9 @@ const std::vector<Change> kChanges = {
     {"-team_setname 1 red", "Successfully", {kTeam}},
     {kPrimary, "Successfully", {kTeam}},
     {"-team_unsetprimary 1", "Successfully", {kTeam, kPrimary}},
-    {"-vt_n 1 Failback_Mode 2 Failback_Delay 30 IFP_RSS 0", "Successfully saved parameters", {kTeam}},
-    {"-vt_n 1 VT_MODE 2", "Successfully saved parameters", {kTeam}},
+    {.line = "-vt_n 1 Failback_Mode 2 Failback_Delay 30 IFP_RSS 0", .success = "Successfully saved parameters",
+     .before = {kTeam}, .eachApart = true},
+    {.line = "-vt_n 1 VT_MODE 2", .success = "Successfully saved parameters", .before = {kTeam}, .eachApart = true},
     {.line = "add a member", .success = "Successfully added", .before = {kTeamOfOne}, .input = "1\n1\n",
      .action = vrel_AddMemberToTeam},
     {.line = "remove a member", .success = "Successfully deleted", .before = {kTeam}, .input = "1\n2\n",
@@ -137,20 +152,25 @@ const std::vector<Change> kChanges = {
     {.line = "-vt_save saved.cfg", .success = "Successfully saved", .before = {kTeam, kVlan}, .forAnyUser = true},
     {"-vtrestore", "Successfully restored", {kTeam, kVlan, "-vtsave", "-teamdel ALL"}},
     {"-vt_restore", "Successfully restored", {kTeam, kVlan, "-vtsave", "-teamdel ALL"}},
-    {"-n 1 LOCAL_Administered_Address_MAC 02:11:22:33:44:55", "Successfully saved", {kTeam, kVlan}, "Brannot"},
-    {"-n 2 Jumbo_Frames_MTU_Enable on", "Successfully saved", {kTeam}, "Brannot"},
+    {.line = "-n 1 LOCAL_Administered_Address_MAC 02:11:22:33:44:55", .success = "Successfully saved",
+     .before = {kTeam, kVlan}, .family = "Brannot", .eachApart = true},
+    {.line = "-n 2 Frame_Size 9000", .success = "Successfully saved", .before = {kTeamOfOne}},
+    {.line = "-n 2 Jumbo_Frames_MTU_Enable on", .success = "Successfully saved", .before = {kTeam}, .family = "Brannot",
+     .eachApart = true},
     {"update the first driver", "Successfully restored", {kTeam, kVlan}, "Brannot", "no\nyes\n",
      [] { return vrel_InstallUpdatVLANTeamingDriverAllAdaptersInteractive(0); }},
     {"remove the first driver", "", {kTeam}, "Brannot", "yes\n",
      [] { return vrel_UninstallVLANAndTeamingDriverAllAdaptersInteractive(0); }},
-    {"update the second driver", "Successfully restored", {kTeam, kVlan}, "K5K", "no\nyes\n",
-     vrel_IM_InstallUpdatVLANTeamingDriverAllAdaptersInteractive},
+    // An update that fails once it has removed the old driver leaves none.
+    {.line = "update the second driver", .success = "Successfully restored", .before = {kTeam, kVlan},
+     .input = "no\nyes\n", .action = vrel_IM_InstallUpdatVLANTeamingDriverAllAdaptersInteractive,
+     .halfWay = {"/drivers/"}},
     {"remove the second driver", "Successfull Un-installation", {kTeam}, "K5K", "yes\n",
      vrel_IM_UninstallVLANAndTeamingDriverAllAdaptersInteractive},
 
     // Update tool modes
     {.line = "-flashsupport -u k5k.img in.xml out.xml", .success = "", .before = {"-flashsupport -d k5k.img in.xml"},
-     .excused = kReportDetails},
+     .excused = kReportDetails, .report = "out.xml"},
     {.line = "-flashsupport -i 1 -a k5k.img", .success = "Successfully updated", .excused = kResetSupport},
     {"-flashsupport -i ALL -b k5k-board.dat", "Successfully completed"},
     {"-flashsupport -i 1 -br k5k-board.dat", "Successfully completed"},
@@ -190,10 +210,54 @@ struct Fault {
     int number = 0; // among the command's calls of that function
 };
 
-struct Attempt : Outcome {
+// Each leaf of the simulated host by its JSON pointer, and each file by "file " and its name, with what it holds.
+using Places = std::map<std::string, std::string>;
+
+// The places that differ from an earlier state, with what they hold now.
+using Changes = Places;
+
+constexpr std::string_view kGone = "(gone)";
+
+// What a run leaves behind.
+struct Snapshot {
     std::string hostState;
     std::map<std::string, std::string> files; // of the installation folder, without programs and logs
 
+    Places places() const
+    {
+        Places found;
+        const nlohmann::json leaves = nlohmann::json::parse(hostState).flatten();
+        // A null stands for the defaults, as nothing does.
+        for (const auto& [place, value] : leaves.items())
+            if (!value.is_null())
+                found[place] = value.dump();
+        for (const auto& [name, bytes] : files)
+            found["file " + name] = bytes;
+        return found;
+    }
+};
+
+Changes changesBetween(const Snapshot& earlier, const Snapshot& later)
+{
+    const Places before = earlier.places();
+    const Places after = later.places();
+    Changes changes;
+    std::ranges::set_difference(after, before, std::inserter(changes, changes.end()));
+    for (const auto& [place, value] : before)
+        if (!after.contains(place))
+            changes.emplace(place, kGone);
+    return changes;
+}
+
+// Those of the changes that the others do not hold alike.
+Changes beyond(const Changes& changes, const Changes& others)
+{
+    Changes extra;
+    std::ranges::set_difference(changes, others, std::inserter(extra, extra.end()));
+    return extra;
+}
+
+struct Attempt : Outcome, Snapshot {
     std::vector<Fault> possibleFaults() const
     {
         std::map<std::string, int> counts;
@@ -202,6 +266,24 @@ struct Attempt : Outcome {
             if (const std::string function = functionOf(call); !releases(function))
                 faults.push_back({function, ++counts[function]});
         return faults;
+    }
+
+    // Where the fault's call is in the log.
+    std::size_t positionOf(const Fault& fault) const
+    {
+        int met = 0;
+        const auto found = std::ranges::find_if(calls, [&](const std::string& call) {
+            return functionOf(call) == fault.function && ++met == fault.number;
+        });
+        return static_cast<std::size_t>(found - calls.begin());
+    }
+
+    // Where the first call that changes the host is, or the end of the log.
+    std::size_t firstChange() const
+    {
+        return static_cast<std::size_t>(
+            std::ranges::find_if(calls, [](const std::string& call) { return changesTheHost(functionOf(call)); }) -
+            calls.begin());
     }
 };
 
@@ -223,6 +305,32 @@ protected:
     {
         return change.action != nullptr ? change.action() : command(change.line);
     }
+
+    // A host of one adapter of the family, after the lines, which must work.
+    void prepare(std::string_view family, const std::vector<const char*>& lines)
+    {
+        host.set("", R"({"adapters": [{"sriov": {"enabled": true, "activeVfs": 2}}]})");
+        host.set("/adapters/0/family", '"' + std::string{family} + '"');
+        if (family == "Brannot")
+            host.set("/drivers", R"({"firstFamily": {"loaded": true}, "secondFamily": {"loaded": false}})");
+        for (const std::string packages : {"VlanTeaming", "drivers"})
+            std::filesystem::create_directory_symlink(VREL_BIN_DIR "/" + packages, path(packages));
+        for (const char* line : lines)
+            ASSERT_EQ(run(line).status, 0u) << line;
+        before = snapshot();
+    }
+
+    Snapshot snapshot() const
+    {
+        host.clearFaults();
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator{path()})
+            if (const auto type = entry.path().extension(); entry.is_regular_file() && type != ".exe" && type != ".log")
+                files[entry.path().lexically_relative(path())] = os::readFile(entry.path()).value();
+        return {host.get(""), files};
+    }
+
+    Snapshot before;
 };
 
 // A process under the sanitizers costs many times as much as a command. So all attempts at one change share a process,
@@ -231,16 +339,11 @@ class FaultSweep : public EveryCommand, public testing::WithParamInterface<Chang
 protected:
     void SetUp() override
     {
-        host.set("", R"({"adapters": [{"sriov": {"enabled": true, "activeVfs": 2}}]})");
-        host.set("/adapters/0/family", '"' + std::string{change.family} + '"');
-        if (change.family == "Brannot")
-            host.set("/drivers", R"({"firstFamily": {"loaded": true}, "secondFamily": {"loaded": false}})");
-        for (const std::string packages : {"VlanTeaming", "drivers"})
-            std::filesystem::create_directory_symlink(VREL_BIN_DIR "/" + packages, path(packages));
-        for (const char* line : change.before)
-            ASSERT_EQ(run(line).status, 0u) << line;
-        hostBefore = hostState();
-        filesBefore_ = files();
+        prepare(change.family, change.before);
+        if (change.line.ends_with("first driver")) {
+            leaveTheInstaller();
+            before = snapshot();
+        }
     }
 
     Attempt attempt(const std::optional<Fault>& fault = std::nullopt) const
@@ -265,8 +368,7 @@ protected:
         result.calls = takeCalls();
         EXPECT_EQ(vrel_Cleanup(), CLI_ERR_NONE);
         result.out = testing::internal::GetCapturedStdout();
-        result.hostState = hostState();
-        result.files = files();
+        static_cast<Snapshot&>(result) = snapshot();
         return result;
     }
 
@@ -276,18 +378,72 @@ protected:
         SCOPED_TRACE(fault.function + ", call " + std::to_string(fault.number) + "\n" + bad.out);
         ASSERT_GE(std::ranges::count(bad.calls, fault.function, functionOf), fault.number) << "the fault was not met";
 
-        if (teamsAndVlansIn(bad.hostState) < std::min(teamsAndVlansIn(hostBefore), teamsAndVlansIn(good.hostState))) {
+        if (teamsAndVlansIn(bad.hostState) <
+            std::min(teamsAndVlansIn(before.hostState), teamsAndVlansIn(good.hostState))) {
             EXPECT_NE(bad.status, 0u) << "a team or VLAN is lost";
             EXPECT_TRUE(bad.files.contains(kStateFile)) << "a team or VLAN is lost, and so is the saved state";
+            EXPECT_TRUE(bad.files.contains(kUnrestoredMark)) << "a team or VLAN is lost, and no retry would restore it";
         }
+        const bool excused = std::ranges::count(change.excused, fault.function) > 0;
         if (changesTheHost(fault.function)) {
             EXPECT_NE(bad.status, 0u);
             EXPECT_TRUE(change.success.empty() || successesIn(bad) < successesIn(good));
-        } else if (bad.status == 0 && std::ranges::count(change.excused, fault.function) == 0) {
+        } else if (bad.status == 0 && !excused) {
             // A failed query may be passed over, as long as the result is the same.
             EXPECT_EQ(bad.hostState, good.hostState);
             EXPECT_TRUE(bad.files == good.files);
         }
+
+        // A failure may leave the steps before it done, but nothing that the good run would not have done, and
+        // nothing at all where no step came before it.
+        const Changes made = changesOf(bad);
+        const Changes wanted = changesOf(good);
+        if (!change.eachApart && bad.status != 0 && good.positionOf(fault) <= good.firstChange()) {
+            EXPECT_THAT(made, IsEmpty()) << "it failed before it changed anything, yet left these";
+        }
+        if (bad.status != 0 || successesIn(bad) < successesIn(good)) {
+            EXPECT_THAT(beyondTheGoodRun(bad, good), IsEmpty()) << "it failed, and changed more than the good run";
+        }
+        if (!excused && successesIn(bad) > 0 && successesIn(bad) >= successesIn(good)) {
+            EXPECT_THAT(beyond(wanted, made), IsEmpty()) << "it said that it had done what it left undone";
+        }
+    }
+
+    // What a run changed; what it says of itself is its own business.
+    Changes changesOf(const Snapshot& after) const
+    {
+        Changes changes = changesBetween(before, after);
+        if (!change.report.empty())
+            changes.erase("file " + std::string{change.report});
+        return changes;
+    }
+
+    // The changes of the bad run that are no step towards those of the good run.
+    Changes beyondTheGoodRun(const Attempt& bad, const Attempt& good) const
+    {
+        const Places reached = good.places();
+        const auto stepTowards = [&](const auto& place) {
+            const auto& [where, value] = place;
+            // A setting that was written and not activated, as the good run has it active.
+            constexpr std::string_view kStored = "/storedSettings/";
+            if (const std::size_t at = where.find(kStored); at != std::string::npos) {
+                const std::string activePlace = where.substr(0, at) + "/settings/" + where.substr(at + kStored.size());
+                const auto active = reached.find(activePlace);
+                if (active != reached.end() && active->second == value)
+                    return true;
+            }
+            // A team or VLAN that is only in the saved state, and the mark that it waits there; whether that may be is
+            // judged above.
+            if (value == kGone && (where.starts_with("/teams/") || where.find("/vlans/") != std::string::npos))
+                return bad.files.contains(kStateFile);
+            if (where == "file " + std::string{kUnrestoredMark})
+                return bad.files.contains(kStateFile);
+            return std::ranges::any_of(change.halfWay,
+                                       [&where](std::string_view part) { return where.starts_with(part); });
+        };
+        Changes extra = beyond(changesOf(bad), changesOf(good));
+        std::erase_if(extra, stepTowards);
+        return extra;
     }
 
     int successesIn(const Attempt& attempt) const
@@ -296,21 +452,26 @@ protected:
     }
 
     const Change& change = GetParam();
-    std::string hostBefore;
 
 private:
     void startOver() const
     {
-        host.set("", hostBefore);
+        host.set("", before.hostState);
         for (const auto& entry : std::filesystem::directory_iterator{path()})
             if (!entry.is_symlink())
                 std::filesystem::remove_all(entry);
-        for (const auto& [name, bytes] : filesBefore_)
+        for (const auto& [name, bytes] : before.files)
             writeFile(name, bytes);
-        // The first driver family is removed by the installer that its installation left behind.
         if (change.line.ends_with("first driver"))
-            std::filesystem::copy(path("VlanTeaming/6_64"), path());
+            leaveTheInstaller();
         std::rewind(stdin);
+    }
+
+    // The first driver family is removed by the installer that its installation left behind.
+    void leaveTheInstaller() const
+    {
+        using enum std::filesystem::copy_options;
+        std::filesystem::copy(path("VlanTeaming/6_64"), path(), recursive | overwrite_existing);
     }
 
     // Those since the last time.
@@ -323,23 +484,6 @@ private:
         const std::vector<std::string_view> calls = splitTokens(log, "\n");
         return {calls.begin(), calls.end()};
     }
-
-    std::string hostState() const
-    {
-        host.clearFaults();
-        return host.get("");
-    }
-
-    std::map<std::string, std::string> files() const
-    {
-        std::map<std::string, std::string> found;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator{path()})
-            if (const auto type = entry.path().extension(); entry.is_regular_file() && type != ".exe" && type != ".log")
-                found[entry.path().lexically_relative(path())] = os::readFile(entry.path()).value();
-        return found;
-    }
-
-    std::map<std::string, std::string> filesBefore_;
 };
 
 TEST_P(FaultSweep, NeverCallsAFailureASuccess)
@@ -348,6 +492,11 @@ TEST_P(FaultSweep, NeverCallsAFailureASuccess)
         const Attempt good = attempt();
         ASSERT_EQ(good.status, 0u) << good.out;
         ASSERT_THAT(good.out, HasSubstr(change.success));
+        if (change.leavesNothing) {
+            EXPECT_THAT(changesBetween(before, good), IsEmpty());
+        } else {
+            EXPECT_THAT(changesBetween(before, good), Not(IsEmpty())) << "it worked, and changed nothing";
+        }
         std::printf("%zu faults\n", good.possibleFaults().size());
         for (const Fault& fault : good.possibleFaults())
             expectTheTruth(fault, good);
@@ -361,19 +510,111 @@ TEST_P(FaultSweep, ChangesNothingForANonAdministrator)
     const auto tryIt = [this] {
         const Attempt refused = attempt();
         SCOPED_TRACE(refused.out);
-        EXPECT_EQ(refused.hostState, hostBefore);
+        EXPECT_EQ(refused.hostState, before.hostState);
         EXPECT_EQ(refused.status == 0, change.forAnyUser);
         if (change.forAnyUser)
             return;
+        EXPECT_THAT(changesOf(refused), IsEmpty());
         EXPECT_EQ(successesIn(refused), 0);
         for (const std::string& call : refused.calls)
-            EXPECT_FALSE(changesTheHost(call) && !call.starts_with("cnaSaveConfigToFile")) << call;
+            EXPECT_FALSE(changesTheHost(call)) << call;
     };
     environment["VANTREL_ADMIN"] = "0";
     inProcess(tryIt, change.input);
 }
 
 INSTANTIATE_TEST_SUITE_P(, FaultSweep, testing::ValuesIn(kChanges));
+
+struct RefusedLine {
+    std::string line;
+    std::vector<const char*> before = {};
+    std::string_view family = "K5K";
+};
+
+void PrintTo(const RefusedLine& refused, std::ostream* stream)
+{
+    *stream << refused.line.substr(0, 60);
+}
+
+// Longer than any field of the library that takes a name: 32 characters for an alias, 128 for a team's name and 260
+// for a path.
+const std::string kTooLong(300, 'x');
+
+// The host has two ports.
+// clang-format off
+const std::vector<RefusedLine> kRefusals = {
+    // Port settings
+    {"-n 1 Frame_Size 123456"},
+    {"-n 1 Frame_Size 9000 Receive_Side_Scaling_Enable maybe"},
+    {"-n 3 ALIAS lab"},
+    {.line = "-n 1 Frame_Size 9000 ALIAS " + kTooLong.substr(0, 40)},
+    {"-n 1 PHYMACALIAS " + kTooLong.substr(0, 40)},
+    {"-nh 1 CNA_Alias " + kTooLong.substr(0, 40)},
+    {"-nh 3 CNA_Alias left"},
+    {"-rd 3", {"-n 1 Frame_Size 9000"}},
+    {.line = "-offdcbx 3", .family = "Brannot"},
+    {"-parity 1 data=maybe instruct=enable reset=no"},
+    {"-parity 3 data=enable instruct=enable reset=no"},
+    {"-sreset 3"},
+
+    // Flash, dumps and diagnostics
+    {"-updimages 1 foreign.img"},
+    {"-updimages 1 missing.img"},
+    {"-updimages 3 k5k.img"},
+    {"-updimages 1 " + kTooLong},
+    {"-cardreset 3"},
+    {"-minidump 3 dump.bin force"},
+    {"-minidump 1 " + kTooLong + " force"},
+    {"-minidump_mask set 1 on 99"},
+    {"-beacon 3 on"},
+    {"-beacon 1 maybe"},
+    {"-flashsupport -i 3 -a k5k.img"},
+    {"-flashsupport -i 1 -b missing.dat"},
+    {"-netutils -i 3 -w1"},
+
+    // SR-IOV
+    {.line = "-sriov 1 99,99", .family = "Tamsa"},
+    {.line = "-sriov 3 4,2", .family = "Tamsa"},
+    {.line = "-sriov 1 2 vfset_vlanid 5000", .family = "Tamsa"},
+    {.line = "-sriov 1 9 vfset_vlanid 42", .family = "Tamsa"},
+    {.line = "-sriov 1 2 vfset_mac 02:11:22:33:44", .family = "Tamsa"},
+    {.line = "-sriov 1 2 vfset_bandwidth 60,50", .family = "Tamsa"},
+
+    // Teams and VLANs
+    {"-teamnew 1 1,3 blue"},
+    {"-teamnew 9 1,2 blue"},
+    {.line = "-teamnew 1 1,2 " + kTooLong.substr(0, 200)},
+    {"-teamnew 1 1,2 blue", {kTeam}},
+    {.line = "-team_setname 1 " + kTooLong.substr(0, 200), .before = {kTeam}},
+    {"-team_setprimary 1 'Morvek MV4712 Ethernet #9'", {kTeam}},
+    {"-vt_n 1 Failback_Mode 9", {kTeam}},
+    {"-vt_n 1 Failback_Mode 2 VT_MODE 3 IFP_RSS 0", {kTeam}},
+    {"-teamdel 5", {kTeam}},
+    {"-vlanadd 1 5000"},
+    {"-vlanadd 3 10"},
+    {"-vlanadd 1 10", {kVlan}},
+    {"-vlandel 1 99", {kVlan}},
+    {"-vlandel 3 10", {kVlan}},
+    {"-vt_save " + kTooLong, {kTeam}},
+    {"-vt_restore missing.cfg", {kTeam}},
+};
+// clang-format on
+
+class Refusal : public EveryCommand, public testing::WithParamInterface<RefusedLine> {
+protected:
+    void SetUp() override { prepare(refused.family, refused.before); }
+
+    const RefusedLine& refused = GetParam();
+};
+
+TEST_P(Refusal, WritesNothing)
+{
+    const Outcome outcome = run(refused.line);
+    EXPECT_NE(outcome.status, 0u) << outcome.out;
+    EXPECT_THAT(changesBetween(before, snapshot()), IsEmpty()) << outcome.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(, Refusal, testing::ValuesIn(kRefusals));
 
 TEST_F(EveryCommand, SurvivesAHostWithoutAdapters)
 {

@@ -255,6 +255,20 @@ TEST_F(SavedState, TeamsSurviveAChangeOfAMembersAddress)
     expectIntact();
 }
 
+TEST_F(SavedState, AMembersAddressStaysWhenItsTeamsCannotBeTakenDown)
+{
+    useFirstFamily();
+    for (const char* step : {"cnaSaveConfigToFile", "cnaSetVLANIDList", "cnaDeleteTeam"}) {
+        host.fail(step, 14);
+        const Outcome outcome = run(kChangeAddress);
+        EXPECT_EQ(outcome.status, 198u) << step;
+        EXPECT_THAT(outcome.callsTo("cnaSetConfigLocalAdminAddress"), IsEmpty()) << step;
+        EXPECT_EQ(host.get("/adapters/0/ports/0/storedSettings/localMac"), "null") << step;
+        host.clearFaults();
+    }
+    EXPECT_THAT(run("-pinfo 1").out, Not(HasSubstr("02:00:00:00:00:77")));
+}
+
 TEST_F(SavedState, MembershipIsFoundWhenTheTeamIsNewerThanThePortModel)
 {
     useFirstFamily();

@@ -160,6 +160,9 @@ void saveFrameSizeAndAddress(PortSave& save)
     const Status removal = quietly([&] { return vtdriver_SAVE_and_REMOVE_VT_upon_LLA_change_by_user(teamsSaved); });
     if (removal != CLI_ERR_CLI_FN_NOT_IMPLEMENTED)
         save.rct += removal;
+    // Teams that are still up would be left on a frame size or an address that they were not built on.
+    if (removal != CLI_ERR_NONE && removal != CLI_ERR_CLI_FN_NOT_IMPLEMENTED)
+        return;
 
     if (applyFrameSize)
         update_MTU_for_all_team_members(save, port, membership);

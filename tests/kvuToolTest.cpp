@@ -89,6 +89,28 @@ TEST_F(KvuTool, EarlierFailureIsNotHiddenByALaterSuccess)
     EXPECT_EQ(occurrences(outcome.out, "Update success."), 4);
 }
 
+TEST_F(KvuTool, AnAdapterThatCannotBeReadLeavesAnIncompleteReportThatSaysSo)
+{
+    host.fail("cnaGetAdapterProperties", 14, {.adapter = 1});
+    const Outcome partial = run("-kvutool mode=inventory output=stdout -all");
+    EXPECT_EQ(partial.status, 102);
+    EXPECT_EQ(occurrences(partial.out, "<Device "), 6);
+    EXPECT_TRUE(isWellFormed(partial.out));
+
+    host.clearFaults();
+    host.fail("cnaGetAdapterProperties", 14);
+    const Outcome none = run("-kvutool mode=inventory output=stdout");
+    EXPECT_EQ(none.status, 102);
+    EXPECT_EQ(none.out, kDeclaration + "<KVUInventory lang=\"en\">\n</KVUInventory>\n");
+
+    host.clearFaults();
+    host.fail("cnaGetAdapterProperties", 14, {.adapter = 0});
+    const Outcome updated = update();
+    EXPECT_EQ(updated.status, 102);
+    EXPECT_THAT(adaptersOf(updated), IsEmpty());
+    EXPECT_EQ(updated.out, kDeclaration + "<KVUExecution lang=\"en\">\n</KVUExecution>\n");
+}
+
 TEST_F(KvuTool, MacFilterPicksOneAdapter)
 {
     useIdenticalCards();

@@ -206,6 +206,15 @@ TEST_F(OemReport, ReportThatCannotBeWrittenIsAFailure)
     EXPECT_EQ(fallback.out, readFile("in.xml"));
 }
 
+TEST_F(OemReport, AnAdapterThatCannotBeReadLeavesAnIncompleteReportThatSaysSo)
+{
+    host.fail("cnaGetAdapterProperties", 14, {.adapter = 0});
+    const Outcome outcome = run("-flashsupport -d new.bin");
+    EXPECT_EQ(outcome.status, 102);
+    EXPECT_EQ(occurrences(outcome.out, "<device>"), 3);
+    EXPECT_TRUE(isWellFormed(outcome.out));
+}
+
 TEST_F(OemReport, DisabledFirstPortHidesOnlyItsAdapter)
 {
     useIdenticalCards();

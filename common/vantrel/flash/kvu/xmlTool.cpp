@@ -134,8 +134,7 @@ Status runMode(ReportOutput& out)
         out.line("%s", app_getProgramVersion());
         return CLI_ERR_NONE;
     case Mode::Inventory:
-        xmltool_inventory_report(out, globals.request);
-        return CLI_ERR_NONE;
+        return xmltool_inventory_report(out, globals.request);
     case Mode::Update:
         return globals.request.firmwareFile.empty() ? CLI_ERR_CLI_INV : xmltool_execution_report(out, globals.request);
     default:

@@ -241,5 +241,6 @@ Status rztool_iterate_devices(ReportOutput& out, const ReportRequest& request, c
         if (verdict.action == kError)
             status = CLI_ERR_CLI_FLASH_UPDATE_ERROR;
     }
-    return status;
+    // An adapter that could not be read may have been one to describe or to update.
+    return firstFailure(status, anyAdapterUnread() ? CLI_ERR_CLI_PMXFAIL : CLI_ERR_NONE);
 }

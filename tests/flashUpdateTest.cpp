@@ -234,8 +234,17 @@ TEST_F(FlashUpdate, ObeysTheConfiguration)
 TEST_F(FlashUpdate, AnAdapterWithoutItsFirstPortFailsButDoesNotStopTheOthers)
 {
     host.set("/adapters/1/ports", R"([{"disabled": true}, {}])");
-    EXPECT_EQ(run("-updimages any.img").status, 103u);
-    EXPECT_EQ(run("-offline_flash any.img").status, 191u);
+    const std::string skipped =
+        "=== Skipping CNA MV4812 (Serial Number: MVK7101T02): its first port is not available ===\n";
+    const Outcome online = run("-updimages noreset any.img");
+    EXPECT_EQ(online.status, 103u);
+    EXPECT_THAT(online.out, HasSubstr(skipped + "=== Updating images for 4. CNA Port Index ===\n"));
+    EXPECT_THAT(online.out, Not(HasSubstr("for 8. CNA Port Index")));
+
+    const Outcome offline = run("-offline_flash noreset any.img");
+    EXPECT_EQ(offline.status, 191u);
+    EXPECT_THAT(offline.out, HasSubstr(skipped + "\n=== About to update flash (offline) for 4. CNA Port Index ===\n"));
+    EXPECT_THAT(offline.out, Not(HasSubstr("for 8. CNA Port Index")));
     EXPECT_EQ(version(1), "null");
     EXPECT_EQ(version(3), kNewVersion);
 }

@@ -141,12 +141,10 @@ Status image_update_images_by_instance(int instance, const std::optional<std::st
 
 Status image_update_images_for_all_adapters(const std::string& path, bool reset)
 {
-    Status sum = CLI_ERR_NONE;
-    for (const int instance : firstInstanceOfEachAdapter()) {
+    return forEachCard(Combine::Sum, CLI_ERR_CLI_NO_PORT, [&](int instance) {
         print("=== Updating images for %lld. CNA Port Index ===\n", instance + 1);
-        sum += image_update_images_by_instance(instance, path, reset);
-    }
-    return sum;
+        return image_update_images_by_instance(instance, path, reset);
+    });
 }
 
 Status image_update_images_interactive()

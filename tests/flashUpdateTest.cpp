@@ -203,6 +203,22 @@ TEST_F(FlashUpdate, TheDialogueDecidesOnTheLoadAndTheReset)
     }
 }
 
+TEST_F(FlashUpdate, AnAnswerTooLongForAFileNameIsRefusedAndNotCut)
+{
+    // The first 256 characters of the answer name a file that exists.
+    const std::string folder(200, 'd');
+    std::filesystem::create_directory(path(folder));
+    const std::string image = folder + "/" + std::string(51, 'i') + ".img";
+    ASSERT_EQ(image.size(), 256u);
+    writeFile(image, readFile("k5k.img"));
+
+    const Outcome outcome = updateAtThePrompts(110, image + "abc\nyes\nyes\n");
+    EXPECT_EQ(outcome.err, "Error: That filename is invalid.\n");
+    EXPECT_THAT(outcome.callsTo("cnaLoadFlashImageV3"), IsEmpty());
+    EXPECT_EQ(version(0), "null");
+    EXPECT_THAT(updateAtThePrompts(0, image + "\nyes\nyes\n").callsTo("cnaLoadFlashImageV3"), SizeIs(1));
+}
+
 TEST_F(FlashUpdate, RetriesAsOftenAsConfigured)
 {
     host.fail("cnaLoadFlashImageV3", 27);

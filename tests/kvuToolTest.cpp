@@ -111,6 +111,16 @@ TEST_F(KvuTool, AnAdapterThatCannotBeReadLeavesAnIncompleteReportThatSaysSo)
     EXPECT_EQ(updated.out, kDeclaration + "<KVUExecution lang=\"en\">\n</KVUExecution>\n");
 }
 
+TEST_F(KvuTool, RefusesAFileNameTooLongForAPath)
+{
+    const std::string name = std::string(261, 'n');
+    for (const std::string& word : {"output=" + name, "fwdump=" + name}) {
+        const Outcome outcome = update(word);
+        EXPECT_EQ(outcome.status, 110) << word;
+        EXPECT_THAT(adaptersOf(outcome), IsEmpty()) << word;
+    }
+}
+
 TEST_F(KvuTool, MacFilterPicksOneAdapter)
 {
     useIdenticalCards();

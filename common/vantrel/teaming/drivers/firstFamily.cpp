@@ -41,7 +41,10 @@ Status askForSource()
     if (!isInteractive())
         return kDriverActionRefused;
     print("Enter zip file : ");
-    const std::optional<std::string> answer = menu_readLine(kFileNameAnswer);
+    const FileNameAnswer typed = menu_readFileName();
+    if (typed.tooLong)
+        return CLI_ERR_CLI_INVFILE;
+    const std::optional<std::string>& answer = typed.name;
     if (!answer)
         return CLI_ERR_CLI_INV;
 

@@ -91,11 +91,22 @@ TEST_F(KvuTool, EarlierFailureIsNotHiddenByALaterSuccess)
 
 TEST_F(KvuTool, AnAdapterThatCannotBeReadLeavesAnIncompleteReportThatSaysSo)
 {
+    // The OEM discovery says the same.
+    const struct {
+        const char* line;
+        const char* device;
+        int listed;
+    } reports[] = {
+        {"-kvutool mode=inventory output=stdout -all", "<Device ", 6},
+        {"-flashsupport -d new.bin", "<device>", 3},
+    };
     host.fail("cnaGetAdapterProperties", 14, {.adapter = 1});
-    const Outcome partial = run("-kvutool mode=inventory output=stdout -all");
-    EXPECT_EQ(partial.status, 102);
-    EXPECT_EQ(occurrences(partial.out, "<Device "), 6);
-    EXPECT_TRUE(isWellFormed(partial.out));
+    for (const auto& [line, device, listed] : reports) {
+        const Outcome partial = run(line);
+        EXPECT_EQ(partial.status, 102) << line;
+        EXPECT_EQ(occurrences(partial.out, device), listed) << line;
+        EXPECT_TRUE(isWellFormed(partial.out)) << line;
+    }
 
     host.clearFaults();
     host.fail("cnaGetAdapterProperties", 14);

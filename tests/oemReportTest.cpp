@@ -223,15 +223,6 @@ TEST_F(OemReport, ACardThatBootsFromSanIsNeverSaidToActivateNow)
     EXPECT_THAT(values(readFile("out.xml"), "activate_requires_reboot"), ElementsAre("true", "true", "true"));
 }
 
-TEST_F(OemReport, AnAdapterThatCannotBeReadLeavesAnIncompleteReportThatSaysSo)
-{
-    host.fail("cnaGetAdapterProperties", 14, {.adapter = 0});
-    const Outcome outcome = run("-flashsupport -d new.bin");
-    EXPECT_EQ(outcome.status, 102);
-    EXPECT_EQ(occurrences(outcome.out, "<device>"), 3);
-    EXPECT_TRUE(isWellFormed(outcome.out));
-}
-
 TEST_F(OemReport, DisabledFirstPortHidesOnlyItsAdapter)
 {
     useIdenticalCards();

@@ -170,10 +170,11 @@ Status runOnCard(const CardOperation& operation, int instance, const std::string
 }
 
 // A selected card: the instance of its first port, or of the one port that was selected. Its adapter is known where
-// that port is not available, so that the card can be named.
+// that port is not available, so that the card can be named. All cards include those that could not be read.
 struct SelectedCard {
     int instance;
     std::optional<std::uint32_t> adapter;
+    bool unread = false;
 };
 
 std::vector<SelectedCard> selectedCards(const Selection& selection)
@@ -183,8 +184,11 @@ std::vector<SelectedCard> selectedCards(const Selection& selection)
 
     std::vector<SelectedCard> cards;
     for (std::uint32_t adapter = 0; adapter < pglob.padapters.size(); ++adapter) {
-        if (pglob.padapters[adapter].pportentry.empty())
+        if (pglob.padapters[adapter].pportentry.empty()) {
+            if (selection.kind == Selection::Kind::AllPorts)
+                cards.push_back({.instance = -1, .adapter = adapter, .unread = true});
             continue;
+        }
         const int instance = nicadapter_findInstanceByAdapterPort(adapter, 0);
         if (selection.kind == Selection::Kind::AllPorts || rztool_is_SSVID_SSDID_match(instance))
             cards.push_back({.instance = instance, .adapter = adapter});
@@ -239,8 +243,10 @@ Status runOnSelection(const CardOperation& operation, const std::string& file)
     if (operation.onBoard && globals.inventory_only)
         return summarise(operation, tally, file);
 
-    for (const auto& [instance, adapter] : selectedCards(globals.selection)) {
-        if (adapter && !findPort(instance))
+    for (const auto& [instance, adapter, unread] : selectedCards(globals.selection)) {
+        if (unread)
+            print("=== Skipping %lld. CNA: it could not be read ===\n", *adapter + 1);
+        else if (adapter && !findPort(instance))
             reportSkippedCard(*adapter);
         const Status status = runOnCard(operation, instance, file);
         if (status == CLI_ERR_NONE)

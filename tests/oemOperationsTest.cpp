@@ -194,6 +194,13 @@ TEST_F(OemOperations, ActivationTellsWhichCardsWereReset)
 
     EXPECT_EQ(run("-flashsupport -asn NONE").status, 100);
     EXPECT_EQ(run("-flashsupport -asn all").status, 197);
+
+    host.set("/adapters/1/boot/fromSan", "false");
+    host.fail("cnaGetAdapterProperties", 14, {.adapter = 1});
+    const Outcome unread = run("-flashsupport -asn all");
+    EXPECT_EQ(unread.status, 197);
+    EXPECT_THAT(unread.out, StartsWith("=== Skipping 2. CNA: it could not be read ===\n"));
+    EXPECT_THAT(adaptersOf(unread, "cnaChipReset"), ElementsAre(2));
 }
 
 TEST_F(OemOperations, ActivationOutlivesTheReloadOfAnInteractiveHost)

@@ -38,6 +38,11 @@ void reportSkippedCard(std::uint32_t adapterIndex)
           card.SerialNumber);
 }
 
+void reportUnreadCard(std::uint32_t adapterIndex)
+{
+    print("=== Skipping %lld. CNA: it could not be read ===\n", adapterIndex + 1);
+}
+
 void printBanner(const PortLoop& loop, int instance)
 {
     if (*loop.banner.text == '\0')

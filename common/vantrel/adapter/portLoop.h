@@ -25,6 +25,9 @@ Status forEachCard(Combine rule, Status skipped, const std::function<Status(int)
 // The line that names an adapter passed over because its first port is not available.
 void reportSkippedCard(std::uint32_t adapterIndex);
 
+// The same for an adapter that could not be read, which only its number names.
+void reportUnreadCard(std::uint32_t adapterIndex);
+
 void printBanner(const PortLoop& loop, int instance);
 
 // The action gets the instance, and may reload the port model. Without ports the result is 0.

@@ -245,7 +245,7 @@ Status runOnSelection(const CardOperation& operation, const std::string& file)
 
     for (const auto& [instance, adapter, unread] : selectedCards(globals.selection)) {
         if (unread)
-            print("=== Skipping %lld. CNA: it could not be read ===\n", *adapter + 1);
+            reportUnreadCard(*adapter);
         else if (adapter && !findPort(instance))
             reportSkippedCard(*adapter);
         const Status status = runOnCard(operation, instance, file);

@@ -247,7 +247,7 @@ TEST_F(FlashUpdate, ObeysTheConfiguration)
     EXPECT_EQ(version(1), "null");
 }
 
-TEST_F(FlashUpdate, AnAdapterWithoutItsFirstPortFailsButDoesNotStopTheOthers)
+TEST_F(FlashUpdate, AnAdapterThatCannotBeReachedIsNamedAndFailsButDoesNotStopTheOthers)
 {
     host.set("/adapters/1/ports", R"([{"disabled": true}, {}])");
     const std::string skipped =
@@ -261,8 +261,16 @@ TEST_F(FlashUpdate, AnAdapterWithoutItsFirstPortFailsButDoesNotStopTheOthers)
     EXPECT_EQ(offline.status, 191u);
     EXPECT_THAT(offline.out, HasSubstr(skipped + "\n=== About to update flash (offline) for 4. CNA Port Index ===\n"));
     EXPECT_THAT(offline.out, Not(HasSubstr("for 8. CNA Port Index")));
+
     EXPECT_EQ(version(1), "null");
     EXPECT_EQ(version(3), kNewVersion);
+
+    host.set("/adapters/1/ports", "null");
+    host.fail("cnaGetAdapterProperties", 14, {.adapter = 2});
+    const Outcome unread = run("-updimages noreset any.img");
+    EXPECT_EQ(unread.status, 103u);
+    EXPECT_THAT(unread.out, HasSubstr("=== Skipping 3. CNA: it could not be read ===\n"));
+    EXPECT_EQ(run("-offline_flash noreset any.img").status, 191u);
 }
 
 TEST_F(FlashUpdate, OnlyAnAdministratorChangesACard)

@@ -19,13 +19,14 @@ Status forEachCard(Combine rule, Status skipped, const std::function<Status(int)
 {
     Status result = CLI_ERR_NONE;
     for (std::uint32_t adapter = 0; adapter < pglob.padapters.size(); ++adapter) {
-        if (pglob.padapters[adapter].pportentry.empty())
-            continue;
         if (const std::optional<Port> port = findPort(nicadapter_findInstanceByAdapterPort(adapter, 0))) {
             result = combine(rule, result, action(port->instance));
             continue;
         }
-        reportSkippedCard(adapter);
+        if (pglob.padapters[adapter].pportentry.empty())
+            reportUnreadCard(adapter);
+        else
+            reportSkippedCard(adapter);
         result = combine(rule, result, skipped);
     }
     return result;

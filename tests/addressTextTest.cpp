@@ -61,6 +61,15 @@ TEST(Ipv6Text, InvalidTextsNameTheRuleTheyBreak)
         EXPECT_EQ(result.code, code) << text;
         EXPECT_NE(result.message, "") << text;
     }
+
+    // A count that is refused is not what the message says it expects.
+    const std::pair<const char*, const char*> messages[] = {
+        {"1:2:3:4::5:6:7:8", "Suspected number of tokens 8 for IPv6 address string; Expecting 0-7 with ::"},
+        {"1:2:3:4:5:6:7", "Suspected number of tokens 7 for IPv6 address string; Expecting 8"},
+        {"1:2:3:4:5:6:7/8:9", "Suspected number of tokens 7 for IPv6 address string; Expecting 8"},
+    };
+    for (const auto& [text, message] : messages)
+        EXPECT_EQ(cfi_parse_ipv6_str(text).message, message) << text;
 }
 
 TEST(IpText, DottedTextsAreRefusedWithoutStoringAnything)

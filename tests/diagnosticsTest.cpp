@@ -93,9 +93,9 @@ TEST_F(Diagnostics, AFailedCallGivesItsStatusAndLeavesNothingOpen)
         {"-ping 1 10.1.1.1", "cnaStartPortTest", kSystemError, 100, "Unable to start port test."},
         {"-ping 1 10.1.1.1", "cnaGetPortTestStatus", kSystemError, 0, "ping failed 0, ping success 0 ping timeout 0"},
         {"-beacon 1 on", "cnaSetPortBeaconStatus", 29, 29, "Failed to set Beacon to: Enabled ("},
-        {"-beacon off", "cnaSetPortBeaconStatus", 29, 102, "Failed to set Beacon to: Disabled ("},
+        {"-beacon off", "cnaSetPortBeaconStatus", 29, 102, "Failed to set Beacon to: Disabled (Not supported)"},
         {"-beacon_status 1", "cnaGetPortBeaconStatus", 29, 29, "Failed to get Beacon status ("},
-        {"-beacon_status", "cnaGetPortBeaconStatus", 29, 102},
+        {"-beacon_status", "cnaGetPortBeaconStatus", 29, 102, "Failed to get Beacon status (Not supported)"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(std::string{test.line} + " with " + test.function);

@@ -277,10 +277,9 @@ TEST_F(FlashUpdate, OnlyAnAdministratorChangesACard)
 {
     environment["VANTREL_ADMIN"] = "0";
     const std::string before = host.get("");
-    for (const char* line :
-         {"-updimages 1 k5k.img", "-cardreset 1", "-offline_enable_devices", "-parity 1 data=enable"})
+    for (const char* line : {"-updimages 1 k5k.img", "-cardreset 1", "-offline_enable_devices", "-parity 1 data=enable",
+                             "-offline_flash 1 k5k.img"})
         EXPECT_EQ(run(line).status, 169u) << line;
-    EXPECT_EQ(run("-offline_flash 1 k5k.img").status, 191u);
     EXPECT_EQ(host.get(""), before);
 }
 

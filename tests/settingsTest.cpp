@@ -207,7 +207,7 @@ TEST_F(Settings, FailuresOfTheApplyAreReported)
                 ElementsAre("cnaSetConfigLocalAdminAddress_V2"));
 
     environment["VANTREL_ADMIN"] = "0";
-    EXPECT_THAT(writes(expectStatus(run("-n 2 ALIAS lab VLAN_ID 7"), 198)), IsEmpty());
+    EXPECT_THAT(writes(expectStatus(run("-n 2 ALIAS lab VLAN_ID 7"), 169)), IsEmpty());
 }
 
 TEST_F(Settings, ARebootAndAnInstalledTeamingDriverAreNoFailures)

@@ -132,8 +132,8 @@ TEST_F(Sriov, StoresCountsWithinTheRangesForTheNextBoot)
     EXPECT_EQ(occurrences(shown("4 all vflist"), "VF Function ID"), 4);
 
     environment["VANTREL_ADMIN"] = "0";
-    EXPECT_THAT(refused("3 off"), Not(HasSubstr("rebooted")));
-    refused("3 1 vfset_vlanid 5");
+    EXPECT_THAT(refused("3 off", 169), Not(HasSubstr("rebooted")));
+    refused("3 1 vfset_vlanid 5", 169);
 }
 
 TEST_F(Sriov, NparTakesPrecedence)

@@ -45,12 +45,28 @@ TEST_F(StatusTexts, DescribeEveryRangeOfCodes)
         {502, "Invalid function call parameter."},
         {-1, ""},
         {-5, "Unknown"},
-        {27, "Unknown"},
+        {27, cnaGetStatusDescription(27)},
+        {54, cnaGetStatusDescription(54)},
         {300, "Unknown"},
+        {9999, "None of the VLAN ids is on the port or team; nothing was removed."},
     };
     for (const auto& [code, text] : cases)
         EXPECT_EQ(describeStatus(static_cast<Status>(code)), text) << code;
     EXPECT_EQ(cliret_getDescription(502), "Unknown");
+}
+
+// A script that meets a status of the adapter library that the mapping lets through finds it named and listed.
+TEST_F(StatusTexts, EveryStatusThatTheMappingKeepsIsNamedAndListed)
+{
+    const std::string listing = outputOf(listAllStatuses);
+    for (Status status = 1; status < CLI_ERR_CLI_INV; ++status) {
+        if (cliret_PMXErr2CLIErr(status) != status)
+            continue;
+        EXPECT_EQ(describeStatus(status), cnaGetStatusDescription(status)) << status;
+        EXPECT_NE(describeStatus(status), "") << status;
+        EXPECT_NE(listing.find(formatText(" %4d ", status)), std::string::npos) << status;
+    }
+    EXPECT_NE(listing.find(" 9999 CLI_ERR_CLI_NO_SUCH_VLAN"), std::string::npos);
 }
 
 TEST_F(StatusTexts, MappingKeepsOnlyTheStatusesThatCallersTellApart)
@@ -85,7 +101,8 @@ TEST_F(StatusTexts, FlashFailureIsExplainedExceptInAQuietMode)
 TEST_F(StatusTexts, ListingHasOneLineForEveryStatusUnderOneHeader)
 {
     const std::string listing = outputOf(listAllStatuses);
-    EXPECT_EQ(std::ranges::count(listing, '\n'), 150 + 9 + 4);
+    // The program's table, the further statuses, the interface's table and the header's three lines and rule.
+    EXPECT_EQ(std::ranges::count(listing, '\n'), 150 + 19 + 9 + 4);
     EXPECT_NE(listing.find("  100 CLI_ERR_CLI_INV" + std::string(46, ' ') + "A parameter was invalid."),
               std::string::npos);
 }

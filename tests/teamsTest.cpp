@@ -87,6 +87,14 @@ TEST_F(Teams, EachRuleRefusesWithItsOwnTextAndCreatesNothing)
     EXPECT_THAT(run("-teamnew 1 1,14").out, HasSubstr("Successfully created new team."));
 }
 
+TEST_F(Teams, AFailedCreationQuotesTheLibrarysReason)
+{
+    host.fail("cnaCreateTeam", 14);
+    const Outcome outcome = run("-teamnew 1 1,2");
+    EXPECT_EQ(outcome.status, 102u);
+    EXPECT_THAT(outcome.err, HasSubstr("Unable to create a team. (System error)"));
+}
+
 TEST_F(Teams, DialoguesMakeChangeAndDeleteATeamInOneProcess)
 {
     const std::string input = "\n1,2\nyes\n2\nyes\n1\nblue\nno\n" // type, ports, primary, foreign port, name
@@ -176,7 +184,7 @@ TEST_F(Teams, DeletingAllTriesEveryTeamAndReportsTheFirstFailure)
     host.fail("cnaDeleteTeam", 14, {.calls = {2}});
     const Outcome outcome = run("-teamdel ALL");
     EXPECT_EQ(outcome.status, 102u);
-    EXPECT_THAT(outcome.err, HasSubstr("Failed to delete Team 2 Team Description: Morvek Team #2."));
+    EXPECT_THAT(outcome.err, HasSubstr("Failed to delete Team 2 Team Description: Morvek Team #2. (System error)"));
     EXPECT_EQ(host.get("/teams/0/number"), "2");
     EXPECT_EQ(host.get("/teams/1"), "null");
 }
@@ -265,6 +273,7 @@ TEST_F(Teams, NothingWorksWithoutTheDriverOrTheRights)
     EXPECT_EQ(run("-teamnew 1 1,2").status, 169u);
     EXPECT_EQ(host.get("/teams"), "null");
 
+    environment["VANTREL_ADMIN"] = "1";
     host.set("/drivers/secondFamily/loaded", "false");
     for (const char* line :
          {"-teamlist", "-teamnew 1 1,2", "-team_setname 1 a", "-vt_n IFP_RSS 0", "-vlandel 1 1", "-vlaninfo"})

@@ -92,6 +92,8 @@ TEST_F(Vlans, RemovalTellsAMissingIdFromAFailure)
     host.set(vlansOfPort(1), vlanRange(10, 10));
     host.set(vlansOfPort(2), vlanRange(10, 10));
     session([] { EXPECT_EQ(command("-vlandel 1 11"), 9999u); });
+    EXPECT_THAT(run("-vlandel 1 11").err,
+                HasSubstr("vantrel: None of the VLAN ids is on the port or team; nothing was removed. (status 9999)"));
 
     host.fail("cnaSetVLANIDList", 14, {.port = 0});
     const Outcome failed = run("-vlandel 1,2 10");

@@ -116,9 +116,12 @@ void writeToConsole(const Line& line)
         return;
     }
 
+    // In the quiet tool modes standard output belongs to the XML report, and to the few messages that stand in for
+    // one that cannot be written; whatever the configuration lets through of the trace goes beside it.
     const bool buffered = cfg.van_trel_trace_output_buffered.value;
-    const bool toErrors = (line.level == TraceLevel::Error && !buffered) || apptrace_muted;
-    std::FILE* const stream = toErrors ? stderr : stdout;
+    const bool traced = isQuietToolMode() && line.level != TraceLevel::User;
+    const bool toErrorStream = (line.level == TraceLevel::Error && !buffered) || traced || apptrace_muted;
+    std::FILE* const stream = toErrorStream ? stderr : stdout;
     const std::string text = compose(line, withPrefix, kSourceSuffix);
     std::fwrite(text.data(), 1, text.size(), stream);
     if (!buffered)

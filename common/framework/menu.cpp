@@ -55,7 +55,10 @@ Status menu_run(const MenuRecord& menu, void (*header)())
         }
 
         if (const CommandRow* const item = menu_select(menu.items, *answer)) {
-            item->handler();
+            if (const Status refusal = cfi_checkRight(*item, {}); refusal != CLI_ERR_NONE)
+                pauseAfterOutput(refusal);
+            else
+                item->handler();
         } else {
             printError("Invalid input.\n");
             Core_Pause();

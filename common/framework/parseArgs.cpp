@@ -1,6 +1,7 @@
 #include "framework/parseArgs.h"
 
 #include "framework/appParamTbl.h"
+#include "framework/upcalls.h"
 
 #include <algorithm>
 
@@ -69,6 +70,8 @@ ParsedLine parse(Words rest)
 
 Status run(const CommandRow& command, Words words)
 {
+    if (const Status status = cfi_checkRight(command, words); status != CLI_ERR_NONE)
+        return status;
     if (command.params != nullptr) {
         if (command.name != nullptr)
             trace("Entering: %s_params\n", command.name);
@@ -83,6 +86,11 @@ Status run(const CommandRow& command, Words words)
 }
 
 } // namespace
+
+Status cfi_checkRight(const CommandRow& row, Words words)
+{
+    return row.changes != nullptr && row.changes(words) ? requireAdministrator() : CLI_ERR_NONE;
+}
 
 Status cfi_cmdline(Words words)
 {

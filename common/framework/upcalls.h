@@ -1,7 +1,12 @@
 // The few things that the general options need from the layers above.
 #pragma once
 
+#include "core/status.h"
+
 #include <string>
+
+// Tells anyone but an administrator that the operation is refused, and answers that status.
+Status requireAdministrator();
 
 // Makes the instance the current port and the current slot of the legacy port objects.
 void nicadapter_selectByOption(int instance);

@@ -4,6 +4,7 @@
 #include "core/status.h"
 #include "core/text.h"
 #include "framework/menuInput.h"
+#include "framework/upcalls.h"
 #include "vrel/vrel.h"
 
 #include <type_traits>
@@ -19,6 +20,15 @@ Status guarded(const Action& action) noexcept
     } catch (...) {
         return reportException();
     }
+}
+
+// For an export that changes the host: anyone but an administrator is refused before anything is asked or written.
+template <typename Action>
+Status changing(const Action& action) noexcept
+{
+    if (const Status status = guarded(requireAdministrator); status != CLI_ERR_NONE)
+        return status;
+    return guarded(action);
 }
 
 // For an export that answers with something other than a status.

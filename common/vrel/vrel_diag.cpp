@@ -73,12 +73,12 @@ VrelStatus vrel_PingTargetInteractive(int32_t instance)
 
 VrelStatus vrel_EnablePortBeaconInteractive(int32_t instance)
 {
-    return onPort(instance, PORTDIAG_EnablePortBeacon);
+    return changing([&] { return onPort(instance, PORTDIAG_EnablePortBeacon); });
 }
 
 VrelStatus vrel_DisablePortBeaconInteractive(int32_t instance)
 {
-    return onPort(instance, PORTDIAG_DisablePortBeacon);
+    return changing([&] { return onPort(instance, PORTDIAG_DisablePortBeacon); });
 }
 
 VrelStatus vrel_DisplayPortBeaconInteractive(int32_t instance)

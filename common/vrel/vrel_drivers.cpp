@@ -7,22 +7,22 @@
 
 VrelStatus vrel_InstallUpdatVLANTeamingDriverAllAdaptersInteractive(int32_t instance)
 {
-    return onPort(instance, vtdriver_InstallUpdateVTDriverAllAdaptersInteractive);
+    return changing([&] { return onPort(instance, vtdriver_InstallUpdateVTDriverAllAdaptersInteractive); });
 }
 
 VrelStatus vrel_UninstallVLANAndTeamingDriverAllAdaptersInteractive(int32_t instance)
 {
-    return onPort(instance, vtdriver_UninstallVTDriverAllAdaptersInteractive);
+    return changing([&] { return onPort(instance, vtdriver_UninstallVTDriverAllAdaptersInteractive); });
 }
 
 VrelStatus vrel_IM_InstallUpdatVLANTeamingDriverAllAdaptersInteractive()
 {
-    return guarded(vtdriver_IM_InstallUpdateVTDriverAllAdaptersInteractive);
+    return changing([&] { return guarded(vtdriver_IM_InstallUpdateVTDriverAllAdaptersInteractive); });
 }
 
 VrelStatus vrel_IM_UninstallVLANAndTeamingDriverAllAdaptersInteractive()
 {
-    return guarded(vtdriver_IM_UninstallVTDriverAllAdaptersInteractive);
+    return changing([&] { return guarded(vtdriver_IM_UninstallVTDriverAllAdaptersInteractive); });
 }
 
 VrelStatus vrel_SaveVLANAndTeamingConfigurationInteractive()
@@ -32,7 +32,7 @@ VrelStatus vrel_SaveVLANAndTeamingConfigurationInteractive()
 
 VrelStatus vrel_RestoreVLANAndTeamingConfigurationInteractive()
 {
-    return guarded(vtdriver_RestoreVTConfigurationInteractive);
+    return changing([&] { return guarded(vtdriver_RestoreVTConfigurationInteractive); });
 }
 
 VrelStatus vrel_SaveVLANAndTeamingConfiguration_Interactive_V2()
@@ -42,5 +42,5 @@ VrelStatus vrel_SaveVLANAndTeamingConfiguration_Interactive_V2()
 
 VrelStatus vrel_RestoreVLANAndTeamingConfiguration_Interactive_V2()
 {
-    return guarded(vtdriver_RestoreVTConfigurationInteractive_V2);
+    return changing([&] { return guarded(vtdriver_RestoreVTConfigurationInteractive_V2); });
 }

@@ -46,7 +46,7 @@ Status updateThroughOptions(int instance, std::string_view file)
 
 VrelStatus vrel_UpdateFlashBootAndFirmwareImagesInteractive(int32_t instance)
 {
-    return onPort(instance, image_update_images_interactive);
+    return changing([&] { return onPort(instance, image_update_images_interactive); });
 }
 
 VrelStatus vrel_kvutoolFlashUpdate(const FlashUpdateRequest* request)
@@ -56,22 +56,26 @@ VrelStatus vrel_kvutoolFlashUpdate(const FlashUpdateRequest* request)
 
 VrelStatus vrel_kvutoolFlashUpdateV2(const FlashUpdateRequest* request, FlashUpdateResult* result)
 {
-    if (request == nullptr)
-        return VREL_STATUS_INVALID_CALL_PARAMETER;
-    return onPort(static_cast<int32_t>(request->instance), [&](int instance) {
-        interactive_mode = false;
-        std::optional<std::string> path;
-        if (request->imageFile != nullptr)
-            path = request->imageFile;
-        return image_update_images_by_instance_implementation(instance, path, request->reset != 0, result);
+    return changing([&] {
+        if (request == nullptr)
+            return VREL_STATUS_INVALID_CALL_PARAMETER;
+        return onPort(static_cast<int32_t>(request->instance), [&](int instance) {
+            interactive_mode = false;
+            std::optional<std::string> path;
+            if (request->imageFile != nullptr)
+                path = request->imageFile;
+            return image_update_images_by_instance_implementation(instance, path, request->reset != 0, result);
+        });
     });
 }
 
 VrelStatus vrel_UpdateFlash_BootAndFirmwareImages(int32_t instance, const char* const* arguments)
 {
-    if (arguments == nullptr || arguments[1] == nullptr)
-        return VREL_STATUS_INVALID_CALL_PARAMETER;
-    return onPort(instance, [&] { return updateThroughOptions(instance, arguments[1]); });
+    return changing([&] {
+        if (arguments == nullptr || arguments[1] == nullptr)
+            return VREL_STATUS_INVALID_CALL_PARAMETER;
+        return onPort(instance, [&] { return updateThroughOptions(instance, arguments[1]); });
+    });
 }
 
 uint8_t vrel_isCardResetSupported(int32_t instance)
@@ -113,7 +117,7 @@ VrelStatus vrel_GetAdapterVersions_4Inst(int32_t instance, AdapterVersions* vers
 
 VrelStatus vrel_FWMiniDump(int32_t instance)
 {
-    return onPort(instance, PORTDIAG_FWMiniDump);
+    return changing([&] { return onPort(instance, PORTDIAG_FWMiniDump); });
 }
 
 VrelStatus vrel_MiniDumpWithCaptureMask_Info_Interactive(int32_t instance)
@@ -123,8 +127,10 @@ VrelStatus vrel_MiniDumpWithCaptureMask_Info_Interactive(int32_t instance)
 
 VrelStatus vrel_MiniDumpWithCaptureMask_Set_Interactive(int32_t instance)
 {
-    return onPortThenPause(instance,
-                           [&] { return image_FWMiniDumpWithCaptureMask_Set(instance, std::nullopt, std::nullopt); });
+    return changing([&] {
+        return onPortThenPause(
+            instance, [&] { return image_FWMiniDumpWithCaptureMask_Set(instance, std::nullopt, std::nullopt); });
+    });
 }
 
 VrelStatus vrel_MiniDumpWithCaptureMask_Generate_Interactive(int32_t instance)
@@ -139,8 +145,10 @@ VrelStatus vrel_GetFwMiniDumpState(int32_t instance, uint32_t* state)
 
 VrelStatus vrel_SetFwMiniDumpState(int32_t instance, uint32_t state)
 {
-    return onPortRecords(instance,
-                         [&](const Port& port) { return cnainterface_SetFwMiniDumpState(port.handle(), state); });
+    return changing([&] {
+        return onPortRecords(instance,
+                             [&](const Port& port) { return cnainterface_SetFwMiniDumpState(port.handle(), state); });
+    });
 }
 
 VrelStatus vrel_GetFwMiniDumpCaptureMask(int32_t instance, uint32_t* mask)
@@ -150,8 +158,10 @@ VrelStatus vrel_GetFwMiniDumpCaptureMask(int32_t instance, uint32_t* mask)
 
 VrelStatus vrel_SetFwMiniDumpCaptureMask(int32_t instance, uint32_t mask)
 {
-    return onPortRecords(instance,
-                         [&](const Port& port) { return cnainterface_SetFwMiniDumpCaptureMask(port.handle(), mask); });
+    return changing([&] {
+        return onPortRecords(
+            instance, [&](const Port& port) { return cnainterface_SetFwMiniDumpCaptureMask(port.handle(), mask); });
+    });
 }
 
 VrelStatus vrel_FwMiniDump_Level_TO_CaptureMask(uint32_t* level, uint32_t* mask, uint32_t direction)

@@ -75,7 +75,7 @@ VrelStatus vrel_NparGetNparConfig(const char* managementFunction, NparConfig* co
 
 VrelStatus vrel_NparSetNparConfig(const char* managementFunction, const NparConfig* config)
 {
-    return forwardTo(cnainterface_NparSetNparConfig, managementFunction, config);
+    return changing([&] { return forwardTo(cnainterface_NparSetNparConfig, managementFunction, config); });
 }
 
 VrelStatus vrel_NparK5KReadActiveNparRegion(const char* managementFunction, uint32_t size, void* buffer)
@@ -85,7 +85,8 @@ VrelStatus vrel_NparK5KReadActiveNparRegion(const char* managementFunction, uint
 
 VrelStatus vrel_NparK5KWriteActiveNparRegion(const char* managementFunction, uint32_t size, const void* buffer)
 {
-    return forwardTo(cnainterface_NparK5KWriteActiveNparRegion, managementFunction, size, buffer);
+    return changing(
+        [&] { return forwardTo(cnainterface_NparK5KWriteActiveNparRegion, managementFunction, size, buffer); });
 }
 
 VrelStatus vrel_NparGetESwitchConfig(const char* managementFunction, NparESwitchConfig* config)
@@ -95,7 +96,7 @@ VrelStatus vrel_NparGetESwitchConfig(const char* managementFunction, NparESwitch
 
 VrelStatus vrel_NparSetESwitchConfig(const char* managementFunction, const NparESwitchConfig* config)
 {
-    return forwardTo(cnainterface_NparSetESwitchConfig, managementFunction, config);
+    return changing([&] { return forwardTo(cnainterface_NparSetESwitchConfig, managementFunction, config); });
 }
 
 VrelStatus vrel_NparGetPortMirrorConfig(const char* managementFunction, NparPortMirrorConfig* config)
@@ -105,7 +106,7 @@ VrelStatus vrel_NparGetPortMirrorConfig(const char* managementFunction, NparPort
 
 VrelStatus vrel_NparSetPortMirrorConfig(const char* managementFunction, const NparPortMirrorConfig* config)
 {
-    return forwardTo(cnainterface_NparSetPortMirrorConfig, managementFunction, config);
+    return changing([&] { return forwardTo(cnainterface_NparSetPortMirrorConfig, managementFunction, config); });
 }
 
 VrelStatus vrel_NparGetESwitchVPortStats(const char* managementFunction, NparESwitchStatistics* statistics)
@@ -132,7 +133,9 @@ VrelStatus vrel_NparGetNparConfig_V2(const char* managementFunction, uint32_t si
 VrelStatus vrel_NparSetNparConfig_V2(const char* managementFunction, uint32_t size, const void* buffer,
                                      uint32_t* reserved)
 {
-    return forwardTo(cnainterface_NparSetNparConfig_V2, managementFunction, size, buffer, MayBeNull{reserved});
+    return changing([&] {
+        return forwardTo(cnainterface_NparSetNparConfig_V2, managementFunction, size, buffer, MayBeNull{reserved});
+    });
 }
 
 VrelStatus vrel_NparK5KReadActiveNparRegion_V2(const char* managementFunction, uint32_t size, void* buffer,
@@ -145,8 +148,10 @@ VrelStatus vrel_NparK5KReadActiveNparRegion_V2(const char* managementFunction, u
 VrelStatus vrel_NparK5KWriteActiveNparRegion_V2(const char* managementFunction, uint32_t size, const void* buffer,
                                                 uint32_t* reserved)
 {
-    return forwardTo(cnainterface_NparK5KWriteActiveNparRegion_V2, managementFunction, size, buffer,
-                     MayBeNull{reserved});
+    return changing([&] {
+        return forwardTo(cnainterface_NparK5KWriteActiveNparRegion_V2, managementFunction, size, buffer,
+                         MayBeNull{reserved});
+    });
 }
 
 VrelStatus vrel_NparGetESwitchConfig_V2(const char* managementFunction, uint32_t size, void* buffer, uint32_t* reserved)
@@ -157,7 +162,9 @@ VrelStatus vrel_NparGetESwitchConfig_V2(const char* managementFunction, uint32_t
 VrelStatus vrel_NparSetESwitchConfig_V2(const char* managementFunction, uint32_t size, const void* buffer,
                                         uint32_t* reserved)
 {
-    return forwardTo(cnainterface_NparSetESwitchConfig_V2, managementFunction, size, buffer, MayBeNull{reserved});
+    return changing([&] {
+        return forwardTo(cnainterface_NparSetESwitchConfig_V2, managementFunction, size, buffer, MayBeNull{reserved});
+    });
 }
 
 VrelStatus vrel_NparGetESwitchVPortStats_V2(const char* managementFunction, uint32_t size, void* buffer,

@@ -39,41 +39,43 @@ VrelStatus vrel_DisplayConfiguredPortSettingsInteractive(int32_t instance)
 
 VrelStatus vrel_ConfigurePortSettingsInteractive(int32_t instance)
 {
-    return onPort(instance, PORT_NetConfigureSet);
+    return changing([&] { return onPort(instance, PORT_NetConfigureSet); });
 }
 
 VrelStatus vrel_SavePortConfigurationInteractive(int32_t instance)
 {
-    return onPortThenPause(instance, conf_savePortConfiguration_by_instance);
+    return changing([&] { return onPortThenPause(instance, conf_savePortConfiguration_by_instance); });
 }
 
 VrelStatus vrel_PortRestoreDefaultsInteractive(int32_t instance)
 {
-    return onPort(instance, RestoreDefaultsForPort);
+    return changing([&] { return onPort(instance, RestoreDefaultsForPort); });
 }
 
 VrelStatus vrel_ChangePortAliasNameInteractive(int32_t instance)
 {
-    return onPort(instance, conf_change_port_Alias);
+    return changing([&] { return onPort(instance, conf_change_port_Alias); });
 }
 
 VrelStatus vrel_ChangeCNAAliasNameInteractive(int32_t instance)
 {
-    return onPort(instance, CNA_setCNAAliasName);
+    return changing([&] { return onPort(instance, CNA_setCNAAliasName); });
 }
 
 VrelStatus vrel_SetMACAliasesInteractive(int32_t instance)
 {
-    return onPortThenPause(instance, conf_change_port_MAC_Aliases_by_instance);
+    return changing([&] { return onPortThenPause(instance, conf_change_port_MAC_Aliases_by_instance); });
 }
 
 VrelStatus vrel_SetAdapterAlias(int32_t instance, const char* alias)
 {
-    if (alias == nullptr)
-        return VREL_STATUS_INVALID_CALL_PARAMETER;
-    return onPort(instance, [alias] {
-        setCnaParam(CNAPARAM_CNA_ALIAS, alias);
-        return CNA_setCNAAliasName();
+    return changing([&] {
+        if (alias == nullptr)
+            return VREL_STATUS_INVALID_CALL_PARAMETER;
+        return onPort(instance, [alias] {
+            setCnaParam(CNAPARAM_CNA_ALIAS, alias);
+            return CNA_setCNAAliasName();
+        });
     });
 }
 
@@ -106,12 +108,12 @@ VrelStatus vrel_DisplayPortTLVsRawInformationInteractive(int32_t instance)
 
 VrelStatus vrel_ConfigureDCBxPortSettingsInteractive(int32_t instance)
 {
-    return onPort(instance, PORT_DCBXConfigSet);
+    return changing([&] { return onPort(instance, PORT_DCBXConfigSet); });
 }
 
 VrelStatus vrel_SaveDCBxPortConfigurationInteractive(int32_t instance)
 {
-    return onPort(instance, PORT_DCBXConfigSave);
+    return changing([&] { return onPort(instance, PORT_DCBXConfigSave); });
 }
 
 VrelStatus vrel_DisplayPortIEEEDCBxCfgInformationInteractive(int32_t instance)
@@ -121,12 +123,12 @@ VrelStatus vrel_DisplayPortIEEEDCBxCfgInformationInteractive(int32_t instance)
 
 VrelStatus vrel_ConfigureIEEEDCBxPortSettingsInteractive(int32_t instance)
 {
-    return onIeeePort(instance, PORT_IEEEDCBXConfigSet);
+    return changing([&] { return onIeeePort(instance, PORT_IEEEDCBXConfigSet); });
 }
 
 VrelStatus vrel_SaveIEEEDCBxPortConfigurationInteractive(int32_t instance)
 {
-    return onIeeePort(instance, PORT_IEEEDCBXConfigSave);
+    return changing([&] { return onIeeePort(instance, PORT_IEEEDCBXConfigSave); });
 }
 
 VrelStatus vrel_IsDCBxCfgSupported(int32_t instance, uint8_t* supported)

@@ -77,12 +77,13 @@ VrelStatus vrel_SRIOVDisplayVirtualQueueDetails(int32_t instance, int32_t select
 
 VrelStatus vrel_SRIOVConfigureVirtualFunctions(int32_t instance, uint32_t vfIndex)
 {
-    return forwardTo(nicsriov2_sriov_SRIOVConfigureVirtualFunctions, instance, vfIndex);
+    return changing([&] { return forwardTo(nicsriov2_sriov_SRIOVConfigureVirtualFunctions, instance, vfIndex); });
 }
 
 VrelStatus vrel_ConfigureSRIOVInfoForTheAdapter_IMPLEMENTATION_PhaseII(int32_t instance)
 {
-    return forwardTo(nicsriov2_ConfigureSRIOVInfoForTheAdapter_IMPLEMENTATION_PhaseII, instance);
+    return changing(
+        [&] { return forwardTo(nicsriov2_ConfigureSRIOVInfoForTheAdapter_IMPLEMENTATION_PhaseII, instance); });
 }
 
 bool vrel_is_menu_phase2_enabled(uint32_t item)
@@ -134,7 +135,9 @@ VrelStatus vrel_getSRIOVStatus_v2(CNA_PORT_HANDLE port, uint32_t* enabled, uint3
 VrelStatus vrel_setSRIOVStatus(CNA_PORT_HANDLE port, const uint32_t* enabled, const uint32_t* vfCountPort1,
                                const uint32_t* vfCountPort2, uint32_t* reserved)
 {
-    return forwardTo(cnainterface_setSRIOVStatus, port, enabled, vfCountPort1, vfCountPort2, MayBeNull{reserved});
+    return changing([&] {
+        return forwardTo(cnainterface_setSRIOVStatus, port, enabled, vfCountPort1, vfCountPort2, MayBeNull{reserved});
+    });
 }
 
 VrelStatus vrel_getSRIOVCapabilities(CNA_PORT_HANDLE port, SriovCapabilities* port1, SriovCapabilities* port2)

@@ -29,42 +29,42 @@ VrelStatus vrel_DisplayTeamInformationInteractive()
 
 VrelStatus vrel_ConfigureNewTeamInteractive()
 {
-    return guarded(TEAMS_ConfigureNewTeam);
+    return changing([&] { return guarded(TEAMS_ConfigureNewTeam); });
 }
 
 VrelStatus vrel_DeleteTeamInteractive()
 {
-    return guarded(TEAMS_DeleteTeam);
+    return changing([&] { return guarded(TEAMS_DeleteTeam); });
 }
 
 VrelStatus vrel_AddMemberToTeam()
 {
-    return guarded(TEAMS_AddMemberToTeam);
+    return changing([&] { return guarded(TEAMS_AddMemberToTeam); });
 }
 
 VrelStatus vrel_DeleteMembersFromTeam()
 {
-    return guarded(TEAMS_DeleteMembersFromTeam);
+    return changing([&] { return guarded(TEAMS_DeleteMembersFromTeam); });
 }
 
 VrelStatus vrel_SetPrimaryTeamMember()
 {
-    return guarded(TEAMS_SetPrimaryTeamMember);
+    return changing([&] { return guarded(TEAMS_SetPrimaryTeamMember); });
 }
 
 VrelStatus vrel_UNSetPrimaryTeamMember()
 {
-    return guarded(TEAMS_UNSetPrimaryTeamMember);
+    return changing([&] { return guarded(TEAMS_UNSetPrimaryTeamMember); });
 }
 
 VrelStatus vrel_ConfigureTeamParameters()
 {
-    return guarded(TEAMS_ConfigureTeamParametersInteractive);
+    return changing([&] { return guarded(TEAMS_ConfigureTeamParametersInteractive); });
 }
 
 VrelStatus vrel_Allow802OnCNAInteractive()
 {
-    return guarded(TEAMS_Allow802_3OnNewTeam);
+    return changing([&] { return guarded(TEAMS_Allow802_3OnNewTeam); });
 }
 
 VrelStatus vrel_DisplayVLANListInteractive()
@@ -84,15 +84,15 @@ VrelStatus vrel_DisplayVLANInformationInteractive()
 
 VrelStatus vrel_AddVLANToPortOrTeamInteractive()
 {
-    return guarded(VLANS_AddVLANToPortOrTeam);
+    return changing([&] { return guarded(VLANS_AddVLANToPortOrTeam); });
 }
 
 VrelStatus vrel_RemoveVLANfromPortOrTeamInteractive()
 {
-    return guarded(VLANS_RemoveVLANs);
+    return changing([&] { return guarded(VLANS_RemoveVLANs); });
 }
 
 VrelStatus vrel_ConfigureVLANParameters()
 {
-    return guarded(VLANS_ConfigureVLANParameters);
+    return changing([&] { return guarded(VLANS_ConfigureVLANParameters); });
 }

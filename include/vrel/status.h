@@ -161,6 +161,9 @@ typedef uint32_t VrelStatus;
 #define CLI_ERR_CLI_SRIOV_IS_DISABLED 205u
 #define CLI_ERR_CLI_FLASH_VALIDATION_ERROR 206u
 
+/* The removal of VLANs found none of the ids on the port or team, so nothing was removed. */
+#define CLI_ERR_CLI_NO_SUCH_VLAN 9999u
+
 /* Statuses of the exported interface itself. */
 #define VREL_STATUS_NOT_VALID_PORT 501u
 #define VREL_STATUS_INVALID_CALL_PARAMETER 502u

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/appTrace.h"
+#include "framework/upcalls.h"
 #include "netpmxapi/netpmxapi.h"
 #include "vantrel/adapter/libraryMemory.h"
 
@@ -27,8 +28,9 @@ Status cnainterface_setEventLogFile(const std::string& path);
 // The library's own text of one of its statuses; empty when it has none.
 std::string cnainterface_getNETPMXAPIErrorDescription(Status libraryStatus);
 
+// The library's text of what it really answered, for a status that a wrapper gave: a 102 stands for the last failure
+// of a call to the library, which the mapping has hidden.
+std::string cnainterface_getFailureReason(Status status);
+
 // Traces a failed call with the library's text.
 void cnainterface_LOG_WITH_FN(Status libraryStatus, Caller caller = {});
-
-// Tells anyone but an administrator that the operation is refused, and answers that status.
-Status requireAdministrator();

@@ -2,10 +2,17 @@
 
 #include "vantrel/support/appReturn.h"
 
+namespace {
+
+CNA_STATUS lastLibraryFailure = CNA_STATUS_SUCCESS;
+
+} // namespace
+
 Status mapFailure(CNA_STATUS libraryStatus, Caller caller)
 {
     if (libraryStatus == CNA_STATUS_SUCCESS)
         return CLI_ERR_NONE;
+    lastLibraryFailure = libraryStatus;
     cnainterface_LOG_WITH_FN(libraryStatus, caller);
     return cliret_PMXErr2CLIErr(libraryStatus);
 }
@@ -26,4 +33,9 @@ Status beginChange(Caller caller)
 {
     traceEntry(caller);
     return requireAdministrator();
+}
+
+std::string cnainterface_getFailureReason(Status status)
+{
+    return cnainterface_getNETPMXAPIErrorDescription(status == CLI_ERR_CLI_PMXFAIL ? lastLibraryFailure : status);
 }

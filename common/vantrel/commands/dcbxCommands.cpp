@@ -102,16 +102,19 @@ constexpr CommandRow command(std::string_view key, const char* name)
 
 constexpr CommandRow kCommands[] = {
     command<ifAvailable<showDcbx>, showDcbxOfAllPorts>("-idcbx", "cl2_DCBX_SETTINGS"),
-    command<ifAvailable<editDcbx>, noAction>("-set_dcbxparam", "cl2_DCBX_CFG_SETTINGS"),
+    forAdministrators(command<ifAvailable<editDcbx>, noAction>("-set_dcbxparam", "cl2_DCBX_CFG_SETTINGS")),
     command<ifAvailable<showTlvDetails>, showTlvsOfAllPorts<dsp_display_TLVs_Details_for_all_ports>>(
         kTlvDetails, "cl2_DCBX_TLV_SETTINGS"),
     command<ifAvailable<showRawTlvs>, showTlvsOfAllPorts<dsp_display_TLVs_Raw_for_all_ports>>(
         "-tlvraw", "cl2_DCBX_TLV_RAW_SETTINGS"),
-    command<nicadapter_dcbx_reset_by_instance, nicadapter_dcbx_reset_for_all_ports>("-resetdcbx", "cl2_DCBX_RESET"),
-    command<nicadapter_dcbx_enable_by_instance, nicadapter_dcbx_enable_for_all_ports>("-ondcbx", "cl2_DCBX_ON"),
-    command<nicadapter_dcbx_disable_by_instance, nicadapter_dcbx_disable_for_all_ports>("-offdcbx", "cl2_DCBX_OFF"),
+    forAdministrators(command<nicadapter_dcbx_reset_by_instance, nicadapter_dcbx_reset_for_all_ports>(
+        "-resetdcbx", "cl2_DCBX_RESET")),
+    forAdministrators(
+        command<nicadapter_dcbx_enable_by_instance, nicadapter_dcbx_enable_for_all_ports>("-ondcbx", "cl2_DCBX_ON")),
+    forAdministrators(command<nicadapter_dcbx_disable_by_instance, nicadapter_dcbx_disable_for_all_ports>(
+        "-offdcbx", "cl2_DCBX_OFF")),
     command<ifAvailable<showIeeeDcbx>, dsp_display_IEEEDCBX_CFG_for_all_ports>("-ieeedcbx", "cl2_IEEEDCBX_SETTINGS"),
-    command<ifAvailable<editIeeeDcbx>, noAction>("-set_dcbxieee", "cl2_IEEEDCBX_CFG_SETTINGS"),
+    forAdministrators(command<ifAvailable<editIeeeDcbx>, noAction>("-set_dcbxieee", "cl2_IEEEDCBX_CFG_SETTINGS")),
 };
 
 } // namespace

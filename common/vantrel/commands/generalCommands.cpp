@@ -11,7 +11,7 @@ namespace {
 
 Status listReturnCodes()
 {
-    return cliret_listAllErrorReturns_Implementation(cliret_table, false);
+    return listAllStatuses();
 }
 
 Status showDirectories()

@@ -58,7 +58,7 @@ Status cfi_printErrorInfo()
 {
     for (const std::string& line : returnCodeLines())
         print("%s\n", line);
-    return cliret_listAllErrorReturns_Implementation(cliret_table, false);
+    return listAllStatuses();
 }
 
 Status cfi_printInternalCode()

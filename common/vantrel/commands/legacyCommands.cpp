@@ -135,8 +135,8 @@ constexpr CommandRow kCommands[] = {
     {.key = "-mytest", .params = cl_OptPort, .handler = onPortObjects<cfi_cl_mytest>},
     {.key = "-rdh", .params = cfi_cl_restoreDefaults_params, .handler = cfi_cl_restoreDefaults},
     {.key = "-save", .params = cfi_cl_saveHost_params, .handler = cfi_cl_saveHost},
-    {.key = "-import", .params = cl_importPort_params, .handler = cl_importPort},
-    {.key = "-nh_obsolete", .params = cl_SETCNACFG_params, .handler = cl_SETCNACFG},
+    {.key = "-import", .params = cl_importPort_params, .handler = cl_importPort, .changes = alwaysChanges},
+    {.key = "-nh_obsolete", .params = cl_SETCNACFG_params, .handler = cl_SETCNACFG, .changes = alwaysChanges},
     {.key = "-ch_obsolete", .params = cl_OptPort, .handler = cl_GETCNACFG},
 };
 

@@ -62,6 +62,11 @@ Status captureMaskGuard()
     return CLI_ERR_CLI_INV;
 }
 
+bool setsTheMask(Words words)
+{
+    return !words.empty() && kSet(words.front());
+}
+
 Status cl2_minidump_mask_params(Words words)
 {
     if (words.empty() || words.size() > 4 || !(kSet(words[0]) || nutils_is_info(words[0]))) {
@@ -110,11 +115,13 @@ constexpr CommandRow kCommands[] = {
     {.key = "-minidump",
      .name = "cl2_minidump",
      .params = behindPortGuard<cl2_minidump_params, reportingPortGuard>,
-     .handler = cl2_minidump},
+     .handler = cl2_minidump,
+     .changes = alwaysChanges},
     {.key = "-minidump_mask",
      .name = "cl2_minidump_mask",
      .params = behindPortGuard<cl2_minidump_mask_params, captureMaskGuard>,
-     .handler = cl2_minidump_mask},
+     .handler = cl2_minidump_mask,
+     .changes = setsTheMask},
 };
 
 } // namespace

@@ -137,7 +137,11 @@ Status cl2_parityinfo()
 }
 
 constexpr CommandRow kCommands[] = {
-    {.key = "-parity", .name = "cl2_parity", .params = cl2_parity_params, .handler = cl2_parity},
+    {.key = "-parity",
+     .name = "cl2_parity",
+     .params = cl2_parity_params,
+     .handler = cl2_parity,
+     .changes = alwaysChanges},
     {.key = "-parityinfo", .name = "cl2_parityinfo", .params = cl2_parityinfo_params, .handler = cl2_parityinfo},
 };
 

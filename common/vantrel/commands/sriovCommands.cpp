@@ -239,6 +239,22 @@ bool cl2_validate_args_for_sriov(Words words)
     return cl2_validate_args_for_pfsriov(words);
 }
 
+// A form that sets counts or a setting of virtual functions, as the validators below tell them apart.
+bool setsSomething(Words words)
+{
+    const auto mentions = [words](std::span<const ActionWord> actions, bool setsOnly) {
+        return std::ranges::any_of(words, [&](std::string_view word) {
+            const ActionWord* const action = findAction(actions, word);
+            return action != nullptr && (!setsOnly || action->action == SriovAction::VfSet);
+        });
+    };
+    if (mentions(kVfActions, true))
+        return true;
+    if (mentions(kVfActions, false) || mentions(kVpActions, false) || mentions(kVmqActions, false))
+        return false;
+    return words.size() >= 2 && findAction(kPfActions, words[1]) == nullptr;
+}
+
 template <bool (*Parse)(Words)>
 Status parsedBy(Words words)
 {
@@ -252,11 +268,13 @@ constexpr CommandRow kCommands[] = {
     {.key = "-sriov",
      .name = "cl2_sriov",
      .params = parsedBy<cl2_validate_args_for_sriov>,
-     .handler = nicsriov_get_user_input},
+     .handler = nicsriov_get_user_input,
+     .changes = setsSomething},
     {.key = "-vfsriov",
      .name = "cl2_vfsriov",
      .params = parsedBy<cl2_validate_args_for_vfsriov>,
-     .handler = nicsriov_get_user_input},
+     .handler = nicsriov_get_user_input,
+     .changes = setsSomething},
     {.key = "-vpsriov",
      .name = "cl2_vpsriov",
      .params = parsedBy<cl2_validate_args_for_vpsriov>,

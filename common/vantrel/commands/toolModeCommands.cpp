@@ -85,9 +85,21 @@ constexpr auto discoveryWords = behindPortGuard<cl2_updtdiscover_params>;
 constexpr CommandRow kCommands[] = {
     {.key = "-updtdiscover", .name = "cl2_updtdiscover", .params = discoveryWords, .handler = cl2_updtdiscover},
     {.key = "-d", .name = "cl2_updtdiscover_d", .params = discoveryWords, .handler = cl2_updtdiscover},
-    {.key = "-flashsupport", .name = "cl2_flashsupport", .params = cl2_flashsupport_params, .handler = noAction},
-    {.key = "-netutils", .name = "cl2_netutilssupport", .params = cl2_netutilssupport_params, .handler = noAction},
-    {.key = "-kvutool", .name = "cl2_kvutool", .params = xmltool_analyze_user_input, .handler = xmltool_process},
+    {.key = "-flashsupport",
+     .name = "cl2_flashsupport",
+     .params = cl2_flashsupport_params,
+     .handler = noAction,
+     .changes = rztool_changesHost},
+    {.key = "-netutils",
+     .name = "cl2_netutilssupport",
+     .params = cl2_netutilssupport_params,
+     .handler = noAction,
+     .changes = rztool_changesHost},
+    {.key = "-kvutool",
+     .name = "cl2_kvutool",
+     .params = xmltool_analyze_user_input,
+     .handler = xmltool_process,
+     .changes = xmltool_changesHost},
 };
 
 } // namespace

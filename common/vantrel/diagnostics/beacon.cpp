@@ -26,7 +26,7 @@ Status portDiag_displayPortBeaconStatus_with_silent_option_implementation(int in
         return CLI_ERR_NONE;
     }
 
-    const std::string reason = cnainterface_getNETPMXAPIErrorDescription(status);
+    const std::string reason = cnainterface_getFailureReason(status);
     printAt(level, "Failed to get Beacon status (%s)\n", reason);
     trace("Unable to display Beacon Status; rc=%lld (%s)\n", status, reason);
     return status;
@@ -42,6 +42,6 @@ Status portDiag_setPortBeaconStatus_implementation(int instance, bool on)
     if (status == CLI_ERR_NONE)
         print("Successfully set Beacon to: %s\n", stateText(on));
     else
-        print("Failed to set Beacon to: %s (%s)\n", stateText(on), cnainterface_getNETPMXAPIErrorDescription(status));
+        print("Failed to set Beacon to: %s (%s)\n", stateText(on), cnainterface_getFailureReason(status));
     return status;
 }

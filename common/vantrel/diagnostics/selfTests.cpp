@@ -103,7 +103,7 @@ Status CNADIAG_TransceiverDMIDataTest_implementation(CNA_PORT_HANDLE port)
     if (status == CLI_ERR_NONE)
         print("Successfully returned %u bytes\n", length);
     else
-        print("Error: Failed with error %lld (%s)\n", status, cnainterface_getNETPMXAPIErrorDescription(status));
+        print("Error: Failed with error %lld (%s)\n", status, cnainterface_getFailureReason(status));
     return status;
 }
 

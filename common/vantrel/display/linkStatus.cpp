@@ -60,7 +60,7 @@ Status dsp_display_transceiver_DMI_data(const Port& port)
 void explainMissingDmiData(Status status)
 {
     constexpr Format kFailure = "Error: Failed with error %lld (%s)\n";
-    trace(kFailure, status, cnainterface_getNETPMXAPIErrorDescription(status));
+    trace(kFailure, status, cnainterface_getFailureReason(status));
     const std::string reason = cliret_getDescription(status);
     print(kFailure, status, reason);
     trace("No DMI data available for the following reason: %s\n", reason);

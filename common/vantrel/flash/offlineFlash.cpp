@@ -20,7 +20,7 @@ constexpr Status kFlashFailures[] = {
 void printLibraryError(Status status)
 {
     if (status != CLI_ERR_CLI_USER_NOT_PRIVILEGED_FOR_OPERATION)
-        print("ERROR: (Lib netPMXAPI ERROR) %s\n", cnainterface_getNETPMXAPIErrorDescription(status));
+        print("ERROR: (Lib netPMXAPI ERROR) %s\n", cnainterface_getFailureReason(status));
 }
 
 bool readOrReport(const std::string& path, std::vector<std::uint8_t>& image)

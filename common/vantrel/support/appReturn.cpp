@@ -106,7 +106,9 @@ std::string cliret_getDescriptionByIndex(StatusTable table, std::size_t index)
 
 std::string cliret_getDescription(Status status)
 {
-    return findDescription(cliret_table, status).value_or("Unknown");
+    if (const auto description = findDescription(cliret_table, status))
+        return *description;
+    return findDescription(further_status_table, status).value_or("Unknown");
 }
 
 std::string describeStatus(Status status)
@@ -143,6 +145,7 @@ Status cliret_listAllErrorReturns_Implementation(StatusTable table, bool without
 Status listAllStatuses()
 {
     cliret_listAllErrorReturns_Implementation(cliret_table, false);
+    cliret_listAllErrorReturns_Implementation(further_status_table, true);
     return cliret_listAllErrorReturns_Implementation(vrel_status_table, true);
 }
 

@@ -17,7 +17,7 @@ std::string describeStatus(Status status);
 
 Status cliret_listAllErrorReturns_Implementation(StatusTable table, bool withoutHeader);
 
-// Lists both tables under one header.
+// Lists every status that the program and the exports can end with, under one header.
 Status listAllStatuses();
 
 // Keeps the adapter library's statuses that callers tell apart; every other failure becomes CLI_ERR_CLI_PMXFAIL.

@@ -114,7 +114,10 @@ Ipv6ParseResult checkGroupCount(std::string_view text)
 {
     const std::string_view address = withoutPrefixLength(text);
     const std::size_t groups = countPieces(address);
-    if (contains(address, kGap) ? groups >= kGroups : groups != kGroups)
+    if (contains(address, kGap) && groups >= kGroups)
+        return refusal(BadGroupCount,
+                       "Suspected number of tokens %ld for IPv6 address string; Expecting 0-7 with ::", groups);
+    if (!contains(address, kGap) && groups != kGroups)
         return refusal(BadGroupCount, "Suspected number of tokens %ld for IPv6 address string; Expecting 8", groups);
     return {};
 }

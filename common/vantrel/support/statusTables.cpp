@@ -1,5 +1,7 @@
 #include "vantrel/support/statusTables.h"
 
+#include "netpmxapi/base.h"
+
 namespace {
 
 // A row is named after the macro of its code.
@@ -184,9 +186,33 @@ constexpr StatusCodeRow kInterfaceCodes[] = {
     {NAMED(VREL_STATUS_FEATURE_NOT_IMPLEMENTED), "Function feature not implemented.", Interface},
 };
 
+// The adapter library's statuses that the mapping passes on although the table above has no row for them.
+constexpr StatusCodeRow kFurtherCodes[] = {
+    {NAMED(CNA_STATUS_FLASH_WRITE_FAILED), {}, AdapterLibrary},
+    {NAMED(CNA_STATUS_ILT_SIGNATURE_MISMATCH), {}, AdapterLibrary},
+    {NAMED(CNA_STATUS_FLASH_INVALID_DATA_SIGNATURE), {}, AdapterLibrary},
+    {NAMED(CNA_STATUS_VALIDATE_FLASH_IMAGE), {}, AdapterLibrary},
+    {NAMED(CNA_STATUS_ERROR_UPDATE_CORETUNE_REGION), {}, AdapterLibrary},
+    {NAMED(CNA_STATUS_UPDATED_NOT_ACTIVATED), {}, AdapterLibrary},
+    {NAMED(CNA_STATUS_BLANK_VPD), {}, AdapterLibrary},
+    {NAMED(CNA_STATUS_ERROR_RETRIEVE_VPD), {}, AdapterLibrary},
+    {NAMED(CNA_STATUS_BAD_CHECKSUM_VPD), {}, AdapterLibrary},
+    {NAMED(CNA_STATUS_ERROR_READ_FLT_IMAGE), {}, AdapterLibrary},
+    {NAMED(CNA_STATUS_ERROR_UPDATE_BOOT_CODE_REGION), {}, AdapterLibrary},
+    {NAMED(CNA_STATUS_ERROR_UPDATE_REGINIT_REGION), {}, AdapterLibrary},
+    {NAMED(CNA_STATUS_ERROR_UPDATE_NIC_BOOT_CODE_REGION), {}, AdapterLibrary},
+    {NAMED(CNA_STATUS_ERROR_UPDATE_ISCSI_BOOT_CODE_REGION), {}, AdapterLibrary},
+    {NAMED(CNA_STATUS_ERROR_UPDATE_FCOE_BOOT_CODE_REGION), {}, AdapterLibrary},
+    {NAMED(CNA_STATUS_ERROR_UPDATE_FIRMWARE_REGION), {}, AdapterLibrary},
+    {NAMED(CNA_STATUS_CORRUPT_ILT), {}, AdapterLibrary},
+    {NAMED(CNA_STATUS_INCORRECT_CHIP_VERSION), {}, AdapterLibrary},
+    {NAMED(CLI_ERR_CLI_NO_SUCH_VLAN), "None of the VLAN ids is on the port or team; nothing was removed.", Message},
+};
+
 #undef NAMED
 
 } // namespace
 
 constinit const StatusTable cliret_table = kReturnCodes;
 constinit const StatusTable vrel_status_table = kInterfaceCodes;
+constinit const StatusTable further_status_table = kFurtherCodes;

@@ -27,3 +27,7 @@ extern const StatusTable cliret_table;
 
 // The statuses of the exported interface.
 extern const StatusTable vrel_status_table;
+
+// The other statuses that the program can end with: those that the adapter library's mapping lets through without a
+// row of the first table, and the program's own above the interface's.
+extern const StatusTable further_status_table;

@@ -255,7 +255,7 @@ Status submit(NewTeam& team)
     const Status status = cnainterface_createTeam(team.config, team.interfaceName);
     OSSSleep(kDriverSeconds);
     if (status != CLI_ERR_NONE) {
-        printError("Unable to create a team. (%s)\n", cnainterface_getNETPMXAPIErrorDescription(status));
+        printError("Unable to create a team. (%s)\n", cnainterface_getFailureReason(status));
         return status;
     }
 

@@ -19,7 +19,7 @@ Status TEAMS_delete_team(const ChosenTeam& team)
         print("Successfully deleted Team: %lld, Team Description: %s.\n", team.number, description);
     } else {
         printError("Failed to delete Team %lld Team Description: %s. (%s)\n", team.number, description,
-                   cnainterface_getNETPMXAPIErrorDescription(status));
+                   cnainterface_getFailureReason(status));
     }
     teaming_markStale();
     return status;

@@ -54,7 +54,7 @@ Status writeTeam(const std::string& if_key, TeamConfig& config, const Failback& 
         return status;
     }
     if (status == CNA_STATUS_MVVTAPI_INVALID_PRIMARY_ERROR)
-        print("Unable to set Primary. rc=%d (%s)\n", status, cnainterface_getNETPMXAPIErrorDescription(status));
+        print("Unable to set Primary. rc=%d (%s)\n", status, cnainterface_getFailureReason(status));
     printError("Unable to save extended parameters.\n");
     return status;
 }

@@ -5,7 +5,7 @@
 #include "core/status.h"
 
 // The removal's answer when none of the ids was there.
-constexpr Status kNoSuchVlan = 9999;
+constexpr Status kNoSuchVlan = CLI_ERR_CLI_NO_SUCH_VLAN;
 
 Status VLANS_AddVLANToPortOrTeam();
 

@@ -134,6 +134,21 @@ Status takeWord(std::string_view word)
     return key != std::end(kKeys) ? key->take(pieces[1]) : CLI_ERR_NONE;
 }
 
+} // namespace
+
+bool xmltool_changesHost(Words words)
+{
+    bool update = false;
+    for (const std::string_view word : words) {
+        const std::vector<std::string_view> pieces = splitTokens(word.substr(0, kLongestWord), "=");
+        if (pieces.size() >= 2 && equalsIgnoreCase(pieces[0], "mode"))
+            update = equalsIgnoreCase(pieces[1], "update");
+    }
+    return update;
+}
+
+namespace {
+
 Status runMode(ReportOutput& out)
 {
     switch (globals.mode) {

@@ -12,5 +12,8 @@ std::span<char> xmltool_package_version();
 // Starts afresh, and takes the "key=value" words. No word at all asks for the program's version.
 Status xmltool_analyze_user_input(Words words);
 
+// Whether the words ask for an update, in which the last "mode=" word decides.
+bool xmltool_changesHost(Words words);
+
 // Does what the words asked for. CLI_ERR_CLI_INVFILE, before anything is flashed, when the output file does not open.
 Status xmltool_process();

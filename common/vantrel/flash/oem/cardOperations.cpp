@@ -133,7 +133,7 @@ constexpr CardOperation kBoardRepair{
 void printFailure(const CardOperation& operation, Status status)
 {
     if (!operation.onBoard)
-        print(operation.failure, kIndent, cnainterface_getNETPMXAPIErrorDescription(status));
+        print(operation.failure, kIndent, cnainterface_getFailureReason(status));
     else if (status == CNA_STATUS_IMAGE_CORRUPT)
         print("%sThe flash image is corrupt.\n", kIndent);
     else if (status == CNA_STATUS_FLASH_WRITE_FAILED)

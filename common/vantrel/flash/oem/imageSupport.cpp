@@ -18,8 +18,7 @@ void rztool_display_image_versions(const std::string& file)
     FlashImageVersion versions{};
     if (const Status status = image_GetImageVersions_all(file, versions); status != CLI_ERR_NONE) {
         trace("Flash Image Version     : %s\n", "Unable to determine");
-        trace("fn image_GetImageVersions_all returned %lld - \"%s\"\n", status,
-              cnainterface_getNETPMXAPIErrorDescription(status));
+        trace("fn image_GetImageVersions_all returned %lld - \"%s\"\n", status, cnainterface_getFailureReason(status));
         return;
     }
     traceImageVersions(versions);
@@ -113,8 +112,7 @@ Status rztool_display_supported_adapters(const std::string& file)
     std::string chips;
     if (const Status status = cnainterface_getFlashImageSupportedAdaptersV2(rows, chips, image);
         status != CLI_ERR_NONE) {
-        print("Failed to read file: \"%s\" with error %d-%s\n", file, status,
-              cnainterface_getNETPMXAPIErrorDescription(status));
+        print("Failed to read file: \"%s\" with error %d-%s\n", file, status, cnainterface_getFailureReason(status));
         return status;
     }
     printDeclaration(rows, chips, file);

@@ -197,6 +197,7 @@ struct Command {
     Output output;
     OemSwitch fakedName{}; // the form that only announces the command, and the flag that it sets
     bool RztoolGlobals::*fake = nullptr;
+    bool changesHost = false; // under its own name; the faked form changes nothing
 
     bool matches(std::string_view word) const { return name.matches(word) || fakedName.matches(word); }
 };
@@ -204,26 +205,26 @@ struct Command {
 // clang-format off
 constexpr Command kCommands[] = {
     {{"d"}, discover, Output::Report},
-    {{"u"}, updateFromInput<false>, Output::Report},
+    {.name = {"u"}, .run = updateFromInput<false>, .output = Output::Report, .changesHost = true},
     {{.shortName = "nu", .withSlash = false}, updateFromInput<true>, Output::Report},
-    {{"asn", "activate"}, activate, Output::Messages},
+    {.name = {"asn", "activate"}, .run = activate, .output = Output::Messages, .changesHost = true},
     {{"h"}, showText<rztool_dispaly_help>, Output::Messages},
     {kBoardConfigHelpSwitch, showText<rztool_display_boardcfg_help>, Output::Messages},
     {kSupportedSwitch, listSupported, Output::Messages},
     {{"a", "all"}, withImage<updateOneCard, rztool_update_mulitiple_cards>, Output::OwnHeaders,
-        {"noa", "noall"}, &RztoolGlobals::fake_flash},
+        {"noa", "noall"}, &RztoolGlobals::fake_flash, true},
     {{"val", "validate"}, withImage<rztool_validate_images_by_instance_implementation, rztool_validate_mulitiple_cards>,
         Output::Messages, {"noval", "novalidate"}, &RztoolGlobals::fake_flash},
     {{"b", "boardcfg"}, withBoardFile<FeatureBit::NoBoardConfigSwitch, rztool_update_board_cfg>, Output::OwnHeaders,
-        {"nob", "noboardcfg"}, &RztoolGlobals::fake_boardcfg},
+        {"nob", "noboardcfg"}, &RztoolGlobals::fake_boardcfg, true},
     {{"br", "boardcfg-repair"}, withBoardFile<FeatureBit::NoBoardConfigRepairSwitch, rztool_repair_board_cfg>,
-        Output::OwnHeaders, {"nobr", "noboardcfg-repair"}, &RztoolGlobals::fake_boardcfg_repair},
+        Output::OwnHeaders, {"nobr", "noboardcfg-repair"}, &RztoolGlobals::fake_boardcfg_repair, true},
     {{"info", "information"}, showSelection<rztool_display_info_For_all_available_interfaces>, Output::OwnHeaders},
     {{"vi", "view-all-interfaces"}, showSelection<rztool_view_all_available_interfaces>, Output::OwnHeaders},
-    {{"w0", "wol-off"}, setOnSelection<rztool_set_wol_selected, false>, Output::OwnHeaders},
-    {{"w1", "wol-on"}, setOnSelection<rztool_set_wol_selected, true>, Output::OwnHeaders},
-    {{"p0", "pxe-off"}, setOnSelection<rztool_set_pxe_selected, false>, Output::OwnHeaders},
-    {{"p1", "pxe-on"}, setOnSelection<rztool_set_pxe_selected, true>, Output::OwnHeaders},
+    {.name = {"w0", "wol-off"}, .run = setOnSelection<rztool_set_wol_selected, false>, .output = Output::OwnHeaders, .changesHost = true},
+    {.name = {"w1", "wol-on"}, .run = setOnSelection<rztool_set_wol_selected, true>, .output = Output::OwnHeaders, .changesHost = true},
+    {.name = {"p0", "pxe-off"}, .run = setOnSelection<rztool_set_pxe_selected, false>, .output = Output::OwnHeaders, .changesHost = true},
+    {.name = {"p1", "pxe-on"}, .run = setOnSelection<rztool_set_pxe_selected, true>, .output = Output::OwnHeaders, .changesHost = true},
 };
 // clang-format on
 
@@ -304,6 +305,14 @@ bool OemSwitch::matches(std::string_view word) const
     };
     return spelled("-", shortName) || spelled("--", longName) ||
            (withSlash && (spelled("/", shortName) || spelled("/", longName)));
+}
+
+bool rztool_changesHost(Words words)
+{
+    return std::ranges::any_of(words, [](std::string_view word) {
+        const Command* const command = findCommand(word);
+        return command != nullptr && command->changesHost && command->name.matches(word);
+    });
 }
 
 Status rztool_main(Words words)

@@ -15,5 +15,8 @@ struct OemSwitch {
 constexpr OemSwitch kBoardConfigHelpSwitch{"bh", "boardcfg-help"};
 constexpr OemSwitch kSupportedSwitch{"s", "supported"};
 
+// Whether the words hold a command that updates, resets or sets something on the cards.
+bool rztool_changesHost(Words words);
+
 // Takes the selection switches, then runs the first command among the words. Nothing of an earlier call carries over.
 Status rztool_main(Words words);

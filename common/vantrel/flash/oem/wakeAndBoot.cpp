@@ -72,7 +72,7 @@ Status setOnPort(const PortSwitch& setting, const Port& port, bool enabled)
         print("Failed to set %s as %s \n", setting.name, setting.textOf(enabled));
     } else {
         print("Failed to set %s as %s (%s)\n", setting.name, setting.textOf(enabled),
-              cnainterface_getNETPMXAPIErrorDescription(status));
+              cnainterface_getFailureReason(status));
     }
     return status;
 }

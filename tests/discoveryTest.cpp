@@ -62,6 +62,7 @@ TEST_F(Discovery, LeavesOutWhatCannotBeReadAndSaysSoOnce)
         {"cnaOpenAdapter", 14, -1, 6, nullptr},
         {"cnaGetAdapterProperties", 14, -1, 6, "Unable to obtain adapter properties for CNA 2\n"},
         {"cnaGetAdapterPorts", 14, -1, 6, nullptr},
+        {"cnaGetAdapterPorts", 0, -1, 6, "Unable to open ports for CNA 2\n"},
         {"cnaGetAdapterPorts", 30, -1, 8, "Not all ports have been detected or enabled for adapter: 2. CNA.\n"},
         {"cnaOpenPortByAdapter", 14, 1, 7, "Unable to open ports for CNA 2\n"},
         {"cnaGetCNAParamSupportInfo", 14, -1, 8, nullptr},
@@ -69,11 +70,26 @@ TEST_F(Discovery, LeavesOutWhatCannotBeReadAndSaysSoOnce)
     for (const auto& [function, status, port, ports, warning] : cases) {
         host.clearFaults();
         host.fail(function, status, {.adapter = 1, .port = port});
-        EXPECT_EQ(listedPorts(), ports) << function;
+        const Outcome listed = run("-i");
+        EXPECT_EQ(occurrences(listed.out, "CNA Port index: "), ports) << function;
+        EXPECT_EQ(listed.err, warning != nullptr ? "Warning: " + std::string{warning} : "") << function;
         const std::string out = refresh().out;
         EXPECT_EQ(occurrences(out, "Warning: "), warning != nullptr ? 1 : 0) << function;
         EXPECT_THAT(out, HasSubstr(warning != nullptr ? warning : "")) << function;
     }
+}
+
+TEST_F(Discovery, AQuietLoadIsQuietOnTheConsoleOnly)
+{
+    configure("van.trel.trace.output.file = true");
+    host.fail("cnaGetAdapterProperties", 14, {.adapter = 0});
+    const Outcome outcome = run("-pinfo 1");
+    EXPECT_THAT(outcome.out, Not(HasSubstr("Loading")));
+    EXPECT_EQ(outcome.err, "Warning: Unable to obtain adapter properties for CNA 1\n");
+
+    const std::string trace = readFile("vantrel.trace.txt");
+    EXPECT_THAT(trace, HasSubstr("Info: Loading CNA Data ..."));
+    EXPECT_THAT(trace, HasSubstr("Warning: Unable to obtain adapter properties for CNA 1\n"));
 }
 
 TEST_F(Discovery, ADisabledPortGetsNoInstance)

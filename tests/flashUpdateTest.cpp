@@ -203,6 +203,22 @@ TEST_F(FlashUpdate, TheDialogueDecidesOnTheLoadAndTheReset)
     }
 }
 
+TEST_F(FlashUpdate, AnAnswerTooLongForAFileNameIsRefusedAndNotCut)
+{
+    // The first 256 characters of the answer name a file that exists.
+    const std::string folder(200, 'd');
+    std::filesystem::create_directory(path(folder));
+    const std::string image = folder + "/" + std::string(51, 'i') + ".img";
+    ASSERT_EQ(image.size(), 256u);
+    writeFile(image, readFile("k5k.img"));
+
+    const Outcome outcome = updateAtThePrompts(110, image + "abc\nyes\nyes\n");
+    EXPECT_EQ(outcome.err, "Error: That filename is invalid.\n");
+    EXPECT_THAT(outcome.callsTo("cnaLoadFlashImageV3"), IsEmpty());
+    EXPECT_EQ(version(0), "null");
+    EXPECT_THAT(updateAtThePrompts(0, image + "\nyes\nyes\n").callsTo("cnaLoadFlashImageV3"), SizeIs(1));
+}
+
 TEST_F(FlashUpdate, RetriesAsOftenAsConfigured)
 {
     host.fail("cnaLoadFlashImageV3", 27);
@@ -231,13 +247,30 @@ TEST_F(FlashUpdate, ObeysTheConfiguration)
     EXPECT_EQ(version(1), "null");
 }
 
-TEST_F(FlashUpdate, AnAdapterWithoutItsFirstPortFailsButDoesNotStopTheOthers)
+TEST_F(FlashUpdate, AnAdapterThatCannotBeReachedIsNamedAndFailsButDoesNotStopTheOthers)
 {
     host.set("/adapters/1/ports", R"([{"disabled": true}, {}])");
-    EXPECT_EQ(run("-updimages any.img").status, 103u);
-    EXPECT_EQ(run("-offline_flash any.img").status, 191u);
+    const std::string skipped =
+        "=== Skipping CNA MV4812 (Serial Number: MVK7101T02): its first port is not available ===\n";
+    const Outcome online = run("-updimages noreset any.img");
+    EXPECT_EQ(online.status, 103u);
+    EXPECT_THAT(online.out, HasSubstr(skipped + "=== Updating images for 4. CNA Port Index ===\n"));
+    EXPECT_THAT(online.out, Not(HasSubstr("for 8. CNA Port Index")));
+
+    const Outcome offline = run("-offline_flash noreset any.img");
+    EXPECT_EQ(offline.status, 191u);
+    EXPECT_THAT(offline.out, HasSubstr(skipped + "\n=== About to update flash (offline) for 4. CNA Port Index ===\n"));
+    EXPECT_THAT(offline.out, Not(HasSubstr("for 8. CNA Port Index")));
+
     EXPECT_EQ(version(1), "null");
     EXPECT_EQ(version(3), kNewVersion);
+
+    host.set("/adapters/1/ports", "null");
+    host.fail("cnaGetAdapterProperties", 14, {.adapter = 2});
+    const Outcome unread = run("-updimages noreset any.img");
+    EXPECT_EQ(unread.status, 103u);
+    EXPECT_THAT(unread.out, HasSubstr("=== Skipping 3. CNA: it could not be read ===\n"));
+    EXPECT_EQ(run("-offline_flash noreset any.img").status, 191u);
 }
 
 TEST_F(FlashUpdate, OnlyAnAdministratorChangesACard)

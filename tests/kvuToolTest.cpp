@@ -89,6 +89,49 @@ TEST_F(KvuTool, EarlierFailureIsNotHiddenByALaterSuccess)
     EXPECT_EQ(occurrences(outcome.out, "Update success."), 4);
 }
 
+TEST_F(KvuTool, AnAdapterThatCannotBeReadLeavesAnIncompleteReportThatSaysSo)
+{
+    // The OEM discovery says the same.
+    const struct {
+        const char* line;
+        const char* device;
+        int listed;
+    } reports[] = {
+        {"-kvutool mode=inventory output=stdout -all", "<Device ", 6},
+        {"-flashsupport -d new.bin", "<device>", 3},
+    };
+    host.fail("cnaGetAdapterProperties", 14, {.adapter = 1});
+    for (const auto& [line, device, listed] : reports) {
+        const Outcome partial = run(line);
+        EXPECT_EQ(partial.status, 102) << line;
+        EXPECT_EQ(occurrences(partial.out, device), listed) << line;
+        EXPECT_TRUE(isWellFormed(partial.out)) << line;
+    }
+
+    host.clearFaults();
+    host.fail("cnaGetAdapterProperties", 14);
+    const Outcome none = run("-kvutool mode=inventory output=stdout");
+    EXPECT_EQ(none.status, 102);
+    EXPECT_EQ(none.out, kDeclaration + "<KVUInventory lang=\"en\">\n</KVUInventory>\n");
+
+    host.clearFaults();
+    host.fail("cnaGetAdapterProperties", 14, {.adapter = 0});
+    const Outcome updated = update();
+    EXPECT_EQ(updated.status, 102);
+    EXPECT_THAT(adaptersOf(updated), IsEmpty());
+    EXPECT_EQ(updated.out, kDeclaration + "<KVUExecution lang=\"en\">\n</KVUExecution>\n");
+}
+
+TEST_F(KvuTool, RefusesAFileNameTooLongForAPath)
+{
+    const std::string name = std::string(261, 'n');
+    for (const std::string& word : {"output=" + name, "fwdump=" + name}) {
+        const Outcome outcome = update(word);
+        EXPECT_EQ(outcome.status, 110) << word;
+        EXPECT_THAT(adaptersOf(outcome), IsEmpty()) << word;
+    }
+}
+
 TEST_F(KvuTool, MacFilterPicksOneAdapter)
 {
     useIdenticalCards();

@@ -38,6 +38,7 @@ TEST_F(MiniDump, TheDialogueForcesADumpOnlyWhereThatIsAllowed)
     EXPECT_THAT(dumps("dump.bin\ncancel\n"), IsEmpty());
     EXPECT_THAT(dumps("dump.bin\nyes\n"), ElementsAre(EndsWith("forced=0")));
     EXPECT_THAT(dumps("dump.bin\nno\n"), ElementsAre(EndsWith("forced=1")));
+    EXPECT_THAT(dumps((std::string(257, 'd') + "\nyes\n").c_str(), 110), IsEmpty());
 
     configure("van.trel.trace.generic.params.28 = w");
     EXPECT_THAT(dumps("dump.bin\nno\n"), ElementsAre(EndsWith("forced=0")));

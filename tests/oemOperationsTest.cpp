@@ -134,6 +134,14 @@ TEST_F(OemOperations, SeveralCardsEndWithASummary)
                                      "    Successfully completed flash update operation.\n"));
     EXPECT_EQ(run("-flashsupport -i 1 -val").status, 0);
 
+    // A card that could not be read is not passed over in silence.
+    host.fail("cnaGetAdapterProperties", 14, {.adapter = 3});
+    const Outcome unread = run("-flashsupport -i ALL -a");
+    EXPECT_EQ(unread.status, 194);
+    EXPECT_THAT(unread.out, HasSubstr("=== Skipping 4. CNA: it could not be read ===\n"));
+    EXPECT_THAT(unread.out, HasSubstr("        Number of cards with failed flash update   : 1\n"));
+    host.clearFaults();
+
     // Asked for by their subsystem ids, the cards that the image does not suit are failures.
     EXPECT_EQ(run("-flashsupport -i 7a31:0a01 -a").status, 194);
     const Outcome none = run("-flashsupport -i 0123:0045 -a");
@@ -186,6 +194,13 @@ TEST_F(OemOperations, ActivationTellsWhichCardsWereReset)
 
     EXPECT_EQ(run("-flashsupport -asn NONE").status, 100);
     EXPECT_EQ(run("-flashsupport -asn all").status, 197);
+
+    host.set("/adapters/1/boot/fromSan", "false");
+    host.fail("cnaGetAdapterProperties", 14, {.adapter = 1});
+    const Outcome unread = run("-flashsupport -asn all");
+    EXPECT_EQ(unread.status, 197);
+    EXPECT_THAT(unread.out, StartsWith("=== Skipping 2. CNA: it could not be read ===\n"));
+    EXPECT_THAT(adaptersOf(unread, "cnaChipReset"), ElementsAre(2));
 }
 
 TEST_F(OemOperations, ActivationOutlivesTheReloadOfAnInteractiveHost)

@@ -206,6 +206,23 @@ TEST_F(OemReport, ReportThatCannotBeWrittenIsAFailure)
     EXPECT_EQ(fallback.out, readFile("in.xml"));
 }
 
+TEST_F(OemReport, ACardThatBootsFromSanIsNeverSaidToActivateNow)
+{
+    useIdenticalCards();
+    host.set("/adapters/1/boot", R"({"fromSan": true})");
+    const std::string discovered = run("-flashsupport -d new.bin").out;
+    EXPECT_THAT(values(discovered, "activate_now"), ElementsAre("true", "false", "true"));
+    EXPECT_THAT(values(discovered, "activate_requires_reboot"), ElementsAre("false", "true", "false"));
+
+    decide({"skip", "upgrade", "skip"});
+    writeFile("in.xml", std::regex_replace(readFile("in.xml"), std::regex{"value=\"false\""}, "value=\"true\""));
+    const Outcome outcome = run("-flashsupport -u new.bin in.xml out.xml");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.callsTo("cnaLoadFlashImageV3"), ElementsAre(HasSubstr("adapter=1 reset=0")));
+    EXPECT_THAT(values(readFile("out.xml"), "activate_now"), ElementsAre("true", "false", "true"));
+    EXPECT_THAT(values(readFile("out.xml"), "activate_requires_reboot"), ElementsAre("true", "true", "true"));
+}
+
 TEST_F(OemReport, DisabledFirstPortHidesOnlyItsAdapter)
 {
     useIdenticalCards();

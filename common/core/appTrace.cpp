@@ -83,8 +83,16 @@ bool passesThreshold(TraceLevel level)
     return level <= threshold;
 }
 
+// What a user must hear of even when the console is muted, as a command line's quiet load is.
+bool overridesMute(TraceLevel level)
+{
+    return !interactive_mode && (level == TraceLevel::Error || level == TraceLevel::Warning);
+}
+
 bool apptrace_to_console(TraceLevel level)
 {
+    if (apptrace_muted && !overridesMute(level))
+        return false;
     if (cfg.menu_item && cfg.van_trel_menu_output_console.value)
         return true;
     return cfg.van_trel_result_output_console.value && (cfg.van_trel_trace_output_console.value || isForTheUser(level));
@@ -112,7 +120,7 @@ void writeToConsole(const Line& line)
     // one that cannot be written; whatever the configuration lets through of the trace goes beside it.
     const bool buffered = cfg.van_trel_trace_output_buffered.value;
     const bool traced = isQuietToolMode() && line.level != TraceLevel::User;
-    const bool toErrorStream = (line.level == TraceLevel::Error && !buffered) || traced;
+    const bool toErrorStream = (line.level == TraceLevel::Error && !buffered) || traced || apptrace_muted;
     std::FILE* const stream = toErrorStream ? stderr : stdout;
     const std::string text = compose(line, withPrefix, kSourceSuffix);
     std::fwrite(text.data(), 1, text.size(), stream);
@@ -130,7 +138,7 @@ void writeToFile(const Line& line)
 void write(Line line, const char* format, FormatArguments arguments)
 {
     line.level = effectiveLevel(line.level);
-    if (apptrace_state.silent || apptrace_muted || !passesThreshold(line.level))
+    if (apptrace_state.silent || !passesThreshold(line.level))
         return;
     const bool toConsole = apptrace_to_console(line.level);
     const bool toFile = cfg.van_trel_trace_output_file.value && apptrace_file_is_open();

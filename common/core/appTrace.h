@@ -28,7 +28,8 @@ struct TraceState {
 
 inline TraceState apptrace_state;
 
-// Silences like `silent`, but lasts through a reset, and so through a load of the adapter library.
+// Quiets the console, but lasts through a reset, and so through a load of the adapter library. The trace file still
+// gets every line; on the command line, warnings and errors still reach the error stream.
 inline bool apptrace_muted = false;
 
 void apptrace_print(int line, const char* file, TraceLevel level, const char* format, FormatArguments arguments);

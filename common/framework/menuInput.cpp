@@ -23,6 +23,16 @@ std::optional<std::string> menu_readLine(std::size_t maxLength)
     return line;
 }
 
+FileNameAnswer menu_readFileName()
+{
+    // One character more than fits tells a name that fits from one that does not.
+    std::optional<std::string> line = menu_readLine(kFileNameAnswer + 1);
+    if (!line || line->size() <= kFileNameAnswer)
+        return {.name = std::move(line)};
+    printError(kInvalidFileName);
+    return {.tooLong = true};
+}
+
 void menu_pause()
 {
     if (!library_mode_flag || library_pause)

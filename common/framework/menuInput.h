@@ -13,6 +13,17 @@ constexpr std::size_t kFileNameAnswer = 256;
 // One line without its line end, cut to `maxLength` characters; nothing at end of input.
 std::optional<std::string> menu_readLine(std::size_t maxLength = kShortAnswer);
 
+constexpr Format kInvalidFileName = "That filename is invalid.\n";
+
+// The answer to a prompt for a file. One longer than kFileNameAnswer is refused with kInvalidFileName rather than cut
+// into the name of another file.
+struct FileNameAnswer {
+    std::optional<std::string> name; // nothing at the end of the input or for a refused answer
+    bool tooLong = false;
+};
+
+FileNameAnswer menu_readFileName();
+
 // "Press the Enter key to continue.", unless the host has switched pausing off.
 void menu_pause();
 

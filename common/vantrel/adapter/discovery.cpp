@@ -69,7 +69,8 @@ void loadPorts(AdapterRecord& adapter, std::uint32_t index)
     else if (status != CLI_ERR_NONE)
         return;
 
-    if (ports.empty() && ports.data() != nullptr) {
+    // A list that the library answers with no entries, or with none at all, leaves the adapter without ports.
+    if (ports.empty()) {
         trace("Unable to obtain adapter ports for handle=%lld rc=%lld\n", adapter.adapter_handle, kFailed);
         printWarning("Unable to open ports for CNA %lld\n", index + 1);
     }

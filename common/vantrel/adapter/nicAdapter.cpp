@@ -47,6 +47,12 @@ int activePortCount()
     return static_cast<int>(pglob.activePorts.size());
 }
 
+bool anyAdapterUnread()
+{
+    return std::ranges::any_of(pglob.padapters,
+                               [](const AdapterRecord& adapter) { return adapter.pportentry.empty(); });
+}
+
 std::optional<Port> findPort(int instance)
 {
     if (instance < 0 || instance >= activePortCount())

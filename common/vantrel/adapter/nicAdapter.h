@@ -22,6 +22,9 @@ struct Port {
 
 int activePortCount();
 
+// The library lists an adapter whose ports could not be read: the port model has nothing of it but its place.
+bool anyAdapterUnread();
+
 // Nothing for an instance outside the table, -1 included.
 std::optional<Port> findPort(int instance);
 std::optional<Port> findPortOrCurrent(int instance);

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr Format kInvalidName = "That filename is invalid.\n";
 constexpr Format kNotSaved = "Failed to save this Host info to file %s.\n";
 
 // An element is closed even when its opening failed, since all XML writers share the depth.
@@ -34,7 +33,7 @@ Status portImport_SaveHost(const std::string& fileName)
 {
     os::File file = os::openFile(fileName, "w");
     if (!file) {
-        printError(kInvalidName);
+        printError(kInvalidFileName);
         print(kNotSaved, fileName);
         return CLI_ERR_CLI_INVFILE;
     }
@@ -52,11 +51,12 @@ Status portImport_SaveHostToFile()
 {
     print("What is the filename you would like to save this Host to? ");
 
-    // One character more than fits, so that a name is refused and not cut into another.
-    const std::string fileName = menu_readLine(kFileNameAnswer + 1).value_or("");
-    if (!fileName.empty() && fileName.size() <= kFileNameAnswer)
+    const FileNameAnswer answer = menu_readFileName();
+    const std::string fileName = answer.name.value_or("");
+    if (!fileName.empty())
         return pauseAfterOutput(portImport_SaveHost(fileName));
-    printError(kInvalidName);
+    if (!answer.tooLong)
+        printError(kInvalidFileName);
     return pauseAfterOutput(CLI_ERR_CLI_INVFILE);
 }
 

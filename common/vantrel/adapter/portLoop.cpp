@@ -15,13 +15,33 @@ Status combine(Combine rule, Status earlier, Status latest)
 
 } // namespace
 
-std::vector<int> firstInstanceOfEachAdapter()
+Status forEachCard(Combine rule, Status skipped, const std::function<Status(int)>& action)
 {
-    std::vector<int> instances;
-    for (std::uint32_t adapter = 0; adapter < pglob.padapters.size(); ++adapter)
-        if (!pglob.padapters[adapter].pportentry.empty())
-            instances.push_back(nicadapter_findInstanceByAdapterPort(adapter, 0));
-    return instances;
+    Status result = CLI_ERR_NONE;
+    for (std::uint32_t adapter = 0; adapter < pglob.padapters.size(); ++adapter) {
+        if (const std::optional<Port> port = findPort(nicadapter_findInstanceByAdapterPort(adapter, 0))) {
+            result = combine(rule, result, action(port->instance));
+            continue;
+        }
+        if (pglob.padapters[adapter].pportentry.empty())
+            reportUnreadCard(adapter);
+        else
+            reportSkippedCard(adapter);
+        result = combine(rule, result, skipped);
+    }
+    return result;
+}
+
+void reportSkippedCard(std::uint32_t adapterIndex)
+{
+    const AdapterProperties& card = pglob.padapters[adapterIndex].adapter;
+    print("=== Skipping CNA %s (Serial Number: %s): its first port is not available ===\n", card.Model,
+          card.SerialNumber);
+}
+
+void reportUnreadCard(std::uint32_t adapterIndex)
+{
+    print("=== Skipping %lld. CNA: it could not be read ===\n", adapterIndex + 1);
 }
 
 void printBanner(const PortLoop& loop, int instance)

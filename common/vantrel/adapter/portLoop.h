@@ -17,9 +17,16 @@ struct PortLoop {
     Status failure = CLI_ERR_NONE; // when given, it replaces any combined status but 0
 };
 
-// For what is done once a card: the instance of the first port of every adapter that has ports. Where that port is
-// disabled it is an instance that findPort does not find, so that the adapter is not passed over unnoticed.
-std::vector<int> firstInstanceOfEachAdapter();
+// For what is done once a card: runs the action with the instance of the first port of every adapter. An adapter that
+// could not be read, or whose first port is not available, is named on a line of its own and counts as `skipped`. The
+// statuses are combined as the rule says.
+Status forEachCard(Combine rule, Status skipped, const std::function<Status(int)>& action);
+
+// The line that names an adapter passed over because its first port is not available.
+void reportSkippedCard(std::uint32_t adapterIndex);
+
+// The same for an adapter that could not be read, which only its number names.
+void reportUnreadCard(std::uint32_t adapterIndex);
 
 void printBanner(const PortLoop& loop, int instance);
 

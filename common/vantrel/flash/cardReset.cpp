@@ -73,6 +73,11 @@ bool allowsUnattendedReset(const std::optional<AdapterBootInfo>& boot)
     return allowed;
 }
 
+bool resetsAfterUnattendedUpdate(const Port& port)
+{
+    return image_is_card_reset_supported(port.instance) && allowsUnattendedReset(readBootInfo(port));
+}
+
 bool image_allow_reset_from_SAN(int instance)
 {
     const std::optional<Port> port = findPort(instance);

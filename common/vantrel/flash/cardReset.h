@@ -18,6 +18,10 @@ bool image_allowReset(const AdapterBootInfo& boot);
 bool allowsAttendedReset(const std::optional<AdapterBootInfo>& boot);
 bool allowsUnattendedReset(const std::optional<AdapterBootInfo>& boot);
 
+// An update that nobody attends ends with a reset of the port's card when one is asked for: the card supports it, and
+// its boot settings allow it.
+bool resetsAfterUnattendedUpdate(const Port& port);
+
 // The boot settings can be read, and allow a reset.
 bool image_allow_reset_from_SAN(int instance);
 

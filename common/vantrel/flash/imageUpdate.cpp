@@ -26,24 +26,27 @@ int configuredAttempts()
     return setting.active ? std::clamp(toNumber(setting.value), 1, kMaxAttempts) : 1;
 }
 
-std::optional<std::string> askForImageName(int instance)
+FileNameAnswer askForImageName(int instance)
 {
     print("Enter a file name or Hit <RETURN> to abort: ");
-    std::optional<std::string> name = menu_readLine(kFileNameAnswer);
-    if (!name) {
+    FileNameAnswer answer = menu_readFileName();
+    if (answer.name && !isQuietToolMode()) {
+        image_display_flash_versions(os::nativePath(*answer.name), instance);
+    } else if (!answer.name && !answer.tooLong) {
         print("\n");
         printError("Unable to read filename from user.\n");
-    } else if (!isQuietToolMode()) {
-        image_display_flash_versions(os::nativePath(*name), instance);
     }
-    return name;
+    return answer;
 }
 
 // Leaves the native path of a file that opens in `chosen`.
 Status chooseImageFile(int instance, const std::optional<std::string>& given, std::string& chosen)
 {
     const bool ask = isInteractive() && !(library_mode_flag && isQuietToolMode());
-    const std::optional<std::string> name = ask ? askForImageName(instance) : given;
+    const FileNameAnswer answer = ask ? askForImageName(instance) : FileNameAnswer{.name = given};
+    if (answer.tooLong)
+        return CLI_ERR_CLI_INVFILE;
+    const std::optional<std::string>& name = answer.name;
     if (!name)
         return ask ? kFailed : kNoImageGiven;
     if (name->empty()) {
@@ -141,12 +144,10 @@ Status image_update_images_by_instance(int instance, const std::optional<std::st
 
 Status image_update_images_for_all_adapters(const std::string& path, bool reset)
 {
-    Status sum = CLI_ERR_NONE;
-    for (const int instance : firstInstanceOfEachAdapter()) {
+    return forEachCard(Combine::Sum, CLI_ERR_CLI_NO_PORT, [&](int instance) {
         print("=== Updating images for %lld. CNA Port Index ===\n", instance + 1);
-        sum += image_update_images_by_instance(instance, path, reset);
-    }
-    return sum;
+        return image_update_images_by_instance(instance, path, reset);
+    });
 }
 
 Status image_update_images_interactive()

@@ -53,7 +53,10 @@ Status dumpFromAdapter(std::uint32_t adapterIndex, const std::string& path, bool
 Status askAndDump(std::uint32_t adapterIndex)
 {
     print("Enter file name for FW Mini Dump: ");
-    const std::optional<std::string> path = menu_readLine(kFileNameAnswer);
+    const FileNameAnswer answer = menu_readFileName();
+    if (answer.tooLong)
+        return CLI_ERR_CLI_INVFILE;
+    const std::optional<std::string>& path = answer.name;
     if (!path)
         return CLI_ERR_CLI_INV;
     if (path->empty())

@@ -81,11 +81,9 @@ Status image_offline_flash_by_instance_main(const std::string& path, bool reset,
     if (!readOrReport(path, image))
         return CLI_ERR_CLI_INV;
 
-    Status result = CLI_ERR_NONE;
-    for (const int target : instance ? std::vector{*instance} : firstInstanceOfEachAdapter())
-        if (image_update_ofline_images_by_instance(image, reset, target) != CLI_ERR_NONE)
-            result = CLI_ERR_CLI_FLASH_UPDATE_ERROR;
-    return result;
+    const auto flash = [&](int target) { return image_update_ofline_images_by_instance(image, reset, target); };
+    const Status status = instance ? flash(*instance) : forEachCard(Combine::FirstFailure, CLI_ERR_CLI_NO_PORT, flash);
+    return status != CLI_ERR_NONE ? CLI_ERR_CLI_FLASH_UPDATE_ERROR : CLI_ERR_NONE;
 }
 
 Status image_offline_enable_devices()

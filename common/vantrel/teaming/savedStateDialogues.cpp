@@ -25,14 +25,14 @@ bool isReadable(const std::string& path)
     return os::openFile(path, "r") != nullptr;
 }
 
-// Nothing at the end of the input, and for the reserved file.
+// Nothing at the end of the input, for a name too long, and for the reserved file.
 std::optional<std::string> askForFile(const FileForm& form, bool offersUsual)
 {
     if (offersUsual)
         print("Enter file name (or ENTER for %s) : ", form.usual);
     else
         print("Enter file name : ");
-    const std::optional<std::string> answer = menu_readLine(kFileNameAnswer);
+    const std::optional<std::string> answer = menu_readFileName().name;
     if (!answer)
         return std::nullopt;
 

@@ -147,14 +147,20 @@ Status updateAdapters(ReportOutput& out, const KvuRequest& request, std::string_
     return status;
 }
 
+// An adapter that could not be read may have been one to list or to update.
+Status completeness()
+{
+    return anyAdapterUnread() ? CLI_ERR_CLI_PMXFAIL : CLI_ERR_NONE;
+}
+
 } // namespace
 
-void xmltool_inventory_report(ReportOutput& out, const KvuRequest& request)
+Status xmltool_inventory_report(ReportOutput& out, const KvuRequest& request)
 {
     writeDeclaration(out, request);
     if (pglob.padapters.empty()) {
         out.line("<KVUInventory lang=\"en\" />");
-        return;
+        return CLI_ERR_NONE;
     }
 
     out.line("<KVUInventory lang=\"en\">");
@@ -170,6 +176,7 @@ void xmltool_inventory_report(ReportOutput& out, const KvuRequest& request)
         }
     }
     out.line("</KVUInventory>");
+    return completeness();
 }
 
 Status xmltool_execution_report(ReportOutput& out, const KvuRequest& request)
@@ -180,5 +187,5 @@ Status xmltool_execution_report(ReportOutput& out, const KvuRequest& request)
     const Status status =
         imageVersion.empty() ? CLI_ERR_CLI_FLASH_UPDATE_ERROR : updateAdapters(out, request, imageVersion);
     out.line("</KVUExecution>");
-    return status;
+    return firstFailure(status, completeness());
 }

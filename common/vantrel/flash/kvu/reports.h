@@ -12,7 +12,9 @@ struct KvuRequest {
     bool discoverAll = false; // the inventory does not keep to the table
 };
 
-void xmltool_inventory_report(ReportOutput& out, const KvuRequest& request);
+// Both reports list what could be read. They answer 102 when the library lists an adapter that could not be read, so
+// that an incomplete report is never taken for a complete one.
+Status xmltool_inventory_report(ReportOutput& out, const KvuRequest& request);
 
 // Flashes and resets every adapter of the K5 generation to which the table gives the firmware file's version.
 // A failure does not stop the others; the first one is the answer.

@@ -53,6 +53,15 @@ Status takeMode(std::string_view value)
     return CLI_ERR_NONE;
 }
 
+// A name too long for a path is refused, rather than cut into the name of another file.
+Status takeFileName(std::string_view value, std::string& name)
+{
+    if (value.size() > kLongestFileName)
+        return CLI_ERR_CLI_INVFILE;
+    name = value;
+    return CLI_ERR_NONE;
+}
+
 Status takeOutput(std::string_view value)
 {
     if (equalsIgnoreCase(value, "verbose"))
@@ -63,7 +72,7 @@ Status takeOutput(std::string_view value)
     else if (equalsIgnoreCase(value, "stderr"))
         globals.toErrorStream = true;
     else
-        globals.outputFile = cutText(value, kLongestFileName);
+        return takeFileName(value, globals.outputFile);
     return CLI_ERR_NONE;
 }
 
@@ -71,14 +80,12 @@ Status takeFirmwareFile(std::string_view value)
 {
     if (!os::pathExists(std::string{value}))
         return CLI_ERR_CLI_INVFILE;
-    globals.request.firmwareFile = cutText(value, kLongestFileName);
-    return CLI_ERR_NONE;
+    return takeFileName(value, globals.request.firmwareFile);
 }
 
 Status takeDumpFile(std::string_view value)
 {
-    globals.dumpFile = cutText(value, kLongestFileName);
-    return CLI_ERR_NONE;
+    return takeFileName(value, globals.dumpFile);
 }
 
 // A refused address fails the command only after the other words have had their say.
@@ -149,8 +156,7 @@ Status runMode(ReportOutput& out)
         out.line("%s", app_getProgramVersion());
         return CLI_ERR_NONE;
     case Mode::Inventory:
-        xmltool_inventory_report(out, globals.request);
-        return CLI_ERR_NONE;
+        return xmltool_inventory_report(out, globals.request);
     case Mode::Update:
         return globals.request.firmwareFile.empty() ? CLI_ERR_CLI_INV : xmltool_execution_report(out, globals.request);
     default:

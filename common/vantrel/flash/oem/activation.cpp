@@ -1,6 +1,7 @@
 #include "vantrel/flash/oem/activation.h"
 
 #include "vantrel/adapter/nicAdapter.h"
+#include "vantrel/adapter/portLoop.h"
 #include "vantrel/flash/cardReset.h"
 
 #include <algorithm>
@@ -61,13 +62,19 @@ Status rztool_main_activate_all_adapters()
 {
     // Copies, because each reset may reload the port model.
     std::vector<std::string> serials;
-    for (const AdapterRecord& adapter : pglob.padapters)
-        if (!adapter.pportentry.empty())
+    Status status = CLI_ERR_NONE;
+    for (std::uint32_t index = 0; index < pglob.padapters.size(); ++index) {
+        const AdapterRecord& adapter = pglob.padapters[index];
+        if (!adapter.pportentry.empty()) {
             serials.emplace_back(textOf(adapter.adapter.SerialNumber));
+            continue;
+        }
+        reportUnreadCard(index);
+        status = CLI_ERR_CLI_RESET_ERROR;
+    }
     if (serials.empty())
         print("No adapter was found to do reset.\n");
 
-    Status status = CLI_ERR_NONE;
     for (auto serial = serials.begin(); serial != serials.end(); ++serial) {
         const auto isTwin = [&](std::string_view other) { return equalsIgnoreCase(other, *serial); };
         status = firstFailure(status, activateCard(*serial, std::count_if(serials.begin(), serial, isTwin)));

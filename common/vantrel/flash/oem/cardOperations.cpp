@@ -1,6 +1,7 @@
 #include "vantrel/flash/oem/cardOperations.h"
 
 #include "vantrel/adapter/cnaFlash.h"
+#include "vantrel/adapter/portLoop.h"
 #include "vantrel/flash/imageUpdate.h"
 #include "vantrel/flash/imageValidation.h"
 #include "vantrel/flash/oem/interfaceDisplay.h"
@@ -168,21 +169,31 @@ Status runOnCard(const CardOperation& operation, int instance, const std::string
     return status;
 }
 
-// An instance for each selected card: that of its first port, or the one port that was selected.
-std::vector<int> selectedCards(const Selection& selection)
+// A selected card: the instance of its first port, or of the one port that was selected. Its adapter is known where
+// that port is not available, so that the card can be named. All cards include those that could not be read.
+struct SelectedCard {
+    int instance;
+    std::optional<std::uint32_t> adapter;
+    bool unread = false;
+};
+
+std::vector<SelectedCard> selectedCards(const Selection& selection)
 {
     if (!selection.spansCards())
-        return {selection.instance};
+        return {{.instance = selection.instance}};
 
-    std::vector<int> instances;
+    std::vector<SelectedCard> cards;
     for (std::uint32_t adapter = 0; adapter < pglob.padapters.size(); ++adapter) {
-        if (pglob.padapters[adapter].pportentry.empty())
+        if (pglob.padapters[adapter].pportentry.empty()) {
+            if (selection.kind == Selection::Kind::AllPorts)
+                cards.push_back({.instance = -1, .adapter = adapter, .unread = true});
             continue;
+        }
         const int instance = nicadapter_findInstanceByAdapterPort(adapter, 0);
         if (selection.kind == Selection::Kind::AllPorts || rztool_is_SSVID_SSDID_match(instance))
-            instances.push_back(instance);
+            cards.push_back({.instance = instance, .adapter = adapter});
     }
-    return instances;
+    return cards;
 }
 
 struct Tally {
@@ -232,7 +243,11 @@ Status runOnSelection(const CardOperation& operation, const std::string& file)
     if (operation.onBoard && globals.inventory_only)
         return summarise(operation, tally, file);
 
-    for (const int instance : selectedCards(globals.selection)) {
+    for (const auto& [instance, adapter, unread] : selectedCards(globals.selection)) {
+        if (unread)
+            reportUnreadCard(*adapter);
+        else if (adapter && !findPort(instance))
+            reportSkippedCard(*adapter);
         const Status status = runOnCard(operation, instance, file);
         if (status == CLI_ERR_NONE)
             ++tally.succeeded;

@@ -127,16 +127,18 @@ Verdict carryOut(const RztoolInputDevice* decision, int instance, const ReportRe
     return {.action = action, .seconds = taken.count()};
 }
 
-// The manager's own words when it has decided on this card; otherwise what the card can do.
+// What the card can do. Where the manager has decided on this card, its own words, unless it asked for a reset that
+// the card cannot have: then the update needs a reboot all the same.
 void writeActivation(ReportOutput& out, const Port& port, const RztoolInputDevice* decision)
 {
     const auto write = [&](std::string_view now, std::string_view requiresReboot) {
         out.line("\t\t\t<activate_now value=\"%s\"  />", now);
         out.line("\t\t\t<activate_requires_reboot value=\"%s\"  />", requiresReboot);
     };
-    if (decision != nullptr)
+    const bool resets = resetsAfterUnattendedUpdate(port);
+    if (decision != nullptr && (resets || !kTrue(decision->activate_now)))
         write(decision->activate_now, decision->activate_requires_reboot);
-    else if (image_is_card_reset_supported(port.instance))
+    else if (resets)
         write(kTrue.word, kFalse.word);
     else
         write(kFalse.word, kTrue.word);
@@ -241,5 +243,6 @@ Status rztool_iterate_devices(ReportOutput& out, const ReportRequest& request, c
         if (verdict.action == kError)
             status = CLI_ERR_CLI_FLASH_UPDATE_ERROR;
     }
-    return status;
+    // An adapter that could not be read may have been one to describe or to update.
+    return firstFailure(status, anyAdapterUnread() ? CLI_ERR_CLI_PMXFAIL : CLI_ERR_NONE);
 }

@@ -39,7 +39,10 @@ void forgetTypedSource()
 Status askForSource()
 {
     print("Enter zip file : ");
-    const std::optional<std::string> answer = menu_readLine(kFileNameAnswer);
+    const FileNameAnswer typed = menu_readFileName();
+    if (typed.tooLong)
+        return CLI_ERR_CLI_INVFILE;
+    const std::optional<std::string>& answer = typed.name;
     if (!answer)
         return CLI_ERR_CLI_INV;
 

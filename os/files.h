@@ -35,6 +35,16 @@ File openFile(const std::string& path, const char* mode);
 // Writes the bytes and closes the file. False unless all of them arrived, and for a file that is not open.
 bool writeAndClose(File file, std::string_view bytes);
 
+// Waits until no other process holds the open file, and holds it until it is closed. That keeps nobody from reading or
+// writing it.
+bool holdFile(std::FILE* file);
+
+// Opens the file to append, creating it, and holds it. Null when it does not open or cannot be held.
+File openHeld(const std::string& path);
+
+// Cuts an open file to nothing; what is written next starts it.
+bool emptyFile(std::FILE* file);
+
 bool pathExists(const std::string& path);
 bool isFolder(const std::string& path);
 

@@ -51,6 +51,13 @@ void apptrace_rotate_file(std::int32_t maxSize)
     if (archive_name->empty())
         return;
 
+    if (const std::optional<long> size = apptrace_get_file_size(path); size && *size < maxSize)
+        return;
+
+    // Another process may be rotating the same file. The second of two that found it full must find it rotated, or it
+    // would archive the fresh file in place of the full one. Without the lock file a rotation goes on as it would
+    // alone.
+    const os::File rotation = os::openHeld(path + ".lock");
     const std::optional<long> size = apptrace_get_file_size(path);
     if (!size) {
         printError("Unable to get file size for file: %s\n", path);

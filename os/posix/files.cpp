@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <filesystem>
 
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace os {
@@ -38,6 +40,24 @@ bool renameFile(const std::string& from, const std::string& to)
 bool removeFile(const std::string& path)
 {
     return unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+bool holdFile(std::FILE* file)
+{
+    int result = 0;
+    do
+        result = flock(fileno(file), LOCK_EX);
+    while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+bool emptyFile(std::FILE* file)
+{
+    // A device such as a terminal has nothing to cut.
+    struct stat status {};
+    if (std::fflush(file) != 0 || fstat(fileno(file), &status) != 0)
+        return false;
+    return !S_ISREG(status.st_mode) || ftruncate(fileno(file), 0) == 0;
 }
 
 } // namespace os

@@ -1,9 +1,18 @@
 // std::filesystem is of no use here: it would read our paths as UTF-8, while they are in the ANSI code page.
 #include "os/files.h"
 
+#include <io.h>
 #include <windows.h>
 
 namespace os {
+namespace {
+
+HANDLE handleOf(std::FILE* file)
+{
+    return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+}
+
+} // namespace
 
 char pathSeparator()
 {
@@ -37,6 +46,25 @@ bool removeFile(const std::string& path)
         return true;
     const DWORD error = GetLastError();
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+bool holdFile(std::FILE* file)
+{
+    // Windows locks keep others from the bytes that they cover, so the lock lies far beyond what a file ever holds.
+    OVERLAPPED beyondAnyEnd{};
+    beyondAnyEnd.OffsetHigh = 0x7fffffff;
+    const HANDLE handle = handleOf(file);
+    return handle != INVALID_HANDLE_VALUE &&
+           LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &beyondAnyEnd) != FALSE;
+}
+
+bool emptyFile(std::FILE* file)
+{
+    // A device such as the console has nothing to cut.
+    const HANDLE handle = handleOf(file);
+    if (std::fflush(file) != 0 || handle == INVALID_HANDLE_VALUE)
+        return false;
+    return GetFileType(handle) != FILE_TYPE_DISK || _chsize_s(_fileno(file), 0) == 0;
 }
 
 } // namespace os

@@ -70,8 +70,7 @@ void lockForChange()
 std::string readSource(const fs::path& path)
 {
     // Windows cannot replace a file that another process is reading.
-    const std::optional<FileLock> reading =
-        state.lock ? std::nullopt : std::make_optional<FileLock>(lockPath(), false);
+    const std::optional<FileLock> reading = state.lock ? std::nullopt : std::make_optional<FileLock>(lockPath(), false);
     std::error_code error;
     if (!fs::exists(path, error) && !error)
         return kDemoHost;

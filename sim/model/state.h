@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <functional>
 #include <ios>
-#include <string>
 #include <stdexcept>
+#include <string>
 
 #include <nlohmann/json_fwd.hpp>
 

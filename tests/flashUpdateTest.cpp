@@ -226,7 +226,7 @@ TEST_F(FlashUpdate, ObeysTheConfiguration)
     enableFeatureBit(29);
     const Outcome outcome = run("-updimages any.img");
     EXPECT_EQ(outcome.status, 168u);
-    EXPECT_THAT(outcome.out, HasSubstr("\n\tFlash Update not available for this adapter - MV4812.\n"));
+    EXPECT_THAT(outcome.out, HasSubstr("\n\tFlash Update not available for this adapter - MV5812.\n"));
     EXPECT_THAT(outcome.calls, Contains("cnaLoadFlashImageV3 adapter=2 reset=1 flagA=1 flagB=0 path=any.img"));
     EXPECT_EQ(version(1), "null");
 }

@@ -91,6 +91,7 @@ TEST_F(ProcessesAtOnce, TwoWritersLeaveOneWholeFile)
          "-kvutool mode=inventory output=inventory.xml",
          {"inventory.xml"}},
         {"-save host.xml", "-save host.xml", {"host.xml"}},
+        {"-minidump 1 dump.bin", "-minidump 3 dump.bin", {"dump.bin"}},
     };
     run("-teamnew 1 1,2 mine");
     for (const auto& writer : writers) {

@@ -42,6 +42,27 @@ bool removeFile(const std::string& path)
     return unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
+File openToAppend(const std::string& path)
+{
+    return openFile(path, "a");
+}
+
+std::optional<long long> fileSize(const std::string& path)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || S_ISDIR(status.st_mode))
+        return std::nullopt;
+    return status.st_size;
+}
+
+bool isFileAt(std::FILE* file, const std::string& path)
+{
+    struct stat open {
+    }, named{};
+    return fstat(fileno(file), &open) == 0 && stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
+
 bool holdFile(std::FILE* file)
 {
     int result = 0;

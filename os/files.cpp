@@ -28,6 +28,14 @@ File openFile(const std::string& path, const char* mode)
     return File{isFolder(path) ? nullptr : std::fopen(path.c_str(), mode)};
 }
 
+File openHeld(const std::string& path)
+{
+    File file = openFile(path, "a");
+    if (!file || !holdFile(file.get()))
+        return nullptr;
+    return file;
+}
+
 bool writeAndClose(File file, std::string_view bytes)
 {
     if (!file)

@@ -35,6 +35,27 @@ File openFile(const std::string& path, const char* mode);
 // Writes the bytes and closes the file. False unless all of them arrived, and for a file that is not open.
 bool writeAndClose(File file, std::string_view bytes);
 
+// Opens the file to append text to, creating it. Each write lands whole at the end, also while other processes append
+// to the file, and the file may be renamed or removed while it is open, as on POSIX.
+File openToAppend(const std::string& path);
+
+// Asks the file itself, as a directory entry on Windows lags behind while the file is open, without keeping anybody
+// from renaming or removing it meanwhile.
+std::optional<long long> fileSize(const std::string& path);
+
+// False when the path names another file than the open one, or none, as after another process renamed it.
+bool isFileAt(std::FILE* file, const std::string& path);
+
+// Waits until no other process holds the open file, and holds it until it is closed. That keeps nobody from reading or
+// writing it.
+bool holdFile(std::FILE* file);
+
+// Opens the file to append, creating it, and holds it. Null when it does not open or cannot be held.
+File openHeld(const std::string& path);
+
+// Cuts an open file to nothing; what is written next starts it.
+bool emptyFile(std::FILE* file);
+
 bool pathExists(const std::string& path);
 bool isFolder(const std::string& path);
 

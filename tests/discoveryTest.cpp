@@ -21,9 +21,9 @@ protected:
 TEST_F(Discovery, ListsEveryPort)
 {
     EXPECT_THAT(run("-i").out,
-                EndsWith(" 8. CNA: 4 CNA Port index: 8 (CNA Physical Port: 2) CNA Model: MV3212\n"
+                EndsWith(" 8. CNA: 4 CNA Port index: 8 (CNA Physical Port: 2) CNA Model: MV4832\n"
                          "    Mac Phys. Address: 02:4d:56:04:00:02 Loc. Mac: 02:4d:56:04:00:02\n"
-                         "    Description: Morvek MV3212 Ethernet #8\n"
+                         "    Description: Morvek MV4832 Ethernet #8\n"
                          "    CNA Serial Number: MVK7103T04 MPI FW Version: 4.00.58 Adapter Alias: None\n"
                          "    Port Alias: None\n"
                          "    CNA NIC Function: 1\n"

@@ -242,7 +242,7 @@ TEST_F(FlashUpdate, ObeysTheConfiguration)
     enableFeatureBit(29);
     const Outcome outcome = run("-updimages any.img");
     EXPECT_EQ(outcome.status, 168u);
-    EXPECT_THAT(outcome.out, HasSubstr("\n\tFlash Update not available for this adapter - MV4812.\n"));
+    EXPECT_THAT(outcome.out, HasSubstr("\n\tFlash Update not available for this adapter - MV5812.\n"));
     EXPECT_THAT(outcome.calls, Contains("cnaLoadFlashImageV3 adapter=2 reset=1 flagA=1 flagB=0 path=any.img"));
     EXPECT_EQ(version(1), "null");
 }
@@ -251,7 +251,7 @@ TEST_F(FlashUpdate, AnAdapterThatCannotBeReachedIsNamedAndFailsButDoesNotStopThe
 {
     host.set("/adapters/1/ports", R"([{"disabled": true}, {}])");
     const std::string skipped =
-        "=== Skipping CNA MV4812 (Serial Number: MVK7101T02): its first port is not available ===\n";
+        "=== Skipping CNA MV5812 (Serial Number: MVK7101T02): its first port is not available ===\n";
     const Outcome online = run("-updimages noreset any.img");
     EXPECT_EQ(online.status, 103u);
     EXPECT_THAT(online.out, HasSubstr(skipped + "=== Updating images for 4. CNA Port Index ===\n"));

@@ -88,8 +88,8 @@ TEST_F(Information, ProductDataShowsStandardTagsFirst)
 TEST_F(Information, ExportsShowTheGivenPortAndPauseOnce)
 {
     const std::pair<VrelStatus (*)(int32_t), const char*> cases[] = {
-        {vrel_CNAInformationInteractive, "Adapter Model               : MV4812\n"},
-        {vrel_displayVPDInteractive, "Part Number                    : MV4812-SR\n"},
+        {vrel_CNAInformationInteractive, "Adapter Model               : MV5812\n"},
+        {vrel_displayVPDInteractive, "Part Number                    : MV5812-SR\n"},
         {vrel_DisplayPhysicalLinkStatusInteractive, "Port Speed           : 25 Gbps\n"},
         {vrel_DisplayTransceiverDMIDataInteractive, "RxPowerStatus    : 3 (NORMAL)\n"},
         {vrel_DisplayEthernetPortStatisticsInteractive, "txPkts                  : 2100\n"},

@@ -69,7 +69,7 @@ TEST_F(OemOperations, HeaderDiffersBetweenTheTwoTools)
 {
     host.set("/adapters/1/ports/1", R"({"description": "Uplink", "pxe": true})");
     EXPECT_EQ(run("-flashsupport -i 4 -vi").out,
-              " 4. CNA: 2 CNA Port index: 4 (CNA Physical Port: 2) CNA Model: MV4812\n"
+              " 4. CNA: 2 CNA Port index: 4 (CNA Physical Port: 2) CNA Model: MV5812\n"
               "    Interface: MAC: 02:4d:56:02:00:02 Description: \"Uplink\"\n"
               "    Interface ID : \"Uplink\"\n"
               "    Serial Number: MVK7101T02\n"

@@ -16,7 +16,7 @@ cmake -S "$root/examples" -B example -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix"
     -DCMAKE_C_FLAGS='-std=c11 -Wall -Wextra -Wpedantic -Werror' >/dev/null
 cmake --build example >/dev/null
 example/list_ports >out
-grep -q '^8  MV3212  02:4d:56:04:00:02  Up$' out
+grep -q '^8  MV4832  02:4d:56:04:00:02  Up$' out
 grep -A3 -e '-link 1 said:' out | grep -q 'Link.*Up'
 prefix/bin/vantrel -v | grep -q '^vrel version'
 

@@ -8,7 +8,7 @@ TEST_F(Parity, ACheckThatIsNotNamedIsSwitchedOff)
 {
     host.set("/adapters/1/ports/1/parity", R"({"mode": 1, "errors": 5})");
     const Outcome set = run("-parity 4 DATA=Enable");
-    EXPECT_THAT(set.out, HasSubstr(" 4. CNA: 2 CNA Port index: 4 (CNA Physical Port: 2) CNA Model: MV4812\n"
+    EXPECT_THAT(set.out, HasSubstr(" 4. CNA: 2 CNA Port index: 4 (CNA Physical Port: 2) CNA Model: MV5812\n"
                                    "    Mac Phys. Address: 02:4d:56:02:00:02 Loc. Mac: 02:4d:56:02:00:02\n"));
     EXPECT_THAT(set.out, EndsWith("Successfully set parity for port instance 4.\n"));
     EXPECT_THAT(run("-parityinfo").out, HasSubstr("    Parity Info for port instance cna_port_inst=4 \n"

@@ -45,7 +45,7 @@ TEST_F(Sriov, ShowsTheStatusForEveryKindOfTarget)
     const std::string status =
         " " + std::string(87, '-') +
         "\n"
-        "  2. Adapter Serial Number: MVK7101T02 Model: MV4812 Chip Revision: A0 Physical Function 0\n"
+        "  2. Adapter Serial Number: MVK7101T02 Model: MV5812 Chip Revision: A0 Physical Function 0\n"
         "Adapter supports SR-IOV                   : Yes\n"
         "SR-IOV Adapter Status                     : Enabled\n"
         "SR-IOV Driver Status                      : Enabled\n"
@@ -216,7 +216,7 @@ TEST_F(Sriov, ShowsEveryPhysicalFunctionAndReportsTheFirstFailure)
     host.clearFaults();
     host.fail("cnaSRIOVGetPfInfo", 29);
     EXPECT_THAT(shown("3 pfinfo", 195), EndsWith("Not supported for this CNA/port/OS.\n"));
-    EXPECT_THAT(shown("3 all vflist", 195), EndsWith("for this CNA/port/OS ( CNA Model: MV4812)\n"));
+    EXPECT_THAT(shown("3 all vflist", 195), EndsWith("for this CNA/port/OS ( CNA Model: MV5812)\n"));
 }
 
 TEST_F(Sriov, SelectsVirtualFunctionsByTheirOrder)

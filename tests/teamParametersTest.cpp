@@ -42,7 +42,7 @@ TEST_F(TeamParameters, RefusedCommandsSaveNothing)
         {"-team_setname 2 red", 100},
         {"-team_unsetprimary 2", 100},
         {"-team_setprimary 2 'Morvek MV4712 Ethernet #1'", 100},
-        {"-team_setprimary 1 'Morvek MV3212 Ethernet #7'", 100},
+        {"-team_setprimary 1 'Morvek MV4832 Ethernet #7'", 100},
         {"-vt_n 2 IFP_RSS 0", 103},
         {"-vt_n x IFP_RSS 0", 113},
         {"-vt_n 1 Frame_Size 9000", 100},

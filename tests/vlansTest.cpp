@@ -35,7 +35,7 @@ TEST_F(Vlans, AreAddedToACleanPortAndRemovedAgainInOneProcess)
     EXPECT_THAT(
         outcome.out,
         HasSubstr(
-            "CNA:  2 CNA Port:  3  VLAN ID: 0(untag) MAC: 02:4d:56:02:00:01 Description: Morvek MV4812 Ethernet #3 - VLAN 0\n"));
+            "CNA:  2 CNA Port:  3  VLAN ID: 0(untag) MAC: 02:4d:56:02:00:01 Description: Morvek MV5812 Ethernet #3 - VLAN 0\n"));
     EXPECT_THAT(outcome.out, HasSubstr("ListIndex:  1 CNA:  2 CNA Port:  3  VLAN ID: 10,20,0(untag) MAC:"));
     EXPECT_THAT(outcome.out, HasSubstr("Not all VLAN IDs specified by the user are found."));
     EXPECT_THAT(outcome.out, HasSubstr("Successfully removed VLAN ID 20, CNA: 2 CNA Port: 1\n"));

@@ -31,14 +31,9 @@ std::string formArchiveName(const std::string& path)
     return {};
 }
 
-std::optional<long> apptrace_get_file_size(const std::string& path)
+std::optional<long long> apptrace_get_file_size(const std::string& path)
 {
-    // The size in a Windows directory entry lags behind while the file is open, so ask the file.
-    const os::File file = os::openFile(path, "rb");
-    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0)
-        return std::nullopt;
-    const long size = std::ftell(file.get());
-    return size < 0 ? std::nullopt : std::optional<long>{size};
+    return os::fileSize(path);
 }
 
 void apptrace_rotate_file(std::int32_t maxSize)
@@ -51,7 +46,17 @@ void apptrace_rotate_file(std::int32_t maxSize)
     if (archive_name->empty())
         return;
 
-    const std::optional<long> size = apptrace_get_file_size(path);
+    // After another process has rotated the file, this one would go on writing to the archive.
+    if (trace_file && !os::isFileAt(trace_file.get(), path))
+        apptrace_open_file(path);
+    if (const std::optional<long long> size = apptrace_get_file_size(path); size && *size < maxSize)
+        return;
+
+    // Another process may be rotating the same file. The second of two that found it full must find it rotated, or it
+    // would archive the fresh file in place of the full one. Without the lock file a rotation goes on as it would
+    // alone.
+    const os::File rotation = os::openHeld(path + ".lock");
+    const std::optional<long long> size = apptrace_get_file_size(path);
     if (!size) {
         printError("Unable to get file size for file: %s\n", path);
         return;
@@ -77,7 +82,7 @@ bool apptrace_file_is_open()
 Status apptrace_open_file(const std::string& path)
 {
     apptrace_close_file();
-    trace_file = os::openFile(path, "a");
+    trace_file = os::openToAppend(path);
     if (trace_file)
         return CLI_ERR_NONE;
     printError("Unable to open file: %s\n", path);

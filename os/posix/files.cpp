@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <filesystem>
 
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace os {
@@ -38,6 +40,45 @@ bool renameFile(const std::string& from, const std::string& to)
 bool removeFile(const std::string& path)
 {
     return unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+File openToAppend(const std::string& path)
+{
+    return openFile(path, "a");
+}
+
+std::optional<long long> fileSize(const std::string& path)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || S_ISDIR(status.st_mode))
+        return std::nullopt;
+    return status.st_size;
+}
+
+bool isFileAt(std::FILE* file, const std::string& path)
+{
+    struct stat open {
+    }, named{};
+    return fstat(fileno(file), &open) == 0 && stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
+
+bool holdFile(std::FILE* file)
+{
+    int result = 0;
+    do
+        result = flock(fileno(file), LOCK_EX);
+    while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+bool emptyFile(std::FILE* file)
+{
+    // A device such as a terminal has nothing to cut.
+    struct stat status {};
+    if (std::fflush(file) != 0 || fstat(fileno(file), &status) != 0)
+        return false;
+    return !S_ISREG(status.st_mode) || ftruncate(fileno(file), 0) == 0;
 }
 
 } // namespace os

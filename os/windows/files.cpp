@@ -1,9 +1,26 @@
 // std::filesystem is of no use here: it would read our paths as UTF-8, while they are in the ANSI code page.
 #include "os/files.h"
 
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 namespace os {
+namespace {
+
+HANDLE handleOf(std::FILE* file)
+{
+    return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+}
+
+// Only for asking about the file; it keeps nobody from renaming or removing it.
+HANDLE openAttributes(const std::string& path)
+{
+    return CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+} // namespace
 
 char pathSeparator()
 {
@@ -37,6 +54,71 @@ bool removeFile(const std::string& path)
         return true;
     const DWORD error = GetLastError();
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+File openToAppend(const std::string& path)
+{
+    if (isFolder(path))
+        return nullptr;
+    // Without the right to write anywhere else, every write goes to the end in one step.
+    const HANDLE handle =
+        CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return nullptr;
+    const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_APPEND | _O_TEXT);
+    if (descriptor == -1) {
+        CloseHandle(handle);
+        return nullptr;
+    }
+    File file{_fdopen(descriptor, "a")};
+    if (!file)
+        _close(descriptor);
+    return file;
+}
+
+std::optional<long long> fileSize(const std::string& path)
+{
+    const HANDLE handle = openAttributes(path);
+    if (handle == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    LARGE_INTEGER size{};
+    const bool known = GetFileSizeEx(handle, &size) != FALSE;
+    CloseHandle(handle);
+    return known ? std::optional<long long>{size.QuadPart} : std::nullopt;
+}
+
+bool isFileAt(std::FILE* file, const std::string& path)
+{
+    const HANDLE named = openAttributes(path);
+    if (named == INVALID_HANDLE_VALUE)
+        return false;
+    BY_HANDLE_FILE_INFORMATION first{}, second{};
+    const bool same = GetFileInformationByHandle(handleOf(file), &first) != FALSE &&
+                      GetFileInformationByHandle(named, &second) != FALSE &&
+                      first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
+                      first.nFileIndexHigh == second.nFileIndexHigh && first.nFileIndexLow == second.nFileIndexLow;
+    CloseHandle(named);
+    return same;
+}
+
+bool holdFile(std::FILE* file)
+{
+    // Windows locks keep others from the bytes that they cover, so the lock lies far beyond what a file ever holds.
+    OVERLAPPED beyondAnyEnd{};
+    beyondAnyEnd.OffsetHigh = 0x7fffffff;
+    const HANDLE handle = handleOf(file);
+    return handle != INVALID_HANDLE_VALUE &&
+           LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &beyondAnyEnd) != FALSE;
+}
+
+bool emptyFile(std::FILE* file)
+{
+    // A device such as the console has nothing to cut.
+    const HANDLE handle = handleOf(file);
+    if (std::fflush(file) != 0 || handle == INVALID_HANDLE_VALUE)
+        return false;
+    return GetFileType(handle) != FILE_TYPE_DISK || _chsize_s(_fileno(file), 0) == 0;
 }
 
 } // namespace os

@@ -14,10 +14,10 @@ struct Board {
 };
 
 constexpr PerFamily<Board> kBoards{
-    .brannot = {"MV3212", "3210", "B2", CNA_DEVICE_ID_BRANNOT_FIRST},
+    .brannot = {"MV4832", "3210", "B2", CNA_DEVICE_ID_BRANNOT_FIRST},
     .k5k = {"MV4712", "4710", "B0", CNA_DEVICE_ID_K5K_FIRST},
-    .rovin = {"MV4752", "4750", "A1", CNA_DEVICE_ID_ROVIN_FIRST},
-    .tamsa = {"MV4812", "4810", "A0", CNA_DEVICE_ID_TAMSA_FIRST},
+    .rovin = {"MV5752", "4750", "A1", CNA_DEVICE_ID_ROVIN_FIRST},
+    .tamsa = {"MV5812", "4810", "A0", CNA_DEVICE_ID_TAMSA_FIRST},
 };
 
 constexpr uint32_t kEthernetPort = 1;

@@ -3,6 +3,7 @@
 #include "sim/library/faults.h"
 
 #include <set>
+#include <utility>
 
 namespace sim {
 namespace {
@@ -147,7 +148,7 @@ std::string Call::logText() const
     return line + details;
 }
 
-CNA_STATUS Call::answer(const std::function<CNA_STATUS()>& body) const
+CNA_STATUS Call::answer(const std::function<void()>& resolve, const std::function<CNA_STATUS()>& body)
 {
     const std::optional<CNA_STATUS> fault = injectedFault(function, adapterIndex, portIndex);
     if (fault && fault != warning)
@@ -159,7 +160,14 @@ CNA_STATUS Call::answer(const std::function<CNA_STATUS()>& body) const
     if (needsLoad)
         requireSoundState();
 
-    const CNA_STATUS status = body();
+    CNA_STATUS status = CNA_STATUS_SUCCESS;
+    bool again = false;
+    runAsOneChange([&] {
+        // A second run starts from a state that another process changed, where the handle may name something else.
+        if (std::exchange(again, true))
+            resolve();
+        status = body();
+    });
     if (!saveState()) {
         complain("the state file cannot be written");
         return CNA_STATUS_FILE_ACCESS_ERROR;
@@ -174,7 +182,11 @@ CNA_STATUS Call::run(const std::function<void()>& resolve, const std::function<C
             refreshState();
         resolve();
         logLine(logText());
-        return answer(body);
+        return answer(resolve, body);
+    } catch (const StateAccessError& error) {
+        discardChanges();
+        complain(error.what());
+        return CNA_STATUS_FILE_ACCESS_ERROR;
     } catch (const std::exception& error) {
         discardChanges();
         complain(error.what());

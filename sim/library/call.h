@@ -76,7 +76,7 @@ public:
 
 private:
     CNA_STATUS run(const std::function<void()>& resolve, const std::function<CNA_STATUS()>& body);
-    CNA_STATUS answer(const std::function<CNA_STATUS()>& body) const;
+    CNA_STATUS answer(const std::function<void()>& resolve, const std::function<CNA_STATUS()>& body);
     std::string logText() const;
 
     const char* function;

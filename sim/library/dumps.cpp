@@ -1,7 +1,6 @@
 // Firmware dumps.
 #include "sim/library/call.h"
-
-#include <fstream>
+#include "sim/platform/platform.h"
 
 using namespace sim;
 
@@ -30,7 +29,7 @@ CNA_STATUS cnaGetFirmwareDump(CNA_PORT_HANDLE handle, const char* path, uint64_t
         if (!forced && !port["miniDump"].get("available", true))
             return CNA_STATUS_NOT_AVAILABLE;
         const std::string dump = dumpOf(port, forced);
-        if (!(std::ofstream(path, std::ios::binary) << dump << std::flush))
+        if (!replaceFile(pathFromCaller(path), dump, std::ios::binary))
             return CNA_STATUS_FILE_ACCESS_ERROR;
         if (dumpSize != nullptr)
             *dumpSize = dump.size();

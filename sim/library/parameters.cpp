@@ -27,7 +27,7 @@ struct Configured {
 
 void activate(const Port& port)
 {
-    refreshState();
+    prepareChange();
     if (const nlohmann::json* stored = port["storedSettings"].find()) {
         const nlohmann::json values = *stored;
         port["settings"].make().update(values);
@@ -283,7 +283,7 @@ CNA_STATUS cnaSetMaxOffloadConnections(CNA_PORT_HANDLE handle, uint32_t count)
 CNA_STATUS cnaSetPortDefaultConfigParameters(CNA_PORT_HANDLE handle)
 {
     return Call(__func__).warnsWith(CNA_STATUS_REBOOT_REQUIRED).onPort(handle, [](const Port& port) {
-        refreshState();
+        prepareChange();
         for (const char* key : {"settings", "storedSettings", "wakeOnLan", "pxe", "alias", "activeMacAlias"})
             port[key].remove();
     });

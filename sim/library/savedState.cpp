@@ -5,6 +5,7 @@
 #include "sim/library/call.h"
 #include "sim/library/subjects.h"
 #include "sim/library/teamModel.h"
+#include "sim/platform/platform.h"
 
 #include <fstream>
 #include <sstream>
@@ -241,11 +242,8 @@ void restoreAndTell(const Record& record, void (*restore)(const Record&), CNA_RE
 CNA_STATUS cnaSaveConfigToFile(const char* path)
 {
     return Call(__func__).withText("path", path).needs(path).onHost([&] {
-        const std::string text = savedText();
-        std::ofstream file(path);
-        file << text;
-        file.close();
-        return file ? CNA_STATUS_SUCCESS : CNA_STATUS_FILE_ACCESS_ERROR;
+        const bool saved = replaceFile(pathFromCaller(path), savedText(), std::ios::out);
+        return saved ? CNA_STATUS_SUCCESS : CNA_STATUS_FILE_ACCESS_ERROR;
     });
 }
 

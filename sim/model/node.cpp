@@ -138,7 +138,7 @@ T Node::get(std::string_view key, T fallback) const
 template <typename T>
 void Node::set(std::string_view key, const T& value) const
 {
-    refreshState();
+    prepareChange();
     if (const json* current = findMember(key); !current || *current != json(value))
         (*this)[key].make() = value;
 }

@@ -3,6 +3,7 @@
 #include "sim/platform/platform.h"
 
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -21,7 +22,17 @@ struct State {
     bool changed = false;
     uint64_t revision = 0;
     std::optional<fs::path> folder;
+    // Held from the first change until the file is replaced or the changes are dropped. No other process writes
+    // meanwhile, so the text read under it stays current.
+    std::optional<FileLock> lock;
+    bool readUnderLock = false;
+    // The revision that the running change began reading at.
+    std::optional<uint64_t> changeStart;
 } state;
+
+// Thrown when a change finds the file replaced since it began reading. It is no std::exception, so that no body's
+// handler takes it for an error.
+struct StaleReading {};
 
 fs::path statePath()
 {
@@ -29,9 +40,37 @@ fs::path statePath()
     return chosen.empty() ? state.folder.value_or(executableFolder()) / "netpmxapi-sim.json" : chosen;
 }
 
+fs::path lockPath()
+{
+    return fs::path(statePath()) += ".lock";
+}
+
+void releaseLock()
+{
+    state.lock.reset();
+    state.readUnderLock = false;
+}
+
+// Takes the lock and reads what other processes have written. The lock lasts until the state is saved or discarded.
+void lockForChange()
+{
+    if (state.lock)
+        return;
+    state.lock.emplace(lockPath(), true);
+    if (!state.lock->held()) {
+        releaseLock();
+        throw StateAccessError("the state file cannot be locked");
+    }
+    refreshState();
+    if (state.changeStart && state.revision != *state.changeStart)
+        throw StaleReading{};
+}
+
 // A file that cannot be read yields no text, and so counts as damaged.
 std::string readSource(const fs::path& path)
 {
+    // Windows cannot replace a file that another process is reading.
+    const std::optional<FileLock> reading = state.lock ? std::nullopt : std::make_optional<FileLock>(lockPath(), false);
     std::error_code error;
     if (!fs::exists(path, error) && !error)
         return kDemoHost;
@@ -40,10 +79,13 @@ std::string readSource(const fs::path& path)
     return text.str();
 }
 
-bool replaceFile(const fs::path& path, const std::string& text)
+} // namespace
+
+bool replaceFile(const fs::path& path, const std::string& text, std::ios::openmode mode)
 {
-    const fs::path draft = fs::path(path) += ".new";
-    std::ofstream file(draft, std::ios::binary);
+    // Each process drafts beside the target, under a name of its own, because a rename is atomic within one volume.
+    const fs::path draft = fs::path(path) += "." + std::to_string(processId()) + ".new";
+    std::ofstream file(draft, mode);
     file << text;
     file.close();
 
@@ -56,8 +98,6 @@ bool replaceFile(const fs::path& path, const std::string& text)
     return false;
 }
 
-} // namespace
-
 void keepStateIn(const fs::path& folder)
 {
     state.folder = folder;
@@ -65,8 +105,9 @@ void keepStateIn(const fs::path& folder)
 
 void refreshState()
 {
-    if (state.changed)
+    if (state.changed || state.readUnderLock)
         return;
+    state.readUnderLock = state.lock.has_value();
     const fs::path path = statePath();
     std::string text = readSource(path);
     if (text == state.source)
@@ -96,9 +137,15 @@ const json& document()
     return state.document;
 }
 
+void prepareChange()
+{
+    if (!state.changed)
+        lockForChange();
+}
+
 json& documentForChange()
 {
-    refreshState();
+    prepareChange();
     requireSoundState();
     state.changed = true;
     ++state.revision;
@@ -118,18 +165,42 @@ void requireSoundState()
         throw StateError(state.damage);
 }
 
+void runAsOneChange(const std::function<void()>& change)
+{
+    if (state.changeStart) {
+        change();
+        return;
+    }
+    document();
+    state.changeStart = state.revision;
+    try {
+        change();
+        state.changeStart.reset();
+    } catch (const StaleReading&) {
+        // The lock is held now, so the state cannot move again.
+        state.changeStart.reset();
+        change();
+    } catch (...) {
+        state.changeStart.reset();
+        throw;
+    }
+}
+
 bool saveState()
 {
-    if (!state.changed)
+    if (!state.changed) {
+        releaseLock();
         return true;
+    }
     // Aliases and names arrive in the console's code page, which need not be UTF-8.
     std::string text = state.document.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
-    if (!replaceFile(statePath(), text)) {
+    if (!replaceFile(statePath(), text, std::ios::binary)) {
         discardChanges();
         return false;
     }
     state.source = std::move(text);
     state.changed = false;
+    releaseLock();
     return true;
 }
 
@@ -138,6 +209,7 @@ void discardChanges()
     if (state.changed)
         state.source.reset();
     state.changed = false;
+    releaseLock();
 }
 
 } // namespace sim

@@ -3,7 +3,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <ios>
 #include <stdexcept>
+#include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -17,14 +20,27 @@ struct StateError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The state file cannot be locked for a change.
+struct StateAccessError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // Where the state file lies when NETPMXAPI_SIM_STATE names none, in place of the executable's folder.
 void keepStateIn(const std::filesystem::path& folder);
 
 // Read on first use. Empty while the file is damaged.
 const nlohmann::json& document();
 
-// Takes in what other processes have written first, so that saving does not undo it. Throws for a damaged file.
+// Locks the state file against other processes' changes until the state is saved or discarded, and takes in what they
+// wrote first, so that saving does not undo it. Throws StateAccessError when the lock cannot be had.
+void prepareChange();
+
+// Prepares a change, and throws for a damaged file.
 nlohmann::json& documentForChange();
+
+// Runs `change` as one change of the host. Should it change the state after another process replaced the file since
+// it began reading, it starts again from the new state, under the lock, so that its decisions rest on what it replaces.
+void runAsOneChange(const std::function<void()>& change);
 
 // Grows with every change, so that what is derived from the document can be cached.
 uint64_t stateRevision();
@@ -35,9 +51,14 @@ void refreshState();
 // Throws StateError while the file is damaged.
 void requireSoundState();
 
-// Replaces the file in one step if anything was changed. When that fails the changes are dropped.
+// Replaces the file in one step if anything was changed. When that fails the changes are dropped. Both release the
+// lock of a change.
 [[nodiscard]] bool saveState();
 
 void discardChanges();
+
+// Afterwards the file holds either all of the text or what it held before; no reader sees a part. `mode` adds to
+// std::ios::out, so std::ios::binary keeps the line ends as they are.
+[[nodiscard]] bool replaceFile(const std::filesystem::path& path, const std::string& text, std::ios::openmode mode);
 
 } // namespace sim

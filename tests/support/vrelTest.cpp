@@ -71,6 +71,14 @@ std::optional<VrelStatus> reportedStatus(const std::string& errors)
     return static_cast<VrelStatus>(toWideNumber(errors.substr(at + kMark.size())));
 }
 
+// The host program's last line holds the whole status, which the exit code only agrees with.
+Outcome withReportedStatus(Outcome outcome, const std::vector<std::string>& words)
+{
+    const VrelStatus exitCode = std::exchange(outcome.status, reportedStatus(outcome.err).value_or(0));
+    EXPECT_EQ(exitCode, std::min(outcome.status, 255u)) << testing::PrintToString(words) << "\n" << outcome.err;
+    return outcome;
+}
+
 } // namespace
 
 std::vector<std::string> Outcome::callsTo(std::string_view start) const
@@ -137,10 +145,10 @@ VrelTest::~VrelTest()
     std::filesystem::remove_all(root_, ignored);
 }
 
-Outcome VrelTest::spawn(const std::function<void()>& child, std::string_view input) const
+pid_t VrelTest::start(const std::function<void()>& child, std::string_view input, const std::string& slot) const
 {
-    writeText(root_ + "/in", input);
-    writeText(root_ + "/calls", "");
+    writeText(root_ + "/in" + slot, input);
+    writeText(root_ + "/calls" + slot, "");
     std::fflush(nullptr);
 
     const pid_t process = fork();
@@ -148,19 +156,24 @@ Outcome VrelTest::spawn(const std::function<void()>& child, std::string_view inp
         alarm(kSecondsPerRun);
         for (const auto& [name, value] : environment)
             setenv(name.c_str(), value.c_str(), 1);
-        if (chdir(path().c_str()) == 0 && std::freopen((root_ + "/in").c_str(), "r", stdin) != nullptr &&
-            std::freopen((root_ + "/out").c_str(), "w", stdout) != nullptr &&
-            std::freopen((root_ + "/err").c_str(), "w", stderr) != nullptr)
+        setenv("NETPMXAPI_SIM_LOG", (root_ + "/calls" + slot).c_str(), 1);
+        if (chdir(path().c_str()) == 0 && std::freopen((root_ + "/in" + slot).c_str(), "r", stdin) != nullptr &&
+            std::freopen((root_ + "/out" + slot).c_str(), "w", stdout) != nullptr &&
+            std::freopen((root_ + "/err" + slot).c_str(), "w", stderr) != nullptr)
             child();
         std::abort();
     }
+    return process;
+}
 
+Outcome VrelTest::finish(pid_t process, const std::string& slot) const
+{
     int ending = 0;
     waitpid(process, &ending, 0);
     Outcome outcome{.status = static_cast<VrelStatus>(WEXITSTATUS(ending)),
-                    .out = os::readFile(root_ + "/out").value_or(""),
-                    .err = os::readFile(root_ + "/err").value_or("")};
-    const std::string log = os::readFile(root_ + "/calls").value_or("");
+                    .out = os::readFile(root_ + "/out" + slot).value_or(""),
+                    .err = os::readFile(root_ + "/err" + slot).value_or("")};
+    const std::string log = os::readFile(root_ + "/calls" + slot).value_or("");
     for (const std::string_view call : splitTokens(log, "\n"))
         outcome.calls.emplace_back(call);
 
@@ -168,6 +181,11 @@ Outcome VrelTest::spawn(const std::function<void()>& child, std::string_view inp
     EXPECT_THAT(outcome.callsTo("unreleased "), IsEmpty());
     EXPECT_THAT(outcome.callsTo("cnaFreeMem block=unknown"), IsEmpty());
     return outcome;
+}
+
+Outcome VrelTest::spawn(const std::function<void()>& child, std::string_view input) const
+{
+    return finish(start(child, input, ""), "");
 }
 
 Outcome VrelTest::run(std::string_view line, std::string_view input) const
@@ -179,11 +197,25 @@ Outcome VrelTest::runWords(const std::vector<std::string>& words, std::string_vi
 {
     std::vector<std::string> line = words;
     const std::vector<char*> arguments = argumentVector(line);
-    Outcome outcome = spawn([&arguments] { execv(arguments.front(), arguments.data()); }, input);
+    return withReportedStatus(spawn([&arguments] { execv(arguments.front(), arguments.data()); }, input), words);
+}
 
-    const VrelStatus exitCode = std::exchange(outcome.status, reportedStatus(outcome.err).value_or(0));
-    EXPECT_EQ(exitCode, std::min(outcome.status, 255u)) << testing::PrintToString(words) << "\n" << outcome.err;
-    return outcome;
+std::vector<Outcome> VrelTest::runTogether(const std::vector<std::string>& lines) const
+{
+    std::vector<std::vector<std::string>> words;
+    std::ranges::transform(lines, std::back_inserter(words), splitLine);
+    std::vector<std::vector<std::string>> programLines = words;
+    std::vector<pid_t> processes;
+    for (std::size_t each = 0; each < lines.size(); ++each) {
+        const std::vector<char*> arguments = argumentVector(programLines[each]);
+        processes.push_back(
+            start([&arguments] { execv(arguments.front(), arguments.data()); }, {}, "." + std::to_string(each)));
+    }
+
+    std::vector<Outcome> outcomes;
+    for (std::size_t each = 0; each < lines.size(); ++each)
+        outcomes.push_back(withReportedStatus(finish(processes[each], "." + std::to_string(each)), words[each]));
+    return outcomes;
 }
 
 Outcome VrelTest::inProcess(const std::function<void()>& body, std::string_view input) const

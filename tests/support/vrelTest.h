@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 using testing::Contains;
@@ -69,6 +70,9 @@ protected:
     Outcome run(std::string_view line, std::string_view input = {}) const;
     Outcome runWords(const std::vector<std::string>& words, std::string_view input = {}) const;
 
+    // Starts a vantrel for each line at once, without input, and waits for all of them.
+    std::vector<Outcome> runTogether(const std::vector<std::string>& lines) const;
+
     // Runs the body as a host that has started the library in interactive mode and loaded the adapters, and cleans up
     // afterwards. The body may use EXPECT and ASSERT, but what it changes in memory stays in its process.
     Outcome session(const std::function<void()>& body, std::string_view input = {}) const;
@@ -95,6 +99,9 @@ protected:
     void enableFeatureBit(int bit) const;
 
 private:
+    // A slot keeps the files of a process apart from those of the others that run at the same time.
+    pid_t start(const std::function<void()>& child, std::string_view input, const std::string& slot) const;
+    Outcome finish(pid_t process, const std::string& slot) const;
     Outcome spawn(const std::function<void()>& child, std::string_view input) const;
 
     std::string root_;

@@ -31,8 +31,9 @@ bool writePorts(std::FILE* file)
 
 Status portImport_SaveHost(const std::string& fileName)
 {
-    os::File file = os::openFile(fileName, "w");
-    if (!file) {
+    // Held until it is closed, so that two processes saving to one file leave one host and not a mix.
+    os::File file = os::openHeld(fileName);
+    if (!file || !os::emptyFile(file.get())) {
         printError(kInvalidFileName);
         print(kNotSaved, fileName);
         return CLI_ERR_CLI_INVFILE;

@@ -43,7 +43,10 @@ std::string unescapeXml(std::string_view text)
 
 bool ReportOutput::addFile(const std::string& path)
 {
-    file_ = os::openFile(path, "w");
+    // Held until it is closed, so that two processes writing one report leave one of theirs and not a mix.
+    file_ = os::openHeld(path);
+    if (file_ && !os::emptyFile(file_.get()))
+        file_.reset();
     return file_ != nullptr;
 }
 

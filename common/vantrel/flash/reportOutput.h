@@ -15,7 +15,8 @@ public:
     void addStandardOutput() { toStandardOutput_ = true; }
     void addErrorStream() { toErrorStream_ = true; }
 
-    // Creates or empties the file; false when it does not open.
+    // Creates or empties the file once no other process writes it as a report, and holds it until it is closed; false
+    // when it does not open.
     bool addFile(const std::string& path);
 
     // Writes the text as it is and flushes it, so that a reader sees how far a long update has come.

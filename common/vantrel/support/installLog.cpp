@@ -11,7 +11,7 @@ std::string installLogPath()
 
 void appendToInstallLog(std::string_view text)
 {
-    os::writeAndClose(os::openFile(installLogPath(), "a"), text);
+    os::writeAndClose(os::openToAppend(installLogPath()), text);
 }
 
 void log_install_date_time()

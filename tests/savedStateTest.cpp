@@ -31,6 +31,15 @@ protected:
         host.set("/drivers/firstFamily/loaded", "true");
     }
 
+    // Under the first family, so that the change takes the teams down first.
+    void failAnAddressChangeAt(const std::string& function) const
+    {
+        useFirstFamily();
+        host.fail(function, 14);
+        EXPECT_NE(run(kChangeAddress).status, 0u);
+        host.clearFaults();
+    }
+
     void deleteAll() const
     {
         ASSERT_EQ(run("-vlandel ALL ALL").status, 0u);
@@ -313,14 +322,11 @@ TEST_F(SavedState, FailureAroundAnAddressChangeIsToldAndLeavesTheFile)
 
 TEST_F(SavedState, ARetriedAddressChangeKeepsWhatTheFailedOneSaved)
 {
-    useFirstFamily();
-    host.fail("cnaDeleteTeam", 14);
-    EXPECT_NE(run(kChangeAddress).status, 0u);
+    failAnAddressChangeAt("cnaDeleteTeam");
     const std::string saved = readFile("vtstate.cfg");
     ASSERT_NE(host.get("/teams/0"), "null");
     ASSERT_EQ(host.get("/teams/0/vlans/0"), "null");
 
-    host.clearFaults();
     const Outcome retry = run("-n 1 LOCAL_Administered_Address_MAC 02:00:00:00:00:78");
     EXPECT_EQ(retry.status, 0u);
     EXPECT_THAT(retry.callsTo("cnaSaveConfigToFile"), IsEmpty());
@@ -333,10 +339,7 @@ TEST_F(SavedState, ARetriedAddressChangeKeepsWhatTheFailedOneSaved)
 // the waiting file, so the retry refuses to take it down unsaved.
 TEST_F(SavedState, ARetriedAddressChangeRefusesToLoseATeamMadeMeanwhile)
 {
-    useFirstFamily();
-    host.fail("cnaRestoreConfigFromFile", 14);
-    EXPECT_NE(run(kChangeAddress).status, 0u);
-    host.clearFaults();
+    failAnAddressChangeAt("cnaRestoreConfigFromFile");
     const std::string saved = readFile("vtstate.cfg");
     ASSERT_EQ(host.get("/teams/0"), "null");
     host.set("/teams/0", R"({"mode": 1, "name": "green", "members": )" +
@@ -363,10 +366,7 @@ TEST_F(SavedState, ARetriedAddressChangeRefusesToLoseATeamMadeMeanwhile)
 // A waiting file that cannot be read cannot tell what it holds.
 TEST_F(SavedState, AnUnreadableWaitingFileRefusesTheRetry)
 {
-    useFirstFamily();
-    host.fail("cnaDeleteTeam", 14);
-    EXPECT_NE(run(kChangeAddress).status, 0u);
-    host.clearFaults();
+    failAnAddressChangeAt("cnaDeleteTeam");
     writeFile("vtstate.cfg", counts(1, 0, 0) + "team-inifo|0|None|9|1|02:00:00:00:99:99\n");
     const std::string before = host.get("");
 

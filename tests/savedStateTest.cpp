@@ -1,6 +1,8 @@
 // Saving, viewing and restoring teams and VLANs, by command, by dialogue and around a change of a member.
 #include "support/teamingTest.h"
 
+#include <filesystem>
+
 namespace {
 
 const std::string kTeamLine = "team-inifo|0|10,20|2|2|02:4d:56:01:00:01|02:4d:56:01:00:02\n";
@@ -27,6 +29,15 @@ protected:
     {
         host.set("/drivers/secondFamily/loaded", "false");
         host.set("/drivers/firstFamily/loaded", "true");
+    }
+
+    // Under the first family, so that the change takes the teams down first.
+    void failAnAddressChangeAt(const std::string& function) const
+    {
+        useFirstFamily();
+        host.fail(function, 14);
+        EXPECT_NE(run(kChangeAddress).status, 0u);
+        host.clearFaults();
     }
 
     void deleteAll() const
@@ -311,20 +322,58 @@ TEST_F(SavedState, FailureAroundAnAddressChangeIsToldAndLeavesTheFile)
 
 TEST_F(SavedState, ARetriedAddressChangeKeepsWhatTheFailedOneSaved)
 {
-    useFirstFamily();
-    host.fail("cnaDeleteTeam", 14);
-    EXPECT_NE(run(kChangeAddress).status, 0u);
+    failAnAddressChangeAt("cnaDeleteTeam");
     const std::string saved = readFile("vtstate.cfg");
     ASSERT_NE(host.get("/teams/0"), "null");
     ASSERT_EQ(host.get("/teams/0/vlans/0"), "null");
 
-    host.clearFaults();
     const Outcome retry = run("-n 1 LOCAL_Administered_Address_MAC 02:00:00:00:00:78");
     EXPECT_EQ(retry.status, 0u);
     EXPECT_THAT(retry.callsTo("cnaSaveConfigToFile"), IsEmpty());
     EXPECT_EQ(readFile("vtstate.cfg"), saved);
     expectIntact();
     EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
+}
+
+// The failed change took the teams down for good; a team made meanwhile on the same ports, of another type, is not in
+// the waiting file, so the retry refuses to take it down unsaved.
+TEST_F(SavedState, ARetriedAddressChangeRefusesToLoseATeamMadeMeanwhile)
+{
+    failAnAddressChangeAt("cnaRestoreConfigFromFile");
+    const std::string saved = readFile("vtstate.cfg");
+    ASSERT_EQ(host.get("/teams/0"), "null");
+    host.set("/teams/0", R"({"mode": 1, "name": "green", "members": )" +
+                             jsonList({portInterface(1, 1), portInterface(1, 2)}) + "}");
+    const std::string before = host.get("");
+
+    const Outcome refused = run("-n 1 LOCAL_Administered_Address_MAC 02:00:00:00:00:78");
+    EXPECT_EQ(refused.status, 198u); // a setting of the line that could not be written
+    EXPECT_THAT(refused.err, HasSubstr("Not taking down teams and VLANs: the host has some that"));
+    EXPECT_THAT(refused.callsTo("cnaSetConfigLocalAdminAddress_V2"), IsEmpty());
+    EXPECT_THAT(refused.callsTo("cnaDeleteTeam"), IsEmpty());
+    EXPECT_EQ(host.get(""), before);
+    EXPECT_EQ(readFile("vtstate.cfg"), saved);
+    EXPECT_TRUE(exists("vtstate.cfg.unrestored"));
+
+    // Deleting the waiting file forgets it, and the next change saves what the host has.
+    std::filesystem::remove(path("vtstate.cfg"));
+    EXPECT_EQ(run("-n 1 LOCAL_Administered_Address_MAC 02:00:00:00:00:78").status, 0u);
+    EXPECT_EQ(host.get("/teams/0/name"), R"("green")");
+    EXPECT_EQ(host.get("/teams/0/mode"), "1");
+    EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
+}
+
+// A waiting file that cannot be read cannot tell what it holds.
+TEST_F(SavedState, AnUnreadableWaitingFileRefusesTheRetry)
+{
+    failAnAddressChangeAt("cnaDeleteTeam");
+    writeFile("vtstate.cfg", counts(1, 0, 0) + "team-inifo|0|None|9|1|02:00:00:00:99:99\n");
+    const std::string before = host.get("");
+
+    const Outcome refused = run(kChangeAddress);
+    EXPECT_EQ(refused.status, 198u);
+    EXPECT_THAT(refused.err, HasSubstr("vtstate.cfg cannot be read, so it cannot be told whether it holds them all."));
+    EXPECT_EQ(host.get(""), before);
 }
 
 TEST_F(SavedState, FrameSizeOfAMemberNeedsConsentUnderTheSecondFamily)

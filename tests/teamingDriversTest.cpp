@@ -278,6 +278,88 @@ TEST_P(EitherDriverFamily, ARemovalFailsWhileTheDriverIsStillThereAndItsRetryKee
     }
 }
 
+// A failed run that took down the teams, then a team or a VLAN made by hand while its state waits: the retry would take
+// that down unsaved, so it is refused and changes nothing. Restored first, the state is the host's own again.
+TEST_P(EitherDriverFamily, ARetryRefusesToLoseWhatWasMadeWhileAStateWaits)
+{
+    const struct {
+        std::string run;
+        VrelStatus (*action)();
+        std::string file;
+    } runs[] = {{"update", family.update, "vtstate.cfg"}, {"removal", family.remove, "vtstate.upon.uninstall.cfg"}};
+    const struct {
+        std::string what, place, value;
+    } handMade[] = {
+        {"team", "/teams/-",
+         R"({"name": "green", "mode": 8, "members": )" + jsonList({portInterface(2, 1), portInterface(2, 2)}) + "}"},
+        {"VLAN", "/adapters/2/ports/0/vlans", R"([{"id": 40}])"},
+    };
+    const auto expectBoth = [&](const std::string& what) {
+        EXPECT_THAT(host.get("/teams"), HasSubstr(R"("blue")"));
+        EXPECT_THAT(host.get("/teams"), HasSubstr(R"("id":10)"));
+        EXPECT_EQ(host.get("/adapters/0/ports/0/vlans/0/id"), "20");
+        if (what == "team")
+            EXPECT_THAT(host.get("/teams"), HasSubstr(R"("green")"));
+        else
+            EXPECT_EQ(host.get("/adapters/2/ports/0/vlans/0/id"), "40");
+    };
+    for (const auto& [name, action, file] : runs)
+        for (const auto& [what, place, value] : handMade) {
+            SCOPED_TRACE(name + ", " + what);
+            setUpHost();
+            setDriver("uninstall", R"("nothing")");
+            dialogue(action, name == "update" ? kPackaged : "y\n", 1);
+            mendDriver();
+            host.set(place, value);
+            const std::string before = host.get("");
+            const std::string saved = readFile(file);
+
+            const Outcome refused = dialogue(action, name == "update" ? kPackaged : "y\n", 200);
+            EXPECT_EQ(occurrences(refused.err, "Not taking down teams and VLANs: the host has some that"), 1);
+            EXPECT_THAT(refused.err, HasSubstr("Restore from it first, or delete it"));
+            for (const std::string change : {"cnaSaveConfigToFile", "cnaSetVLANIDList", "cnaDeleteTeam"})
+                EXPECT_THAT(refused.callsTo(change), IsEmpty());
+            EXPECT_EQ(host.get(""), before);
+            EXPECT_EQ(readFile(file), saved);
+            EXPECT_TRUE(exists(file + ".unrestored"));
+
+            ASSERT_EQ(run("-vtrestore " + file).status, 0u);
+            EXPECT_FALSE(exists(file + ".unrestored"));
+            dialogue(action, name == "update" ? kPackaged : "y\n");
+            if (name == "removal") {
+                expectNoTeamsOrVlans();
+                dialogue(family.update, kPackaged);
+                ASSERT_EQ(run("-vtrestore " + file).status, 0u);
+            }
+            expectBoth(what);
+        }
+}
+
+// The team that a half-done removal left is in the waiting file, but not a VLAN given to it since.
+TEST_P(EitherDriverFamily, ARetryRefusesToLoseAVlanAddedToALeftoverTeam)
+{
+    host.fail("cnaDeleteTeam", 14);
+    dialogue(family.remove, "y\n", 1);
+    mendDriver();
+    ASSERT_EQ(host.get("/teams/0/name"), R"("blue")");
+    host.set("/teams/0/vlans", R"([{"id": 50}])");
+    const std::string before = host.get("");
+    const std::string saved = readFile("vtstate.upon.uninstall.cfg");
+
+    EXPECT_THAT(dialogue(family.remove, "y\n", 200).err, HasSubstr("Not taking down teams and VLANs"));
+    EXPECT_EQ(host.get(""), before);
+    EXPECT_EQ(readFile("vtstate.upon.uninstall.cfg"), saved);
+
+    // Deleting the waiting file forgets it; the removal then saves what the host has.
+    fs::remove(path("vtstate.upon.uninstall.cfg"));
+    dialogue(family.remove, "y\n");
+    expectNoTeamsOrVlans();
+    dialogue(family.update, kPackaged);
+    ASSERT_EQ(run("-vtrestore vtstate.upon.uninstall.cfg").status, 0u);
+    EXPECT_EQ(host.get("/teams/0/name"), R"("blue")");
+    EXPECT_EQ(host.get("/teams/0/vlans/0/id"), "50");
+}
+
 TEST_P(EitherDriverFamily, AnUnreadablePackagedVersionTouchesNothing)
 {
     writeFile(family.packagedInf, "[Version]\n");

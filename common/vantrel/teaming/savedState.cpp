@@ -9,6 +9,7 @@
 #include "vantrel/teaming/dialogue.h"
 #include "vantrel/teaming/driverInfo.h"
 #include "vantrel/teaming/interfaceCache.h"
+#include "vantrel/teaming/savedStateCoverage.h"
 #include "vantrel/teaming/teamDeletion.h"
 #include "vantrel/teaming/vlanChanges.h"
 #include "vantrel/teaming/vlanPickList.h"
@@ -220,6 +221,8 @@ Status saveAndRemoveTeaming(const TakeDown& how)
     Status status = CLI_ERR_NONE;
     if (hasUnrestoredState(path)) {
         how.beforeSaving();
+        if (const Status held = requireHeldByFile(path); held != CLI_ERR_NONE)
+            return held;
         print("Not saving over %s: it holds teams and VLANs that were taken down before and never restored.\n", path);
     } else {
         status = announced(saving, how.progress, [&] {

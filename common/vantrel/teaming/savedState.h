@@ -41,7 +41,7 @@ struct TakeDown {
 };
 
 // Saves, removes all VLANs, then removes all teams, and stops at the first failure. A file with an unrestored state is
-// kept as it is.
+// kept as it is, and nothing is removed unless it holds every team and VLAN that the host has.
 Status saveAndRemoveTeaming(const TakeDown& how = {});
 
 // Within another operation the tables may be stale without being marked so.

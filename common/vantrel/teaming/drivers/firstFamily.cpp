@@ -11,6 +11,7 @@
 #include "vantrel/teaming/drivers/firstFamilyInstaller.h"
 #include "vantrel/teaming/drivers/packages.h"
 #include "vantrel/teaming/savedState.h"
+#include "vantrel/teaming/savedStateCoverage.h"
 
 namespace {
 
@@ -97,8 +98,10 @@ Status vtdriver_install_update_interactive()
 Status vtdriver_uninstall_all()
 {
     const ScopedValue nested{no_prompt_mode, true};
-    if ((vtdriver_isVLANTeamingAvailable(false) ? takeDownForRemoval() : requireAnsweredDriverQuery()) != CLI_ERR_NONE)
-        return kFailed;
+    if (const Status status =
+            vtdriver_isVLANTeamingAvailable(false) ? takeDownForRemoval() : requireAnsweredDriverQuery();
+        status != CLI_ERR_NONE)
+        return status == kTeamsWouldBeLost ? status : kFailed;
     vtdriver_uninstall_vtdriver();
     if (!vtdriver_isVTDriverInstalled(true))
         return CLI_ERR_NONE;

@@ -9,6 +9,7 @@
 #include "vantrel/teaming/drivers/packages.h"
 #include "vantrel/teaming/drivers/secondFamilySetup.h"
 #include "vantrel/teaming/savedState.h"
+#include "vantrel/teaming/savedStateCoverage.h"
 #include "vantrel/teaming/teamTable.h"
 
 namespace {
@@ -112,7 +113,9 @@ Status vtdriver_IM_uninstall_all()
         printError("Newer version of vt driver installed. Cannot uninstall newer version.\n");
         return kFailed;
     }
-    if (removeTeamsAndDriver() != CLI_ERR_NONE) {
+    if (const Status status = removeTeamsAndDriver(); status != CLI_ERR_NONE) {
+        if (status == kTeamsWouldBeLost)
+            return status;
         printError("Failed to un-installation IM drivers.\n");
         return kFailed;
     }

@@ -363,6 +363,27 @@ TEST_F(SavedState, ARetriedAddressChangeRefusesToLoseATeamMadeMeanwhile)
     EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
 }
 
+// The waiting file holds the only copy of what the failed change took down; a save by hand would replace it with the
+// emptied host.
+TEST_F(SavedState, NoSaveReplacesAWaitingState)
+{
+    failAnAddressChangeAt("cnaRestoreConfigFromFile");
+    const std::string saved = readFile("vtstate.cfg");
+    for (const char* line : {"-vtsave", "-vt_save vtstate.cfg"}) {
+        SCOPED_TRACE(line);
+        const Outcome refused = run(line);
+        EXPECT_EQ(refused.status, 200u);
+        EXPECT_THAT(refused.err, HasSubstr("it holds teams and VLANs that were taken down before and never restored"));
+        EXPECT_THAT(refused.callsTo("cnaSaveConfigToFile"), IsEmpty());
+        EXPECT_EQ(readFile("vtstate.cfg"), saved);
+    }
+    EXPECT_EQ(run("-vtsave other.cfg").status, 0u);
+
+    ASSERT_EQ(run("-vtrestore").status, 0u);
+    expectIntact();
+    EXPECT_EQ(run("-vtsave").status, 0u);
+}
+
 // A waiting file that cannot be read cannot tell what it holds.
 TEST_F(SavedState, AnUnreadableWaitingFileRefusesTheRetry)
 {

@@ -158,6 +158,14 @@ Status vtdriver_vtsave_implementation(const std::string& path)
 {
     constexpr StepTexts kSaving{"Attempting to save TEAMs and VLANs Configuration.\n",
                                 "Problems with saving Team(s)/VLAN ID(s).\n", "Successfully saved TEAMs/VLANs\n"};
+    // The file may hold the only copy of teams and VLANs that a failed update or removal took down.
+    if (hasUnrestoredState(path)) {
+        printError("Not saving over %s: it holds teams and VLANs that were taken down before and never restored. "
+                   "Restore from it first, or delete it if what it holds is no longer wanted.\n",
+                   path);
+        print("Failed to save TEAMs/VLANs\n");
+        return kTeamsWouldBeLost;
+    }
     const Status status = announced(kSaving, TraceLevel::User, [&] { return cnainterface_saveConfigToFile(path); });
     if (status != CLI_ERR_NONE)
         print("Failed to save TEAMs/VLANs\n");

@@ -2,7 +2,9 @@
 
 scenario_lists_the_same_ports_as_on_linux() {
     vantrel 0 -i
-    NETPMXAPI_SIM_STATE=$root/sim/hosts/demo.json "$root/build/bin/vantrel" -i | diff - out
+    # A copy, since the simulator keeps its lock beside the state.
+    cp "$root/sim/hosts/demo.json" linux.json
+    NETPMXAPI_SIM_STATE=$PWD/linux.json "$root/build/bin/vantrel" -i | diff - out
 }
 
 scenario_reports_a_failure() {

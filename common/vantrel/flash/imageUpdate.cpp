@@ -5,6 +5,8 @@
 #include "core/modes.h"
 #include "framework/menuInput.h"
 #include "os/files.h"
+#include "vantrel/adapter/appCNAInterface.h"
+#include "vantrel/adapter/cnaFlash.h"
 #include "vantrel/adapter/nicCard.h"
 #include "vantrel/adapter/portActions.h"
 #include "vantrel/adapter/portLoop.h"
@@ -61,8 +63,19 @@ Status chooseImageFile(int instance, const std::optional<std::string>& given, st
     return CLI_ERR_NONE;
 }
 
+// True only when the library says so. A query that fails leaves the card running, and the user is told why.
+bool cardResetKnownSupported(const Port& port)
+{
+    bool supported = false;
+    if (const Status status = cnainterface_isChipResetSupported(port.adapter.adapter_handle, supported);
+        status != CLI_ERR_NONE)
+        printWarning("Unable to tell whether this card can be reset (%s); it is not reset.\n",
+                     cnainterface_getFailureReason(status));
+    return supported;
+}
+
 // The boot settings come first. Where they allow a reset, the user decides if there is one to ask, else the caller.
-Activation decideActivation(int instance, const std::optional<AdapterBootInfo>& boot, bool resetRequested)
+Activation decideActivation(const Port& port, const std::optional<AdapterBootInfo>& boot, bool resetRequested)
 {
     if (!isInteractive() || isQuietToolMode())
         return allowsUnattendedReset(boot) && resetRequested ? Activation::Reset : Activation::Reboot;
@@ -70,10 +83,13 @@ Activation decideActivation(int instance, const std::optional<AdapterBootInfo>& 
     if (nutils_ProceedQuestion("Load Flash (Boot & Firmware images)?") != Answer::Yes)
         return Activation::Cancelled;
     if (!allowsAttendedReset(boot)) {
-        print("NOTE: Boot From SAN mode is enabled, so card reset must not happen.\n");
+        if (boot)
+            print("NOTE: Boot From SAN mode is enabled, so card reset must not happen.\n");
+        else
+            print("NOTE: The boot settings of this card cannot be read, so card reset must not happen.\n");
         return Activation::Reboot;
     }
-    if (!image_is_card_reset_supported(instance))
+    if (!cardResetKnownSupported(port))
         return Activation::Reboot;
 
     const Answer answer = nutils_ProceedQuestion_with_Cancel("Activate flash update when update complete (card reset)");
@@ -86,7 +102,7 @@ Status loadImage(const Port& port, const std::string& path, bool resetWanted, Fl
 {
     print("Loading file %s, please wait ...\n", path);
     trace("Value in reset=%d\n", resetWanted);
-    const bool reset = resetWanted && image_is_card_reset_supported(port.instance);
+    const bool reset = resetWanted && cardResetKnownSupported(port);
     const Status status =
         cnainterface_loadFlashImageV3(port.adapter.adapter_handle, path, reset, hasFeature(FeatureBit::FlashOptionA),
                                       hasFeature(FeatureBit::FlashOptionB), result);
@@ -115,7 +131,7 @@ Status image_update_images_by_instance_implementation_of_imp(int instance, const
     std::string path;
     if (const Status status = chooseImageFile(instance, given, path); status != CLI_ERR_NONE)
         return status;
-    const Activation activation = decideActivation(instance, boot, reset);
+    const Activation activation = decideActivation(*port, boot, reset);
     if (activation == Activation::Cancelled)
         return CLI_ERR_CLI_USER_CANCELED;
     return loadImage(*port, path, activation == Activation::Reset, result);

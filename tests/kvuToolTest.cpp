@@ -149,6 +149,14 @@ TEST_F(KvuTool, WhatCouldNotBeReadOrUpdatedIsNeverAnEmptySuccess)
     host.clearFaults();
     host.fail("cnaLoadFlashImageV3", 33, {.adapter = 0});
     EXPECT_THAT(update().out, HasSubstr("<Message id=\"1\">Update failed. "));
+
+    // The update stands; the reset that could not be asked for is not passed over in silence.
+    host.clearFaults();
+    host.fail("cnaIsChipResetSupported", 14);
+    const Outcome unresettable = update();
+    EXPECT_EQ(unresettable.status, 0);
+    EXPECT_THAT(unresettable.calls, Contains(StartsWith("cnaLoadFlashImageV3 adapter=0 reset=0 ")));
+    EXPECT_THAT(unresettable.out, HasSubstr("<!-- The card was not reset: unable to tell whether it can be. -->"));
 }
 
 TEST_F(KvuTool, RefusesAFileNameTooLongForAPath)

@@ -254,6 +254,20 @@ TEST_F(OemReport, ACardThatCannotBeReachedIsInTheReportAsAnError)
               "Error. Unable to find this adapter: an adapter of the host could not be read");
 }
 
+TEST_F(OemReport, AnUpdateWhoseResetCouldNotBeAskedForSaysSo)
+{
+    useIdenticalCards();
+    decide({"upgrade", "skip", "skip"});
+    host.fail("cnaIsChipResetSupported", 14);
+    const Outcome update = run("-flashsupport -u new.bin in.xml out.xml");
+    EXPECT_EQ(update.status, 0);
+    EXPECT_THAT(update.calls, Contains(StartsWith("cnaLoadFlashImageV3 adapter=0 reset=0 ")));
+    const std::string report = readFile("out.xml");
+    EXPECT_EQ(values(report, "activate_now").front(), "false");
+    EXPECT_EQ(values(report, "message").front(),
+              "Not activated: unable to tell whether the card can be reset. Reboot to activate");
+}
+
 TEST_F(OemReport, AnErrorSaysWhatFailed)
 {
     host.fail("cnaValidateFlashImage", 14, {.adapter = 0});

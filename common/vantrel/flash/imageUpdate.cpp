@@ -63,14 +63,16 @@ Status chooseImageFile(int instance, const std::optional<std::string>& given, st
     return CLI_ERR_NONE;
 }
 
-// True only when the library says so. A query that fails leaves the card running, and the user is told why.
-bool cardResetKnownSupported(const Port& port)
+// Nothing when the library cannot tell: the card is then left running, and the user is told why.
+std::optional<bool> readResetSupport(const Port& port)
 {
     bool supported = false;
     if (const Status status = cnainterface_isChipResetSupported(port.adapter.adapter_handle, supported);
-        status != CLI_ERR_NONE)
+        status != CLI_ERR_NONE) {
         printWarning("Unable to tell whether this card can be reset (%s); it is not reset.\n",
                      cnainterface_getFailureReason(status));
+        return std::nullopt;
+    }
     return supported;
 }
 
@@ -89,7 +91,7 @@ Activation decideActivation(const Port& port, const std::optional<AdapterBootInf
             print("NOTE: The boot settings of this card cannot be read, so card reset must not happen.\n");
         return Activation::Reboot;
     }
-    if (!cardResetKnownSupported(port))
+    if (!readResetSupport(port).value_or(false))
         return Activation::Reboot;
 
     const Answer answer = nutils_ProceedQuestion_with_Cancel("Activate flash update when update complete (card reset)");
@@ -98,11 +100,18 @@ Activation decideActivation(const Port& port, const std::optional<AdapterBootInf
     return answer == Answer::Yes ? Activation::Reset : Activation::Reboot;
 }
 
-Status loadImage(const Port& port, const std::string& path, bool resetWanted, FlashUpdateResult* result)
+Status loadImage(const Port& port, const std::string& path, bool resetWanted, FlashUpdateResult* result,
+                 bool* resetUnknown)
 {
     print("Loading file %s, please wait ...\n", path);
     trace("Value in reset=%d\n", resetWanted);
-    const bool reset = resetWanted && cardResetKnownSupported(port);
+    bool reset = false;
+    if (resetWanted) {
+        const std::optional<bool> supported = readResetSupport(port);
+        reset = supported.value_or(false);
+        if (!supported && resetUnknown != nullptr)
+            *resetUnknown = true;
+    }
     const Status status =
         cnainterface_loadFlashImageV3(port.adapter.adapter_handle, path, reset, hasFeature(FeatureBit::FlashOptionA),
                                       hasFeature(FeatureBit::FlashOptionB), result);
@@ -112,10 +121,12 @@ Status loadImage(const Port& port, const std::string& path, bool resetWanted, Fl
 }
 
 Status image_update_images_by_instance_implementation_of_imp(int instance, const std::optional<std::string>& given,
-                                                             bool reset, FlashUpdateResult* result)
+                                                             bool reset, FlashUpdateResult* result, bool* resetUnknown)
 {
     if (result != nullptr)
         *result = {};
+    if (resetUnknown != nullptr)
+        *resetUnknown = false;
     const std::optional<Port> port = findPort(instance);
     if (!port)
         return CLI_ERR_CLI_NO_PORT;
@@ -134,19 +145,19 @@ Status image_update_images_by_instance_implementation_of_imp(int instance, const
     const Activation activation = decideActivation(*port, boot, reset);
     if (activation == Activation::Cancelled)
         return CLI_ERR_CLI_USER_CANCELED;
-    return loadImage(*port, path, activation == Activation::Reset, result);
+    return loadImage(*port, path, activation == Activation::Reset, result, resetUnknown);
 }
 
 } // namespace
 
 Status image_update_images_by_instance_implementation(int instance, const std::optional<std::string>& path, bool reset,
-                                                      FlashUpdateResult* result)
+                                                      FlashUpdateResult* result, bool* resetUnknown)
 {
     const int attempts = configuredAttempts();
     Status status = kFailed;
     for (int attempt = 0; attempt < attempts && status != CLI_ERR_NONE; ++attempt) {
         trace("Flash update loop_idx=%d\n", attempt);
-        status = image_update_images_by_instance_implementation_of_imp(instance, path, reset, result);
+        status = image_update_images_by_instance_implementation_of_imp(instance, path, reset, result, resetUnknown);
         trace("rc of image_update_images_by_instance_implementation rc = %d\n", status);
     }
     return status;

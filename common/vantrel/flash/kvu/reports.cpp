@@ -139,6 +139,7 @@ std::optional<Status> updateAdapter(ReportOutput& out, const KvuRequest& request
                                 "The first port of this adapter is not available.");
 
     std::optional<Status> result;
+    bool resetUnknown = false;
     for (const PciFunction& function : functions) {
         if (!isOfK5Generation(function) ||
             !xmltool_flash_requires_update(request.table, function.adapter.adapter, imageVersion))
@@ -152,8 +153,10 @@ std::optional<Status> updateAdapter(ReportOutput& out, const KvuRequest& request
             if (request.comments)
                 out.line("\t\t\t<!-- Updating flash ... -->");
             result = image_update_images_by_instance_implementation(function.port->instance, request.firmwareFile, true,
-                                                                    nullptr);
+                                                                    nullptr, &resetUnknown);
         }
+        if (result == CLI_ERR_NONE && resetUnknown)
+            out.line("\t\t\t<!-- The card was not reset: unable to tell whether it can be. -->");
         writeOutcome(out, result == CLI_ERR_NONE ? std::string{} : cliret_getDescription(*result));
         out.line("\t\t</Application>");
         out.line("\t</Device>");

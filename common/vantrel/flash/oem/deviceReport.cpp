@@ -27,6 +27,8 @@ constexpr Keyword kFalse{"false"};
 constexpr std::string_view kError = "error";
 
 constexpr int kEstimatedSeconds = 220;
+constexpr std::string_view kResetUnknown =
+    "Not activated: unable to tell whether the card can be reset. Reboot to activate";
 constexpr std::size_t kLongestMessage = 127;
 
 struct Verdict {
@@ -150,15 +152,17 @@ Verdict carryOut(const RztoolInputDevice* decision, int instance, const ReportRe
         return {.message = "User Error. Suspected action command value."};
 
     const auto start = std::chrono::steady_clock::now();
+    bool resetUnknown = false;
     if (flash && !request.no_update) {
         trace("Flash image\n");
-        const Status status = rztool_update_images_by_instance_implementation(instance, request.imageFile, reset);
+        const Status status =
+            rztool_update_images_by_instance_implementation(instance, request.imageFile, reset, &resetUnknown);
         if (status != CLI_ERR_NONE)
             return {.message =
                         cutText(formatText("Flash update Error: %s", cliret_getDescription(status)), kLongestMessage)};
     }
     const auto taken = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
-    return {.action = action, .seconds = taken.count()};
+    return {.action = action, .seconds = taken.count(), .message = resetUnknown ? std::string{kResetUnknown} : ""};
 }
 
 // What the card can do. Where the manager has decided on this card, its own words, unless it asked for a reset that

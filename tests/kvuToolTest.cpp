@@ -91,19 +91,20 @@ TEST_F(KvuTool, EarlierFailureIsNotHiddenByALaterSuccess)
 
 TEST_F(KvuTool, AnAdapterThatCannotBeReadLeavesAnIncompleteReportThatSaysSo)
 {
-    // The OEM discovery says the same.
+    // The OEM discovery lists it as an error of its own.
     const struct {
         const char* line;
         const char* device;
         int listed;
+        int status;
     } reports[] = {
-        {"-kvutool mode=inventory output=stdout -all", "<Device ", 6},
-        {"-flashsupport -d new.bin", "<device>", 3},
+        {"-kvutool mode=inventory output=stdout -all", "<Device ", 6, 102},
+        {"-flashsupport -d new.bin", "<device>", 4, 191},
     };
     host.fail("cnaGetAdapterProperties", 14, {.adapter = 1});
-    for (const auto& [line, device, listed] : reports) {
+    for (const auto& [line, device, listed, status] : reports) {
         const Outcome partial = run(line);
-        EXPECT_EQ(partial.status, 102) << line;
+        EXPECT_EQ(partial.status, status) << line;
         EXPECT_EQ(occurrences(partial.out, device), listed) << line;
         EXPECT_TRUE(isWellFormed(partial.out)) << line;
     }

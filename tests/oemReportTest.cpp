@@ -252,6 +252,7 @@ TEST_F(OemReport, ACardThatCannotBeReachedIsInTheReportAsAnError)
     run("-flashsupport -u new.bin in.xml out.xml");
     EXPECT_EQ(values(readFile("out.xml"), "message").back(),
               "Error. Unable to find this adapter: an adapter of the host could not be read");
+    EXPECT_EQ(values(run("-flashsupport -d new.bin").out, "message").back(), "Error. The adapter could not be read");
 }
 
 TEST_F(OemReport, AnUpdateWhoseResetCouldNotBeAskedForSaysSo)

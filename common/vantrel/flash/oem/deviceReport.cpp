@@ -264,8 +264,15 @@ void writeUnreachable(ReportOutput& out, const RztoolInputDevice& device, std::s
 }
 
 constexpr std::string_view kFirstPortUnavailable = "Error. The first port of this adapter is not available";
+constexpr std::string_view kUnread = "Error. The adapter could not be read";
 
-// Cards that the library counts but that have no port to report through, and rows of the input that no card took.
+std::string_view whyUnreachable(std::uint32_t adapter)
+{
+    return pglob.padapters[adapter].pportentry.empty() ? kUnread : kFirstPortUnavailable;
+}
+
+// Cards that the library counts but that have no port to report through, with what is known of them, and rows of the
+// input that no card took.
 Status reportUnreachable(ReportOutput& out, std::span<const std::uint32_t> passedOver, const DecisionFinder& finder,
                          bool updating, ReportForm form)
 {
@@ -277,7 +284,7 @@ Status reportUnreachable(ReportOutput& out, std::span<const std::uint32_t> passe
                               .device_sn = std::string{textOf(card.SerialNumber)},
                               .activate_now = std::string{kFalse.word},
                               .activate_requires_reboot = std::string{kTrue.word}},
-                             kFirstPortUnavailable, form);
+                             whyUnreachable(adapter), form);
         }
         return passedOver.empty() ? CLI_ERR_NONE : CLI_ERR_CLI_FLASH_UPDATE_ERROR;
     }
@@ -286,7 +293,7 @@ Status reportUnreachable(ReportOutput& out, std::span<const std::uint32_t> passe
     for (const auto& [row, adapter] : finder.untaken(passedOver)) {
         std::string_view message = "Error. Unable to find this adapter on the host";
         if (adapter)
-            message = kFirstPortUnavailable;
+            message = whyUnreachable(*adapter);
         else if (anyAdapterUnread())
             message = "Error. Unable to find this adapter: an adapter of the host could not be read";
         writeUnreachable(out, *row, message, form);
@@ -314,8 +321,7 @@ Status rztool_iterate_devices(ReportOutput& out, const ReportRequest& request, c
     for (std::uint32_t adapter = 0; adapter < pglob.padapters.size(); ++adapter) {
         const std::optional<Port> port = reportedPort(adapter, request.form);
         if (!port) {
-            if (!pglob.padapters[adapter].pportentry.empty())
-                passedOver.push_back(adapter);
+            passedOver.push_back(adapter);
             continue;
         }
 

@@ -74,6 +74,21 @@ bool resetsAfterUnattendedUpdate(const Port& port)
     return image_is_card_reset_supported(port.instance) && allowsUnattendedReset(readBootInfo(port));
 }
 
+Status image_allow_reset_from_SAN(const Port& port, bool& allowed)
+{
+    allowed = false;
+    AdapterBootInfo boot{};
+    if (const Status status = cnainterface_getAdapterBootInfo(port.adapter.adapter_handle, boot);
+        status != CLI_ERR_NONE) {
+        trace("cnainterface_getAdapterBootInfo() call failed\n");
+        printError("Unable to read the boot settings of this card (%s).\n", cnainterface_getFailureReason(status));
+        return status;
+    }
+    trace("cnainterface_getAdapterBootInfo: ISCSI port bootmode set to 0x%2.2x", boot.iSCSIBootMode);
+    allowed = allowsAttendedReset(boot);
+    return CLI_ERR_NONE;
+}
+
 Status checkCardReset(const Port& port, ResetRefusal& refusal)
 {
     refusal = ResetRefusal::None;
@@ -88,15 +103,10 @@ Status checkCardReset(const Port& port, ResetRefusal& refusal)
                                                                             : ResetRefusal::NotSupported;
         return CLI_ERR_NONE;
     }
-    AdapterBootInfo boot{};
-    if (const Status status = cnainterface_getAdapterBootInfo(port.adapter.adapter_handle, boot);
-        status != CLI_ERR_NONE) {
-        trace("cnainterface_getAdapterBootInfo() call failed\n");
-        printError("Unable to read the boot settings of this card (%s).\n", cnainterface_getFailureReason(status));
+    bool allowed = false;
+    if (const Status status = image_allow_reset_from_SAN(port, allowed); status != CLI_ERR_NONE)
         return status;
-    }
-    trace("cnainterface_getAdapterBootInfo: ISCSI port bootmode set to 0x%2.2x", boot.iSCSIBootMode);
-    if (!allowsAttendedReset(boot))
+    if (!allowed)
         refusal = ResetRefusal::BootsFromCard;
     return CLI_ERR_NONE;
 }

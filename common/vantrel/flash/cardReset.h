@@ -21,6 +21,10 @@ bool allowsUnattendedReset(const std::optional<AdapterBootInfo>& boot);
 // its boot settings allow it.
 bool resetsAfterUnattendedUpdate(const Port& port);
 
+// Whether the boot settings allow a reset. Settings that cannot be read are reported on the error stream, and the
+// status is the answer.
+Status image_allow_reset_from_SAN(const Port& port, bool& allowed);
+
 // For a caller that has asked checkCardReset. In interactive mode a reset reloads the port model.
 Status resetChip(const Port& port);
 

@@ -402,6 +402,9 @@ TEST_F(FlashUpdate, ACardResetThatDidNotHappenSaysWhy)
     EXPECT_THAT(update.out + update.err,
                 HasSubstr("Unable to tell whether this card can be reset (System error); it is not reset.\n"));
     EXPECT_THAT(update.out, HasSubstr(kRebootBanner));
+    const Outcome offline = run("-offline_flash 1 reset k5k.img");
+    EXPECT_THAT(offline.out, HasSubstr("Unable to tell whether this adapter can be reset (System error).\n"));
+    EXPECT_THAT(offline.out, Not(HasSubstr("Reset is not supported")));
 
     host.clearFaults();
     configure("van.trel.trace.generic.params.22 = w");

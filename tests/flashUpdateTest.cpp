@@ -154,14 +154,21 @@ TEST_F(FlashUpdate, NoModeResetsTheCardThatTheHostBootsFrom)
     EXPECT_EQ(resets(0), "1");
 }
 
-TEST_F(FlashUpdate, UnknownBootSettingsForbidOnlyTheAttendedReset)
+// The host may boot through a card whose boot settings cannot be read.
+TEST_F(FlashUpdate, UnknownBootSettingsForbidTheReset)
 {
     host.fail("cnaGetAdapterBootInfo", 14);
     EXPECT_THAT(updateAtThePrompts(0, "k5k.img\nyes\nyes\n").out,
                 HasSubstr("NOTE: The boot settings of this card cannot be read, so card reset must not happen.\n"));
+    const Outcome unattended = run("-updimages 1 k5k.img");
+    EXPECT_EQ(unattended.status, 0u);
+    EXPECT_THAT(unattended.out,
+                HasSubstr("Warning: The boot settings of this card cannot be read; it is not reset.\n"));
+    EXPECT_THAT(unattended.out, HasSubstr(kRebootBanner));
+    ASSERT_EQ(run("-offline_enable_devices").status, 0u);
+    EXPECT_THAT(run("-offline_flash 1 k5k.img").out,
+                HasSubstr("Unable to read the boot settings of this adapter; it is not reset.\n"));
     EXPECT_EQ(resets(0), "null");
-    EXPECT_EQ(run("-updimages 1 k5k.img").status, 0u);
-    EXPECT_EQ(resets(0), "1");
 }
 
 TEST_F(FlashUpdate, TheBrannotSwitchGoesByTheCardBeingResetNotByTheCurrentPort)

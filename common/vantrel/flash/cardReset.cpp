@@ -61,9 +61,10 @@ bool allowsAttendedReset(const std::optional<AdapterBootInfo>& boot)
     return allowed;
 }
 
+// Boot settings that cannot be read may hide a host that boots through this card, so it is then left running.
 bool allowsUnattendedReset(const std::optional<AdapterBootInfo>& boot)
 {
-    const bool allowed = image_allowReset(boot.value_or(AdapterBootInfo{}));
+    const bool allowed = boot && image_allowReset(*boot);
     trace("Non-Interactive Mode - image_allowReset returns %s based on the BootMode values.\n",
           allowed ? "TRUE" : "FALSE");
     return allowed;

@@ -79,8 +79,11 @@ std::optional<bool> readResetSupport(const Port& port)
 // The boot settings come first. Where they allow a reset, the user decides if there is one to ask, else the caller.
 Activation decideActivation(const Port& port, const std::optional<AdapterBootInfo>& boot, bool resetRequested)
 {
-    if (!isInteractive() || isQuietToolMode())
+    if (!isInteractive() || isQuietToolMode()) {
+        if (resetRequested && !boot)
+            printWarning("The boot settings of this card cannot be read; it is not reset.\n");
         return allowsUnattendedReset(boot) && resetRequested ? Activation::Reset : Activation::Reboot;
+    }
 
     if (nutils_ProceedQuestion("Load Flash (Boot & Firmware images)?") != Answer::Yes)
         return Activation::Cancelled;
@@ -145,6 +148,8 @@ Status image_update_images_by_instance_implementation_of_imp(int instance, const
     const Activation activation = decideActivation(*port, boot, reset);
     if (activation == Activation::Cancelled)
         return CLI_ERR_CLI_USER_CANCELED;
+    if (resetUnknown != nullptr && reset && !boot)
+        *resetUnknown = true;
     return loadImage(*port, path, activation == Activation::Reset, result, resetUnknown);
 }
 

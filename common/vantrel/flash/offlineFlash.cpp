@@ -72,9 +72,13 @@ Status image_update_ofline_images_by_instance(FlashImage image, bool reset, int 
         return CLI_ERR_CLI_NO_PORT;
     }
 
-    if (reset)
+    const std::optional<AdapterBootInfo> boot = readBootInfo(*port);
+    if (reset) {
         tellResetSupport(*port);
-    const bool resetWithheld = reset && !allowsUnattendedReset(readBootInfo(*port));
+        if (!boot)
+            print("Unable to read the boot settings of this adapter; it is not reset.\n");
+    }
+    const bool resetWithheld = reset && !allowsUnattendedReset(boot);
     const Status status =
         cnainterface_disableAndLoadFlashImageBufferV2(port->adapter.adapter_handle, image, reset && !resetWithheld);
     if (status != CLI_ERR_NONE)

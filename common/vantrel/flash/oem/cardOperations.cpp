@@ -261,14 +261,15 @@ Status runOnSelection(const CardOperation& operation, const std::string& file)
 
 } // namespace
 
-Status rztool_update_images_by_instance_implementation(int instance, const std::string& file, bool reset)
+Status rztool_update_images_by_instance_implementation(int instance, const std::string& file, bool reset,
+                                                       bool* resetUnknown)
 {
     if (rztool_get_globals().fake_flash) {
         print(kFlashUpdate.faked, kIndent);
         return CLI_ERR_NONE;
     }
     print("%sAbout to update flash ...\n", kIndent);
-    return image_update_images_by_instance_implementation(instance, file, reset, nullptr);
+    return image_update_images_by_instance_implementation(instance, file, reset, nullptr, resetUnknown);
 }
 
 Status rztool_validate_images_by_instance_implementation(int instance, const std::string& file)

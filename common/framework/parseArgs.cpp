@@ -72,6 +72,7 @@ ParsedLine parse(Words rest)
 Status run(const CommandRow& command, Words words)
 {
     const ScopeExit endSlot{cfi_endCommandSlot};
+    VLANS_forget_said_unread_list();
     if (const Status status = cfi_checkRight(command, words); status != CLI_ERR_NONE)
         return status;
     if (command.params != nullptr) {

@@ -50,6 +50,18 @@ TEST_F(FlashUpdate, TheSampleUpdatesTheFirstAdapterOnly)
     EXPECT_EQ(runWords({"-updimages", samples + "foreign.img"}).status, 4 * 32u);
 }
 
+// Without prompts the menu's export cannot ask for a file, so it refuses as a command line without one does.
+TEST_F(FlashUpdate, TheMenuExportWithoutPromptsRefusesWithItsLine)
+{
+    const Outcome outcome = session([] {
+        vrel_SetInteractiveMode(0);
+        EXPECT_EQ(vrel_UpdateFlashBootAndFirmwareImagesInteractive(0), 100u);
+    });
+    EXPECT_EQ(outcome.err,
+              "Error: A parameter was invalid. Please use -h switch to display proper usage.\nError: rc=100 (0x64)\n");
+    EXPECT_THAT(outcome.callsTo("cnaLoadFlashImage"), IsEmpty());
+}
+
 TEST_F(FlashUpdate, TakesItsWordsInFourFormsAndRefusesTheRest)
 {
     const struct {

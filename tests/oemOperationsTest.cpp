@@ -180,6 +180,13 @@ TEST_F(OemOperations, BoardConfigurationIsUpdatedAndRepaired)
     EXPECT_THAT(adaptersOf(run("-flashsupport -i 2 --boardcfg-repair board.dat"), "cnaReplaceBoardConfig"),
                 ElementsAre(0));
     EXPECT_EQ(run("-flashsupport -i 3 -b board.dat").status, 201);
+    // A "-i" that names no port selects no card: no port, as for a flash update, and nothing counted.
+    for (const char* line : {"-i 0 -b", "-i 9 -b", "-i x -b", "-i 0 -br"}) {
+        const Outcome outcome = run(std::string{"-flashsupport "} + line + " board.dat");
+        EXPECT_EQ(outcome.status, 103) << line;
+        EXPECT_THAT(outcome.out, Not(HasSubstr("processed cards"))) << line;
+        EXPECT_THAT(outcome.callsTo("cnaUpdateBoardConfig"), IsEmpty()) << line;
+    }
 
     for (const auto& [fault, text] : {std::pair{26, "    Error reading from flash on device.\n"},
                                       {27, "    Error writing to flash on device.\n"},

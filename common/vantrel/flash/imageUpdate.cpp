@@ -1,6 +1,7 @@
 #include "vantrel/flash/imageUpdate.h"
 
 #include "core/appConfig.h"
+#include "core/coreErr.h"
 #include "core/featureMasks.h"
 #include "core/modes.h"
 #include "framework/menuInput.h"
@@ -186,6 +187,11 @@ Status image_update_images_interactive()
 {
     if (!hasCurrentPort())
         return kFailed;
+    // Without prompts the file cannot be asked for: this is the refusal of a command line that names none.
+    if (!isInteractive()) {
+        Core_PrintReturnCodeMessage(CLI_ERR_CLI_INV);
+        return CLI_ERR_CLI_INV;
+    }
     return pauseAfterOutput(image_update_images_by_instance(nicadapter_getCurrentInstance(), std::nullopt, true));
 }
 

@@ -242,6 +242,9 @@ Status runOnSelection(const CardOperation& operation, const std::string& file)
     Tally tally;
     if (operation.onBoard && globals.inventory_only)
         return summarise(operation, tally, file);
+    // A "-i" that names no port selects no card, so there is nothing to count either.
+    if (!globals.selection.spansCards() && !findPort(globals.selection.instance))
+        return CLI_ERR_CLI_NO_PORT;
 
     for (const auto& [instance, adapter, unread] : selectedCards(globals.selection)) {
         if (unread)

@@ -118,6 +118,12 @@ bool allTeamMembersKnown()
     return allMembersKnown;
 }
 
+Status reportUnreadTeamConfig(Status status)
+{
+    printError("Unable to read the configuration of the team: %s\n", cnainterface_getFailureReason(status));
+    return status;
+}
+
 void TEAMS_init_teams()
 {
     TEAMS_load_teams();

@@ -154,7 +154,10 @@ Status conf_vt_load_vt_params(const std::string& if_key, std::uint32_t kind)
     loadProperties(if_key, kind);
     TeamConfig config;
     const Status status = cnainterface_getTeamConfig(if_key, config);
-    return status == CLI_ERR_NONE ? loadTeamConfig(config) : reportUnreadTeamConfig(status);
+    if (status == CLI_ERR_NONE)
+        return loadTeamConfig(config);
+    // Only a team has a configuration to read.
+    return kind == CNA_IF_KIND_TEAM ? reportUnreadTeamConfig(status) : kFailed;
 }
 
 Status conf_vt_display_current_vt_params()

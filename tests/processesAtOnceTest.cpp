@@ -87,39 +87,43 @@ TEST_F(ProcessesAtOnce, OfTheSameTeamExactlyOneIsMade)
     }
 }
 
-// Until stopped, takes the file away every 10 ms, by turns removing it and putting another file in its place.
-class FileTaker {
+// A process that the test forks to work beside the runs, killed when the test no longer needs it.
+class Helper {
 public:
-    explicit FileTaker(const std::string& path) : process_(fork())
-    {
-        if (process_ != 0)
-            return;
-        alarm(60);
-        for (bool remove = true;; remove = !remove) {
-            if (remove || !replaceWithNewFile(path))
-                unlink(path.c_str());
-            // The other processes need a moment with the file, or none of them could ever keep a lock.
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-    ~FileTaker()
+    explicit Helper(pid_t process) : process_(process) {}
+    ~Helper()
     {
         kill(process_, SIGKILL);
         waitpid(process_, nullptr, 0);
     }
-    FileTaker(const FileTaker&) = delete;
-    FileTaker& operator=(const FileTaker&) = delete;
+    Helper(const Helper&) = delete;
+    Helper& operator=(const Helper&) = delete;
 
 private:
-    static bool replaceWithNewFile(const std::string& path)
-    {
-        const std::string other = path + ".other";
-        std::FILE* file = std::fopen(other.c_str(), "w");
-        return file != nullptr && std::fclose(file) == 0 && std::rename(other.c_str(), path.c_str()) == 0;
-    }
-
     pid_t process_;
 };
+
+bool replaceWithNewFile(const std::string& path)
+{
+    const std::string other = path + ".other";
+    std::FILE* file = std::fopen(other.c_str(), "w");
+    return file != nullptr && std::fclose(file) == 0 && std::rename(other.c_str(), path.c_str()) == 0;
+}
+
+// Takes the file away every 10 ms, by turns removing it and putting another file in its place.
+Helper takeAwayAgainAndAgain(const std::string& path)
+{
+    const pid_t process = fork();
+    if (process != 0)
+        return Helper{process};
+    alarm(60);
+    for (bool remove = true;; remove = !remove) {
+        if (remove || !replaceWithNewFile(path))
+            unlink(path.c_str());
+        // The other processes need a moment with the file, or none of them could ever keep a lock.
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
 
 TEST_F(ProcessesAtOnce, NoChangeIsLostWhileTheLockFileIsTaken)
 {
@@ -141,7 +145,7 @@ TEST_F(ProcessesAtOnce, NoChangeIsLostWhileTheLockFileIsTaken)
         return "w" + std::to_string(writer) + "r" + std::to_string(rename);
     };
     {
-        const FileTaker taker{path("../host.json.lock")};
+        const Helper taker = takeAwayAgainAndAgain(path("../host.json.lock"));
         for (int rename = 1; rename <= kRenames; ++rename) {
             std::vector<std::string> lines;
             for (int writer = 0; writer < kWriters; ++writer)
@@ -159,44 +163,32 @@ TEST_F(ProcessesAtOnce, NoChangeIsLostWhileTheLockFileIsTaken)
     }
 }
 
-// Another process that holds a lock file until the error stream of the next run shows the text.
-class LockHolder {
-public:
-    LockHolder(const std::string& lockFile, int lock, const std::string& errorStream, const std::string& text)
-    {
-        int ready[2] = {};
-        EXPECT_EQ(pipe(ready), 0);
-        process_ = fork();
-        if (process_ == 0) {
-            alarm(20);
-            const int file = open(lockFile.c_str(), O_RDWR | O_CREAT, 0666);
-            const bool held = file >= 0 && flock(file, lock) == 0;
-            const int stream = inotify_init();
-            inotify_add_watch(stream, std::filesystem::path(errorStream).parent_path().c_str(), IN_MODIFY);
-            if (!held || write(ready[1], "x", 1) != 1)
+// Holds a lock file until the error stream of the next run shows the text.
+Helper holdLock(const std::string& lockFile, int lock, const std::string& errorStream, const std::string& text)
+{
+    int ready[2] = {};
+    EXPECT_EQ(pipe(ready), 0);
+    const pid_t process = fork();
+    if (process == 0) {
+        alarm(20);
+        const int file = open(lockFile.c_str(), O_RDWR | O_CREAT, 0666);
+        const bool held = file >= 0 && flock(file, lock) == 0;
+        const int stream = inotify_init();
+        inotify_add_watch(stream, std::filesystem::path(errorStream).parent_path().c_str(), IN_MODIFY);
+        if (!held || write(ready[1], "x", 1) != 1)
+            _exit(1);
+        std::array<char, 4096> events{};
+        while (os::readFile(errorStream).value_or("").find(text) == std::string::npos)
+            if (read(stream, events.data(), events.size()) <= 0)
                 _exit(1);
-            std::array<char, 4096> events{};
-            while (os::readFile(errorStream).value_or("").find(text) == std::string::npos)
-                if (read(stream, events.data(), events.size()) <= 0)
-                    _exit(1);
-            _exit(0);
-        }
-        close(ready[1]);
-        char byte = 0;
-        EXPECT_EQ(read(ready[0], &byte, 1), 1) << "the lock was not taken";
-        close(ready[0]);
+        _exit(0);
     }
-    ~LockHolder()
-    {
-        kill(process_, SIGKILL);
-        waitpid(process_, nullptr, 0);
-    }
-    LockHolder(const LockHolder&) = delete;
-    LockHolder& operator=(const LockHolder&) = delete;
-
-private:
-    pid_t process_ = 0;
-};
+    close(ready[1]);
+    char byte = 0;
+    EXPECT_EQ(read(ready[0], &byte, 1), 1) << "the lock was not taken";
+    close(ready[0]);
+    return Helper{process};
+}
 
 // A process that waits long for a lock says so once, and goes on when the lock is released.
 TEST_F(ProcessesAtOnce, ALongWaitForALockIsToldOnce)
@@ -221,7 +213,7 @@ TEST_F(ProcessesAtOnce, ALongWaitForALockIsToldOnce)
         Outcome outcome;
         {
             writeFile("../err", "");
-            const LockHolder holder{wait.lockFile, wait.lock, path("../err"), wait.told};
+            const Helper holder = holdLock(wait.lockFile, wait.lock, path("../err"), wait.told);
             outcome = run(wait.line);
         }
         EXPECT_EQ(outcome.status, 0u);

@@ -171,24 +171,38 @@ std::string readSource(const fs::path& path)
     return text.str();
 }
 
+// Each process drafts beside the target, under a name of its own, because a rename is atomic within one volume. Empty
+// when the draft cannot be written.
+std::optional<fs::path> writeDraft(const fs::path& path, const std::string& text, std::ios::openmode mode)
+{
+    const fs::path draft = fs::path(path) += "." + std::to_string(processId()) + ".new";
+    std::ofstream file(draft, mode);
+    file << text;
+    file.close();
+    if (file)
+        return draft;
+    std::error_code error;
+    fs::remove(draft, error);
+    return std::nullopt;
+}
+
+bool putInPlace(const fs::path& draft, const fs::path& path)
+{
+    std::error_code error;
+    fs::rename(draft, path, error);
+    if (!error)
+        return true;
+    fs::remove(draft, error);
+    return false;
+}
+
 } // namespace
 
 bool replaceFile(const fs::path& named, const std::string& text, std::ios::openmode mode)
 {
     const fs::path path = followLinks(named);
-    // Each process drafts beside the target, under a name of its own, because a rename is atomic within one volume.
-    const fs::path draft = fs::path(path) += "." + std::to_string(processId()) + ".new";
-    std::ofstream file(draft, mode);
-    file << text;
-    file.close();
-
-    std::error_code error;
-    if (file)
-        fs::rename(draft, path, error);
-    if (file && !error)
-        return true;
-    fs::remove(draft, error);
-    return false;
+    const std::optional<fs::path> draft = writeDraft(path, text, mode);
+    return draft && putInPlace(*draft, path);
 }
 
 void keepStateIn(const fs::path& folder)
@@ -278,36 +292,32 @@ void runOnce(const std::function<void()>& change)
     }
 }
 
-enum class Commit { saved, failed, stale };
-
 // Puts the changed state in place. It is stale when another process replaced the file since this one read it, which
 // only happens when somebody took the lock file away meanwhile; then the changes are dropped, to be made again.
-Commit commitChanges()
+Replacement commitChanges()
 {
     if (!state.changed) {
         releaseLock();
-        return Commit::saved;
+        return Replacement::done;
     }
     // Aliases and names arrive in the console's code page, which need not be UTF-8.
     std::string text = state.document.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
-    if (!state.lock->isAt(lockPath()))
-        takeLock(state.lock, lockPath(), true);
-    if (!state.lock) {
+    const fs::path path = statePath();
+    const std::optional<fs::path> draft = writeDraft(path, text, std::ios::binary);
+    const Replacement replacement =
+        draft ? replaceUnlessChanged(*draft, path, [&path] { return readSource(path) == state.source; })
+              : Replacement::failed;
+    if (replacement != Replacement::done) {
+        std::error_code error;
+        if (draft)
+            fs::remove(*draft, error);
         discardChanges();
-        reportNoLock();
-    }
-    if (readSource(statePath()) != state.source) {
-        discardChanges();
-        return Commit::stale;
-    }
-    if (!replaceFile(statePath(), text, std::ios::binary)) {
-        discardChanges();
-        return Commit::failed;
+        return replacement;
     }
     state.source = std::move(text);
     state.changed = false;
     releaseLock();
-    return Commit::saved;
+    return Replacement::done;
 }
 
 } // namespace
@@ -321,8 +331,8 @@ bool runAsOneChange(const std::function<void()>& change)
     }
     for (;;) {
         runOnce(change);
-        if (const Commit result = commitChanges(); result != Commit::stale)
-            return result == Commit::saved;
+        if (const Replacement result = commitChanges(); result != Replacement::stale)
+            return result == Replacement::done;
     }
 }
 

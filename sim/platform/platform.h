@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 
 namespace sim {
 
@@ -18,6 +19,15 @@ uint32_t processId();
 
 // Whether a process of this id is running now.
 bool processRuns(uint32_t id);
+
+enum class Replacement { done, stale, failed };
+
+// Renames `draft` over the file at `path`, or to it when there is none, provided that `unchanged` still finds the file
+// as this process read it; stale when it does not, or when another process made the file meanwhile. Every process that
+// replaces the file so keeps the others from coming in between the check and the rename, also when somebody has taken
+// away the lock file that was to keep them apart.
+[[nodiscard]] Replacement replaceUnlessChanged(const std::filesystem::path& draft, const std::filesystem::path& path,
+                                               const std::function<bool()>& unchanged);
 
 // An open file, made when it is missing, that stands for a lock. Many may hold it shared at once, and exclusively only
 // alone; a lock lasts until this object goes.

@@ -38,6 +38,19 @@ uint32_t processId()
     return GetCurrentProcessId();
 }
 
+Replacement replaceUnlessChanged(const std::filesystem::path& draft, const std::filesystem::path& path,
+                                 const std::function<bool()>& unchanged)
+{
+    // Nobody can take away a lock file that a process holds open here, so the lock alone keeps the others out.
+    if (!unchanged())
+        return Replacement::stale;
+    const bool exists = GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    if (MoveFileExW(draft.c_str(), path.c_str(), exists ? MOVEFILE_REPLACE_EXISTING : 0) != FALSE)
+        return Replacement::done;
+    const DWORD error = GetLastError();
+    return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? Replacement::stale : Replacement::failed;
+}
+
 bool processRuns(uint32_t id)
 {
     const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);

@@ -30,14 +30,6 @@ File openFile(const std::string& path, const char* mode)
     return File{isFolder(path) ? nullptr : std::fopen(path.c_str(), mode)};
 }
 
-File openHeld(const std::string& path)
-{
-    File file = openFile(path, "a");
-    if (!file || !holdFile(file.get()))
-        return nullptr;
-    return file;
-}
-
 namespace {
 
 // How long a process waits for a lock file before it says so, and how often it looks meanwhile.
@@ -61,6 +53,15 @@ bool waitToHold(std::FILE* file, const std::function<void()>& onLongWait, bool& 
 }
 
 } // namespace
+
+File openHeld(const std::string& path, const std::function<void()>& onLongWait)
+{
+    bool told = false;
+    File file = openFile(path, "a");
+    if (!file || !waitToHold(file.get(), onLongWait, told))
+        return nullptr;
+    return file;
+}
 
 File holdLockFile(const std::string& path, const std::function<void()>& onLongWait)
 {

@@ -56,8 +56,9 @@ enum class HoldAttempt { held, busy, failed };
 // The same without waiting: busy while another process holds the file.
 HoldAttempt tryHoldFile(std::FILE* file);
 
-// Opens the file to append, creating it, and holds it. Null when it does not open or cannot be held.
-File openHeld(const std::string& path);
+// Opens the file to append, creating it, and holds it, calling `onLongWait` once should another process keep it for
+// about two seconds. Null when it does not open or cannot be held.
+File openHeld(const std::string& path, const std::function<void()>& onLongWait);
 
 // Holds a file that stands for a lock, creating it, until the result is closed. While another process holds it this
 // waits, and calls `onLongWait` once should the wait last about two seconds. Somebody may remove or replace the file

@@ -207,6 +207,8 @@ TEST_F(ProcessesAtOnce, ALongWaitForALockIsToldOnce)
         {"-i", stateLock, LOCK_EX, "netPMXAPI simulator: waiting for another process to release " + stateLock + "\n"},
         {"-pinfo 1", path("t.txt.lock"), LOCK_EX,
          "Waiting for another process to release " + path("t.txt.lock") + "\n"},
+        // The product's own files that two processes may write at once.
+        {"-save saved.xml", path("saved.xml"), LOCK_EX, "Waiting for another process to release saved.xml\n"},
     };
     for (const auto& wait : waits) {
         SCOPED_TRACE(wait.line);

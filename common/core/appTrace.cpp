@@ -190,3 +190,9 @@ void traceExit(Caller caller)
 {
     trace(Format{"  Exiting: %s\n", caller.line, caller.file}, caller.name);
 }
+
+void tellLongWait(const std::string& path)
+{
+    std::fprintf(stderr, "Waiting for another process to release %s\n", path.c_str());
+    std::fflush(stderr);
+}

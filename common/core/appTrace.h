@@ -4,6 +4,8 @@
 #include "core/format.h"
 #include "core/status.h"
 
+#include <string>
+
 enum class TraceLevel : std::int32_t {
     User = 0,
     Report = 2, // user output that the quiet tool modes let through
@@ -94,6 +96,10 @@ struct Caller {
     int line;
     const char* file;
 };
+
+// Says straight on the error stream that this process waits for another to release the file. What waits may be the
+// trace itself, and at start-up the configuration may not let anything else through yet.
+void tellLongWait(const std::string& path);
 
 // "Entering: <name>" and "  Exiting: <name>".
 void traceEntry(Caller caller = {});

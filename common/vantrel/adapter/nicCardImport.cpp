@@ -32,7 +32,7 @@ bool writePorts(std::FILE* file)
 Status portImport_SaveHost(const std::string& fileName)
 {
     // Held until it is closed, so that two processes saving to one file leave one host and not a mix.
-    os::File file = os::openHeld(fileName);
+    os::File file = os::openHeld(fileName, [&fileName] { tellLongWait(fileName); });
     if (!file || !os::emptyFile(file.get())) {
         printError(kInvalidFileName);
         print(kNotSaved, fileName);

@@ -1,5 +1,7 @@
 #include "vantrel/flash/reportOutput.h"
 
+#include "core/appTrace.h"
+
 #include <algorithm>
 
 namespace {
@@ -44,7 +46,7 @@ std::string unescapeXml(std::string_view text)
 bool ReportOutput::addFile(const std::string& path)
 {
     // Held until it is closed, so that two processes writing one report leave one of theirs and not a mix.
-    file_ = os::openHeld(path);
+    file_ = os::openHeld(path, [&path] { tellLongWait(path); });
     if (file_ && !os::emptyFile(file_.get()))
         file_.reset();
     return file_ != nullptr;

@@ -47,17 +47,13 @@ constexpr const char* kStateFile = "vtstate.cfg";
 // Beside the saved state while what it holds has not been brought back, so that the next update restores it.
 constexpr const char* kUnrestoredMark = "vtstate.cfg.unrestored";
 
-// A card that does not say that it can be reset, or that the host does not boot from it, is left running. That is no
-// failure: what was written to it takes effect at the next reboot.
-const Functions kResetSupport = {"cnaIsChipResetSupported"};
+// An update whose card does not say that it can be reset, or how the host boots, is written all the same, and says that
+// the card was left running: what was written takes effect at the next reboot.
 const Functions kResetQueries = {"cnaIsChipResetSupported", "cnaGetAdapterBootInfo"};
 
 // Besides, the report of an update leaves blank what the library does not tell about a card or the image.
-const Functions kReportDetails = {"cnaIsChipResetSupported", "cnaGetFlashImageVersion", "cnaGetIfResources",
-                                  "cnaGetInterface"};
-
-// The update managers take "not supported" for a success, and a port that does not tell gets that line.
-const Functions kSettingSupport = {"cnaGetCNAParamSupportInfo"};
+const Functions kReportDetails = {"cnaIsChipResetSupported", "cnaGetAdapterBootInfo", "cnaGetFlashImageVersion",
+                                  "cnaGetIfResources", "cnaGetInterface"};
 
 // A port that cannot be opened is absent, with a warning, and the next one has its number.
 const Functions kPortOpening = {"cnaOpenPortByAdapter"};
@@ -86,17 +82,18 @@ const std::vector<Change> kChanges = {
     {.line = "-sreset 1", .success = "Successfully reset", .forAnyUser = true, .eachApart = true},
 
     // Flash, card reset, dumps and parity
-    {.line = "-updimages 1 k5k.img", .success = "Successfully updated", .excused = kResetSupport},
-    {.line = "-updimages k5k.img", .success = "Successfully updated", .excused = kResetSupport},
+    {.line = "-updimages 1 k5k.img", .success = "Successfully updated", .excused = kResetQueries},
+    {.line = "-updimages k5k.img", .success = "Successfully updated", .excused = kResetQueries},
     {.line = "update the flash", .success = "Successfully updated", .input = "k5k.img\nyes\nyes\n",
      .action = [] { return vrel_UpdateFlashBootAndFirmwareImagesInteractive(0); }, .excused = kResetQueries},
-    {.line = "-cardreset 1", .success = "Successfully reset", .excused = kResetQueries},
+    {"-cardreset 1", "Successfully reset"},
     {"-offline_enable_devices", "Successfully"},
-    {"-offline_flash 1 k5k.img", "Successfully updated", {"-offline_enable_devices"}},
+    {.line = "-offline_flash 1 k5k.img", .success = "Successfully updated", .before = {"-offline_enable_devices"},
+     .excused = kResetQueries},
     {"-offline_restore", "Successfully", {"-offline_enable_devices"}},
     {.line = "-minidump 1 dump.bin force", .success = "Successfully", .excused = kDumpOfFirstPort},
     {"-minidump_mask set 1 on 5", ""},
-    {.line = "-parity 1 data=enable instruct=enable reset=yes", .success = "Successfully", .excused = kResetQueries},
+    {"-parity 1 data=enable instruct=enable reset=yes", "Successfully"},
 
     // Diagnostics
     {"-beacon 1 on", "Successfully"},
@@ -171,13 +168,13 @@ const std::vector<Change> kChanges = {
     // Update tool modes
     {.line = "-flashsupport -u k5k.img in.xml out.xml", .success = "", .before = {"-flashsupport -d k5k.img in.xml"},
      .excused = kReportDetails, .report = "out.xml"},
-    {.line = "-flashsupport -i 1 -a k5k.img", .success = "Successfully updated", .excused = kResetSupport},
+    {.line = "-flashsupport -i 1 -a k5k.img", .success = "Successfully updated", .excused = kResetQueries},
     {"-flashsupport -i ALL -b k5k-board.dat", "Successfully completed"},
     {"-flashsupport -i 1 -br k5k-board.dat", "Successfully completed"},
-    {.line = "-flashsupport -asn MVK7100T01", .success = "Successful reset", .excused = kResetSupport},
-    {.line = "-netutils -i 1 -w1", .success = "Successfully", .excused = kSettingSupport},
-    {.line = "-netutils -i 1 -p1", .success = "Successfully", .excused = kSettingSupport},
-    {.line = "-kvutool mode=update fwup=k5k.img output=stdout", .success = "Update success", .excused = kResetSupport},
+    {"-flashsupport -asn MVK7100T01", "Successful reset"},
+    {"-netutils -i 1 -w1", "Successfully"},
+    {"-netutils -i 1 -p1", "Successfully"},
+    {.line = "-kvutool mode=update fwup=k5k.img output=stdout", .success = "Update success", .excused = kResetQueries},
 };
 // clang-format on
 

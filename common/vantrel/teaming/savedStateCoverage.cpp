@@ -1,6 +1,7 @@
 #include "vantrel/teaming/savedStateCoverage.h"
 
 #include "core/appTrace.h"
+#include "core/scoped.h"
 #include "os/files.h"
 #include "vantrel/adapter/portModel.h"
 #include "vantrel/adapter/upcalls.h"
@@ -87,6 +88,8 @@ std::optional<std::vector<Owner>> hostOwners()
 {
     if (pglob.adapterCountUnknown)
         return std::nullopt;
+    // A look of our own, which the user has not asked for; its failures are still told.
+    const ScopedValue quiet{apptrace_state.force_trace, true};
     teaming_markStale();
     if (TEAMS_reinit_teams(false) != CLI_ERR_NONE || !allTeamMembersKnown())
         return std::nullopt;

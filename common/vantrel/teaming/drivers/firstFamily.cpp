@@ -81,7 +81,7 @@ Status vtdriver_update_vtdriver()
     print("About to install the driver.\n");
     const Status status = reportInstall(update, vtdriver_install_new_vtdriver(package.folder, *package.version));
     if (status == CLI_ERR_NONE)
-        return finishUpdate();
+        return finishUpdate(update.installed.has_value());
     putBackTakenDown(kStateFile);
     return status;
 }

@@ -73,7 +73,7 @@ Status vtdriver_IM_update_vtdriver()
     if (removal.status != CLI_ERR_NONE)
         return removal.status;
     if (removal.rebootRequired)
-        return finishUpdate(false);
+        return finishUpdate(true, false);
 
     print("About to install the driver.\n");
     const SetupResult install = installSecondFamily();
@@ -87,7 +87,7 @@ Status vtdriver_IM_update_vtdriver()
         print("If you wish to restore Vlan/Teaming\n");
         print("Use \"-vtrestore %s\" after reboot.\n", installedPath(kStateFile));
     }
-    return finishUpdate(!install.rebootRequired);
+    return finishUpdate(update.installed.has_value(), !install.rebootRequired);
 }
 
 Status vtdriver_IM_install_update_interactive()

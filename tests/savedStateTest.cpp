@@ -129,7 +129,9 @@ TEST_F(SavedState, ViewAnswersTheFirstFaultAndShowsWhatItCould)
         {"# only a comment\n", 100, "Number of Teams: 0"},
         {counts(1, -1, 5), 100, "Number of VLANS: 5"},
         {"team-count\nport-count|1\n", 1, "Unable to get teams count from file: some.cfg"},
-        {counts(2000000000, 2000000000, 2000000000), 0, "Number of Ports: 2000000000"},
+        {counts(2000000000, 2000000000, 2000000000), 188, "Number of Ports: 2000000000"},
+        {counts(1, 1, 4), 188,
+         "The file some.cfg is damaged: 1 team(s), 1 port(s) and 4 VLAN interface(s) that it announces are not in it."},
         {counts(1, 0, 0) + kTeamLine + kTeamLine, 188, "(VLAN IDs: 10 20)"},
         {"team-count|0\n" + kPortLine, 188, "Number of Ports: 0"},
         {counts(0, 0, 1) + kInterfaceLine + kInterfaceLine, 188, "VLAN ID             : 10"},
@@ -158,11 +160,20 @@ TEST_F(SavedState, RestoreListsItsErrorsAndFails)
     for (const char* line : {"-vtrestore", "-vt_restore"}) {
         const Outcome outcome = run(line);
         EXPECT_EQ(outcome.status, 102u) << line;
+        EXPECT_THAT(outcome.err, Not(HasSubstr("Error: \n")));
         EXPECT_THAT(outcome.out + outcome.err, HasSubstr("during the team/vlan restore operation:\n"
                                                          "Not restored, no port has the address 02:00:00:00:99:99"));
         EXPECT_THAT(outcome.out + outcome.err, HasSubstr("%s%nxxx"));
         EXPECT_THAT(outcome.out, Not(HasSubstr("Successfully")));
     }
+
+    // Cut short, a file restores what it holds and fails for what it does not.
+    writeFile("cut.cfg", counts(1, 2, 0) + kPortLine);
+    const Outcome cut = run("-vtrestore cut.cfg");
+    EXPECT_EQ(cut.status, 102u);
+    EXPECT_THAT(cut.err, HasSubstr("cut.cfg is damaged: 1 team(s), 1 port(s) and 0 VLAN interface(s) that it announces "
+                                   "are not in it, and were not restored."));
+    EXPECT_THAT(cut.out, HasSubstr("Failed to restore TEAMs/VLANs\n"));
 
     writeFile("good.cfg", counts(0, 1, 0) + kPortLine);
     session([] {
@@ -320,50 +331,55 @@ TEST_F(SavedState, FailureAroundAnAddressChangeIsToldAndLeavesTheFile)
     }
 }
 
-TEST_F(SavedState, ARetriedAddressChangeKeepsWhatTheFailedOneSaved)
+// A change that fails after the take-down puts back what it took down, and leaves nothing waiting; what the user does
+// afterwards stays.
+TEST_F(SavedState, AFailedAddressChangePutsBackWhatItTookDown)
 {
-    failAnAddressChangeAt("cnaDeleteTeam");
-    const std::string saved = readFile("vtstate.cfg");
-    ASSERT_NE(host.get("/teams/0"), "null");
-    ASSERT_EQ(host.get("/teams/0/vlans/0"), "null");
-
-    const Outcome retry = run("-n 1 LOCAL_Administered_Address_MAC 02:00:00:00:00:78");
-    EXPECT_EQ(retry.status, 0u);
-    EXPECT_THAT(retry.callsTo("cnaSaveConfigToFile"), IsEmpty());
-    EXPECT_EQ(readFile("vtstate.cfg"), saved);
-    expectIntact();
-    EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
+    for (const char* function : {"cnaSetVLANIDList", "cnaDeleteTeam", "cnaSetConfigLocalAdminAddress_V2"}) {
+        SCOPED_TRACE(function);
+        failAnAddressChangeAt(function);
+        expectIntact();
+        EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
+    }
+    host.set("/teams/0/name", R"("red")");
+    host.set("/adapters/3/ports/0/vlans", "[]");
+    EXPECT_EQ(run(kChangeAddress).status, 0u);
+    EXPECT_EQ(host.get("/teams/0/name"), R"("red")");
+    EXPECT_EQ(host.get("/teams/0/vlans/0/name"), R"("lab")");
+    EXPECT_EQ(host.get("/adapters/3/ports/0/vlans/0"), "null");
 }
 
-// The failed change took the teams down for good; a team made meanwhile on the same ports, of another type, is not in
-// the waiting file, so the retry refuses to take it down unsaved.
-TEST_F(SavedState, ARetriedAddressChangeRefusesToLoseATeamMadeMeanwhile)
+// What a failed restore could not bring back waits, named; a team made meanwhile on its ports is never overwritten.
+TEST_F(SavedState, AWaitingStateNeverOverwritesWhatTheHostHas)
 {
-    failAnAddressChangeAt("cnaRestoreConfigFromFile");
-    const std::string saved = readFile("vtstate.cfg");
+    useFirstFamily();
+    host.fail("cnaRestoreConfigFromFile", 14, {.calls = {1}});
+    const Outcome failed = run(kChangeAddress);
+    EXPECT_EQ(failed.status, 198u);
+    EXPECT_THAT(failed.err, HasSubstr("These teams and VLANs could not be brought back:\n  team \"Load Balanced\""));
+    EXPECT_THAT(failed.err, HasSubstr("  VLAN IDs 30 on port 02:4d:56:04:00:01\n"));
     ASSERT_EQ(host.get("/teams/0"), "null");
+    host.clearFaults();
     host.set("/teams/0", R"({"mode": 1, "name": "green", "members": )" +
                              jsonList({portInterface(1, 1), portInterface(1, 2)}) + "}");
-    const std::string before = host.get("");
 
-    const Outcome refused = run("-n 1 LOCAL_Administered_Address_MAC 02:00:00:00:00:78");
-    EXPECT_EQ(refused.status, 198u); // a setting of the line that could not be written
-    EXPECT_THAT(refused.err, HasSubstr("Not taking down teams and VLANs: the host has some that"));
-    EXPECT_THAT(refused.callsTo("cnaSetConfigLocalAdminAddress_V2"), IsEmpty());
-    EXPECT_THAT(refused.callsTo("cnaDeleteTeam"), IsEmpty());
-    EXPECT_EQ(host.get(""), before);
-    EXPECT_EQ(readFile("vtstate.cfg"), saved);
+    const Outcome restore = run("-vtrestore");
+    EXPECT_EQ(restore.status, 102u);
+    EXPECT_EQ(host.get("/teams/0/name"), R"("green")");
+    EXPECT_EQ(host.get("/teams/1"), "null");
+    EXPECT_EQ(host.get("/adapters/3/ports/0/vlans/0/id"), "30");
     EXPECT_TRUE(exists("vtstate.cfg.unrestored"));
 
-    // Deleting the waiting file forgets it, and the next change saves what the host has.
-    std::filesystem::remove(path("vtstate.cfg"));
-    EXPECT_EQ(run("-n 1 LOCAL_Administered_Address_MAC 02:00:00:00:00:78").status, 0u);
-    EXPECT_EQ(host.get("/teams/0/name"), R"("green")");
-    EXPECT_EQ(host.get("/teams/0/mode"), "1");
+    ASSERT_EQ(run("-teamdel ALL").status, 0u);
+    host.set("/adapters/3/ports/0/vlans", "[]"); // deleted after it came back: it stays deleted
+    EXPECT_EQ(run("-vtrestore").status, 0u);
+    EXPECT_EQ(host.get("/teams/0/name"), R"("blue")");
+    EXPECT_EQ(host.get("/teams/0/vlans/0/name"), R"("lab")");
+    EXPECT_EQ(host.get("/adapters/3/ports/0/vlans/0"), "null");
     EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
 }
 
-// The waiting file holds the only copy of what the failed change took down; a save by hand would replace it with the
+// The waiting file holds the only copy of what could not be brought back; a save by hand would replace it with the
 // emptied host.
 TEST_F(SavedState, NoSaveReplacesAWaitingState)
 {
@@ -373,7 +389,8 @@ TEST_F(SavedState, NoSaveReplacesAWaitingState)
         SCOPED_TRACE(line);
         const Outcome refused = run(line);
         EXPECT_EQ(refused.status, 200u);
-        EXPECT_THAT(refused.err, HasSubstr("it holds teams and VLANs that were taken down before and never restored"));
+        EXPECT_THAT(refused.err,
+                    HasSubstr("it holds teams and VLANs that were taken down and could not be brought back"));
         EXPECT_THAT(refused.callsTo("cnaSaveConfigToFile"), IsEmpty());
         EXPECT_EQ(readFile("vtstate.cfg"), saved);
     }
@@ -384,17 +401,29 @@ TEST_F(SavedState, NoSaveReplacesAWaitingState)
     EXPECT_EQ(run("-vtsave").status, 0u);
 }
 
-// A waiting file that cannot be read cannot tell what it holds.
-TEST_F(SavedState, AnUnreadableWaitingFileRefusesTheRetry)
+// A mark counts only beside the file it was written with, and the next save removes one that does not.
+TEST_F(SavedState, AMarkCountsOnlyBesideItsOwnFile)
 {
-    failAnAddressChangeAt("cnaDeleteTeam");
-    writeFile("vtstate.cfg", counts(1, 0, 0) + "team-inifo|0|None|9|1|02:00:00:00:99:99\n");
-    const std::string before = host.get("");
+    failAnAddressChangeAt("cnaRestoreConfigFromFile");
+    std::filesystem::remove(path("vtstate.cfg"));
+    for (int save = 0; save < 2; ++save)
+        EXPECT_EQ(run("-vtsave").status, 0u);
+    EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
 
-    const Outcome refused = run(kChangeAddress);
-    EXPECT_EQ(refused.status, 198u);
-    EXPECT_THAT(refused.err, HasSubstr("vtstate.cfg cannot be read, so it cannot be told whether it holds them all."));
-    EXPECT_EQ(host.get(""), before);
+    host.set("/adapters/3/ports/0/vlans", R"([{"id": 30}])");
+    host.set("/teams/0",
+             R"({"mode": 8, "name": "blue", "members": )" + jsonList({portInterface(1, 1), portInterface(1, 2)}) + "}");
+    failAnAddressChangeAt("cnaRestoreConfigFromFile");
+    ASSERT_EQ(run("-vtsave other.cfg").status, 0u);
+    std::filesystem::copy_file(path("other.cfg"), path("vtstate.cfg"),
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(run("-vtrestore").status, 0u);
+    EXPECT_EQ(run(kChangeAddress).status, 0u);
+    EXPECT_EQ(host.get("/teams/0"), "null");
+    EXPECT_EQ(host.get("/adapters/3/ports/0/vlans/0"), "null");
+    EXPECT_TRUE(exists("vtstate.cfg.unrestored"));
+    EXPECT_EQ(run("-vtsave").status, 0u);
+    EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
 }
 
 TEST_F(SavedState, FrameSizeOfAMemberNeedsConsentUnderTheSecondFamily)

@@ -206,7 +206,9 @@ TEST_P(EitherDriverFamily, IsRemovedAndInstalledAfreshAndTheOldStateCanBeRestore
     expectTeamsAndVlans();
 }
 
-TEST_P(EitherDriverFamily, AFailedStageFailsTheUpdateAndLeavesAStateThatRestores)
+// Where the driver is still there the run puts back what it took down; where it is not, what it could not bring back
+// waits beside vtstate.cfg, named, and the retry brings it back.
+TEST_P(EitherDriverFamily, AFailedStagePutsBackWhatItCanAndNamesWhatWaits)
 {
     for (const auto& [stage, breakIt, status] : brokenUpdates()) {
         SCOPED_TRACE(stage);
@@ -215,44 +217,74 @@ TEST_P(EitherDriverFamily, AFailedStageFailsTheUpdateAndLeavesAStateThatRestores
         const Outcome outcome = dialogue(family.update, kPackaged, status);
         EXPECT_THAT(outcome.out, Not(HasSubstr("Successfully restored")));
         EXPECT_EQ(occurrences(outcome.out, "Successfully installed"), stage == "restore" ? 1 : 0);
-        EXPECT_TRUE(exists("vtstate.cfg.unrestored"));
-
-        host.clearFaults();
-        dropTeamsAndVlans();
-        setDriver("loaded", "true");
-        EXPECT_EQ(run("-vtrestore").status, 0u);
-        expectTeamsAndVlans();
-        EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
-    }
-}
-
-TEST_P(EitherDriverFamily, ARetryBringsBackWhatTheFailedUpdateTookDown)
-{
-    for (const auto& [stage, breakIt, status] : brokenUpdates()) {
-        SCOPED_TRACE(stage);
-        setUpHost();
-        breakIt();
-        dialogue(family.update, kPackaged, status);
-        const std::string saved = readFile("vtstate.cfg");
+        // Whether a driver is left to put them back on is the simulated installer's affair, but a failed restore
+        // leaves nothing to put back with.
+        const bool waits = exists("vtstate.cfg.unrestored");
+        EXPECT_TRUE(stage != "restore" || waits);
+        if (waits) {
+            expectNoTeamsOrVlans();
+            EXPECT_THAT(outcome.err,
+                        HasSubstr("These teams and VLANs could not be brought back:\n  team \"Load Balanced\" "
+                                  "of ports 02:4d:56:04:00:01 02:4d:56:04:00:02 (VLAN IDs: 10)\n"
+                                  "  VLAN IDs 20 on port 02:4d:56:01:00:01\n"));
+            EXPECT_THAT(outcome.err, HasSubstr("They wait in " + path("vtstate.cfg") + ". Once the cause is mended"));
+        } else {
+            EXPECT_THAT(outcome.out, HasSubstr("The teams and VLANs are back as they were.\n"));
+            expectTeamsAndVlans();
+        }
 
         mendDriver();
         const Outcome retry = dialogue(family.update, kPackaged);
-        EXPECT_THAT(retry.out, HasSubstr("Successfully restored TEAMs/VLANs\n"));
-        EXPECT_THAT(retry.callsTo("cnaSaveConfigToFile"), IsEmpty());
+        EXPECT_THAT(retry.out, Not(HasSubstr("could not be brought back")));
         EXPECT_EQ(driver("version"), family.packagedVersion);
         expectTeamsAndVlans();
-        EXPECT_EQ(readFile("vtstate.cfg"), saved);
         EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
     }
-
-    // Restored once, the state is the host's own again: what its user deletes stays deleted.
-    dropTeamsAndVlans();
-    const Outcome update = dialogue(family.update, kPackaged);
-    EXPECT_THAT(update.callsTo("cnaSaveConfigToFile"), SizeIs(1));
-    expectNoTeamsOrVlans();
 }
 
-TEST_P(EitherDriverFamily, ARemovalFailsWhileTheDriverIsStillThereAndItsRetryKeepsWhatItSaved)
+// What the user changes or deletes after a failed run stays so; what the host has is never overwritten.
+TEST_P(EitherDriverFamily, ARetryKeepsWhatTheUserDidAfterAFailure)
+{
+    host.fail("cnaSetVLANIDList", 14, {.calls = {1}});
+    dialogue(family.update, kPackaged, 102);
+    expectTeamsAndVlans();
+    host.clearFaults();
+    host.set("/teams/0/name", R"("red")");
+    host.set("/teams/0/failbackDelayMillis", "30000");
+    host.set("/adapters/0/ports/0/vlans", "[]");
+    dialogue(family.update, kPackaged);
+    EXPECT_EQ(host.get("/teams/0/name"), R"("red")");
+    EXPECT_EQ(host.get("/teams/0/failbackDelayMillis"), "30000");
+    EXPECT_EQ(host.get("/adapters/0/ports/0/vlans/0"), "null");
+
+    // A team that waits, and one made meanwhile on its ports: the new one stays, and the old one keeps waiting.
+    setUpHost();
+    host.fail("cnaRestoreConfigFromFile", 14);
+    dialogue(family.update, kPackaged, 102);
+    mendDriver();
+    host.set("/teams/0", R"({"name": "green", "mode": 1, "members": )" +
+                             jsonList({portInterface(4, 1), portInterface(4, 2)}) + "}");
+    const Outcome restore = run("-vtrestore");
+    EXPECT_EQ(restore.status, 102u);
+    EXPECT_THAT(restore.err, HasSubstr("These teams and VLANs could not be brought back:\n  team \"Load Balanced\""));
+    EXPECT_EQ(host.get("/teams/0/name"), R"("green")");
+    EXPECT_EQ(host.get("/teams/1"), "null");
+    EXPECT_EQ(host.get("/adapters/0/ports/0/vlans/0/id"), "20");
+    EXPECT_TRUE(exists("vtstate.cfg.unrestored"));
+
+    // Deleted on purpose, the new team makes room, and the VLAN that came back stays deleted: the next update brings
+    // back the old team alone.
+    host.set("/teams", "[]");
+    host.set("/adapters/0/ports/0/vlans", "[]");
+    dialogue(family.update, kPackaged);
+    EXPECT_EQ(host.get("/teams/0/name"), R"("blue")");
+    EXPECT_EQ(host.get("/teams/0/vlans/0/id"), "10");
+    EXPECT_EQ(host.get("/teams/1"), "null");
+    EXPECT_EQ(host.get("/adapters/0/ports/0/vlans/0"), "null");
+    EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
+}
+
+TEST_P(EitherDriverFamily, AFailedRemovalPutsBackWhatItTookDown)
 {
     const std::function<void()> faults[] = {[&] { host.fail("cnaSetVLANIDList", 14); },
                                             [&] { host.fail("cnaDeleteTeam", 14); },
@@ -260,104 +292,63 @@ TEST_P(EitherDriverFamily, ARemovalFailsWhileTheDriverIsStillThereAndItsRetryKee
     for (const auto& breakIt : faults) {
         setUpHost();
         breakIt();
-        dialogue(family.remove, "y\n", 1);
+        const Outcome outcome = dialogue(family.remove, "y\n", 1);
+        EXPECT_THAT(outcome.out, Not(HasSubstr("Successfull Un-installation")));
         EXPECT_EQ(driver("loaded"), "true");
-        const std::string saved = readFile("vtstate.upon.uninstall.cfg");
-        EXPECT_THAT(saved, HasSubstr("blue"));
+        expectTeamsAndVlans();
+        EXPECT_FALSE(exists("vtstate.upon.uninstall.cfg.unrestored"));
 
         mendDriver();
-        EXPECT_THAT(dialogue(family.remove, "y\n").out, HasSubstr("Not saving over"));
+        dialogue(family.remove, "y\n");
         EXPECT_EQ(driver("loaded"), "false");
-        EXPECT_EQ(readFile("vtstate.upon.uninstall.cfg"), saved);
-
-        dialogue(family.update, kPackaged);
         expectNoTeamsOrVlans();
+        dialogue(family.update, kPackaged);
         EXPECT_EQ(run("-vtrestore vtstate.upon.uninstall.cfg").status, 0u);
         expectTeamsAndVlans();
         EXPECT_FALSE(exists("vtstate.upon.uninstall.cfg.unrestored"));
     }
 }
 
-// A failed run that took down the teams, then a team or a VLAN made by hand while its state waits: the retry would take
-// that down unsaved, so it is refused and changes nothing. Restored first, the state is the host's own again.
-TEST_P(EitherDriverFamily, ARetryRefusesToLoseWhatWasMadeWhileAStateWaits)
+// Without the list of adapters a take-down would find no teams to save and remove, and a removal would leave them
+// behind; it refuses. A later look that fails never loses a team or VLAN: what is not back waits, and comes back.
+TEST_P(EitherDriverFamily, NoTeamOrVlanIsLostWhenTheAdaptersCannotBeListed)
 {
     const struct {
-        std::string run;
         VrelStatus (*action)();
+        std::string_view answers;
         std::string file;
-    } runs[] = {{"update", family.update, "vtstate.cfg"}, {"removal", family.remove, "vtstate.upon.uninstall.cfg"}};
-    const struct {
-        std::string what, place, value;
-    } handMade[] = {
-        {"team", "/teams/-",
-         R"({"name": "green", "mode": 8, "members": )" + jsonList({portInterface(2, 1), portInterface(2, 2)}) + "}"},
-        {"VLAN", "/adapters/2/ports/0/vlans", R"([{"id": 40}])"},
-    };
-    const auto expectBoth = [&](const std::string& what) {
-        EXPECT_THAT(host.get("/teams"), HasSubstr(R"("blue")"));
-        EXPECT_THAT(host.get("/teams"), HasSubstr(R"("id":10)"));
-        EXPECT_EQ(host.get("/adapters/0/ports/0/vlans/0/id"), "20");
-        if (what == "team")
-            EXPECT_THAT(host.get("/teams"), HasSubstr(R"("green")"));
-        else
-            EXPECT_EQ(host.get("/adapters/2/ports/0/vlans/0/id"), "40");
-    };
-    for (const auto& [name, action, file] : runs)
-        for (const auto& [what, place, value] : handMade) {
-            SCOPED_TRACE(name + ", " + what);
+    } runs[] = {{family.update, kPackaged, "vtstate.cfg"}, {family.remove, "y\n", "vtstate.upon.uninstall.cfg"}};
+    for (const int call : {1, 2, 3, 4, 5, 6})
+        for (const auto& [action, answers, file] : runs) {
+            SCOPED_TRACE(file + ", call " + std::to_string(call));
             setUpHost();
-            setDriver("uninstall", R"("nothing")");
-            dialogue(action, name == "update" ? kPackaged : "y\n", 1);
-            mendDriver();
-            host.set(place, value);
-            const std::string before = host.get("");
-            const std::string saved = readFile(file);
-
-            const Outcome refused = dialogue(action, name == "update" ? kPackaged : "y\n", 200);
-            EXPECT_EQ(occurrences(refused.err, "Not taking down teams and VLANs: the host has some that"), 1);
-            EXPECT_THAT(refused.err, HasSubstr("Restore from it first, or delete it"));
-            for (const std::string change : {"cnaSaveConfigToFile", "cnaSetVLANIDList", "cnaDeleteTeam"})
-                EXPECT_THAT(refused.callsTo(change), IsEmpty());
-            EXPECT_EQ(host.get(""), before);
-            EXPECT_EQ(readFile(file), saved);
-            EXPECT_TRUE(exists(file + ".unrestored"));
-
-            ASSERT_EQ(run("-vtrestore " + file).status, 0u);
-            EXPECT_FALSE(exists(file + ".unrestored"));
-            dialogue(action, name == "update" ? kPackaged : "y\n");
-            if (name == "removal") {
-                expectNoTeamsOrVlans();
-                dialogue(family.update, kPackaged);
-                ASSERT_EQ(run("-vtrestore " + file).status, 0u);
+            host.fail("cnaGetNumberOfAdapters", 14, {.calls = {call}});
+            // The session runs in a process of its own.
+            const Outcome outcome = session([&] { writeFile("status", std::to_string(action())); }, answers);
+            const VrelStatus status = std::stoul(readFile("status"));
+            EXPECT_THAT(outcome.out, Not(HasSubstr("*** No Teams available ***")));
+            if (call == 1) {
+                // The first family's actions find no port to start from.
+                EXPECT_EQ(status, family.name == kFirst.name ? 103u : 200u);
+                EXPECT_TRUE(status != 200u ||
+                            outcome.err.find("Not taking down teams and VLANs: they cannot all be read.\n") !=
+                                std::string::npos);
+                EXPECT_THAT(outcome.out, Not(HasSubstr("Successfully removed VLAN(s)")));
+                EXPECT_THAT(outcome.out, Not(HasSubstr("Successfull Un-installation")));
+                expectUntouched();
+                continue;
             }
-            expectBoth(what);
+            host.clearFaults();
+            if (action == family.remove && status == 0) {
+                EXPECT_TRUE(exists(file + ".unrestored"));
+                continue;
+            }
+            if (exists(file + ".unrestored")) {
+                EXPECT_THAT(outcome.err, HasSubstr("They wait in " + path(file)));
+                EXPECT_EQ(run("-vtrestore " + file).status, 0u);
+            }
+            expectTeamsAndVlans();
         }
-}
-
-// The team that a half-done removal left is in the waiting file, but not a VLAN given to it since.
-TEST_P(EitherDriverFamily, ARetryRefusesToLoseAVlanAddedToALeftoverTeam)
-{
-    host.fail("cnaDeleteTeam", 14);
-    dialogue(family.remove, "y\n", 1);
-    mendDriver();
-    ASSERT_EQ(host.get("/teams/0/name"), R"("blue")");
-    host.set("/teams/0/vlans", R"([{"id": 50}])");
-    const std::string before = host.get("");
-    const std::string saved = readFile("vtstate.upon.uninstall.cfg");
-
-    EXPECT_THAT(dialogue(family.remove, "y\n", 200).err, HasSubstr("Not taking down teams and VLANs"));
-    EXPECT_EQ(host.get(""), before);
-    EXPECT_EQ(readFile("vtstate.upon.uninstall.cfg"), saved);
-
-    // Deleting the waiting file forgets it; the removal then saves what the host has.
-    fs::remove(path("vtstate.upon.uninstall.cfg"));
-    dialogue(family.remove, "y\n");
-    expectNoTeamsOrVlans();
-    dialogue(family.update, kPackaged);
-    ASSERT_EQ(run("-vtrestore vtstate.upon.uninstall.cfg").status, 0u);
-    EXPECT_EQ(host.get("/teams/0/name"), R"("blue")");
-    EXPECT_EQ(host.get("/teams/0/vlans/0/id"), "50");
 }
 
 TEST_P(EitherDriverFamily, AnUnreadablePackagedVersionTouchesNothing)
@@ -541,7 +532,7 @@ TEST_F(SecondDriverFamily, ARebootRequestPutsOffTheRest)
         std::string job, loaded, advice;
     } cases[] = {
         {"uninstall", "false", "you need to \"Update VLAN/Teaming Driver\" after the reboot.\n"},
-        {"install", "true", "Use option \"Restore VLAN & Teaming Configuration\" after reboot.\n"},
+        {"install", "true", "Use \"-vtrestore " + path("vtstate.cfg") + "\" after reboot.\n"},
     };
     for (const auto& [job, loaded, advice] : cases) {
         setUpHost();
@@ -552,7 +543,12 @@ TEST_F(SecondDriverFamily, ARebootRequestPutsOffTheRest)
         EXPECT_EQ(driver("loaded"), loaded);
         expectNoTeamsOrVlans();
         EXPECT_THAT(readFile("vtstate.cfg"), HasSubstr("blue"));
+        EXPECT_TRUE(exists("vtstate.cfg.unrestored"));
     }
+    // The road that the advice names.
+    EXPECT_EQ(run("-vtrestore " + path("vtstate.cfg")).status, 0u);
+    expectTeamsAndVlans();
+    EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
 }
 
 TEST_F(SecondDriverFamily, AnErrorInTheLogFailsAnInstallThatLoadedTheDriver)
@@ -561,7 +557,8 @@ TEST_F(SecondDriverFamily, AnErrorInTheLogFailsAnInstallThatLoadedTheDriver)
     const Outcome outcome = dialogue(family.update, kPackaged, 1);
     EXPECT_THAT(outcome.out, HasSubstr("mvvt_driverinstall.log> ERROR"));
     EXPECT_EQ(driver("loaded"), "true");
-    expectNoTeamsOrVlans();
+    EXPECT_THAT(outcome.out, HasSubstr("The teams and VLANs are back as they were.\n"));
+    expectTeamsAndVlans();
 }
 
 } // namespace

@@ -98,7 +98,7 @@ TEST_F(Vlans, RemovalTellsAMissingIdFromAFailure)
     host.fail("cnaSetVLANIDList", 14, {.port = 0});
     const Outcome failed = run("-vlandel 1,2 10");
     EXPECT_EQ(failed.status, 102u);
-    EXPECT_THAT(failed.err, HasSubstr("Error while removing VLAN ID() 10."));
+    EXPECT_THAT(failed.err, HasSubstr("Error while removing VLAN ID(s) 10."));
     EXPECT_THAT(failed.out, Not(HasSubstr("non-existent")));
 
     // The load and the pick list have read the port's VLANs before the removal does.

@@ -198,6 +198,13 @@ void restoreTeam(const Record& record)
     for (const char* key : {"number", "interfaceName", "mode", "lacpActive", "members", "vlans"})
         others.erase(key);
     team.node.make().update(others);
+    // What the saved team left to the driver stays so.
+    if (!record.keys.empty()) {
+        for (const char* key : {"failbackMode", "networkAddressMode"}) {
+            if (!record.keys.contains(key))
+                team.node[key].remove();
+        }
+    }
     restoreVlans(team, record.field(2), record.keys);
 }
 

@@ -19,14 +19,14 @@ Status readDriverList(std::span<std::uint8_t> buffer, std::uint32_t& size, Calle
 
 } // namespace
 
-std::uint32_t cnainterface_getNumberOfAdapters()
+std::optional<std::uint32_t> cnainterface_getNumberOfAdapters()
 {
     std::uint32_t count = 0;
     const Status status = callLibrary([&] {
         loadOnDemand();
         return cnaGetNumberOfAdapters(&count);
     });
-    return status == CLI_ERR_NONE ? count : 0;
+    return status == CLI_ERR_NONE ? std::optional{count} : std::nullopt;
 }
 
 Status cnainterface_getAdapterHandler(std::uint32_t index, CNA_ADAPTER_HANDLE& adapter)

@@ -3,8 +3,10 @@
 
 #include "vantrel/adapter/appCNAInterface.h"
 
-// These two load the library on demand. The count is 0 after a failure; the index counts from 0.
-std::uint32_t cnainterface_getNumberOfAdapters();
+#include <optional>
+
+// These two load the library on demand. The count is nothing after a failure; the index counts from 0.
+std::optional<std::uint32_t> cnainterface_getNumberOfAdapters();
 Status cnainterface_getAdapterHandler(std::uint32_t index, CNA_ADAPTER_HANDLE& adapter);
 
 Status cnainterface_getAdapterProperties(CNA_ADAPTER_HANDLE adapter, AdapterProperties& properties);

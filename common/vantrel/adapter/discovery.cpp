@@ -188,7 +188,9 @@ Status nicadapter_loadAdapters()
 
     cnaSetCacheDataMode(1);
     cnaRefreshCacheData();
-    pglob.padapters.resize(cnainterface_getNumberOfAdapters());
+    const std::optional<std::uint32_t> adapterCount = cnainterface_getNumberOfAdapters();
+    pglob.adapterCountUnknown = !adapterCount;
+    pglob.padapters.resize(adapterCount.value_or(0));
     if (pglob.padapters.empty())
         return CLI_ERR_NONE;
 

@@ -103,6 +103,7 @@ struct PortInstance {
 
 struct NicAdapterGlobals {
     std::vector<AdapterRecord> padapters;
+    bool adapterCountUnknown = false; // then the library may have adapters that are not in the list
     std::vector<PortInstance> activePorts;
     int currentInstance = 0; // may lie outside the table
     LibraryList<InterfaceRecord> pinterfaces;

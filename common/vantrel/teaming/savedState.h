@@ -28,10 +28,10 @@ Status reloadTeaming();
 
 Status removeTeamsBeforeRestore();
 
-// A take-down leaves a mark beside the file that it saved to, and only a restore from that file without errors removes
-// it. While the mark is there the file holds teams and VLANs that were taken down and never brought back: later
-// take-downs keep the file rather than save over it, and the next driver update restores the one in "vtstate.cfg". A
-// user who deletes the file forgets it.
+// A take-down leaves a mark beside the file that it saved to, naming what it took down; whatever brings teams and VLANs
+// back leaves the mark naming only what is still lacking, and removes it when nothing is. A mark counts only beside
+// the very file that it was written with. The restores of a marked file bring back only what the mark names and the
+// host lacks.
 bool hasUnrestoredState(const std::string& path);
 
 struct TakeDown {
@@ -41,9 +41,14 @@ struct TakeDown {
     void (*beforeSaving)() = [] {};
 };
 
-// Saves, removes all VLANs, then removes all teams, and stops at the first failure. A file with an unrestored state is
-// kept as it is, and nothing is removed unless it holds every team and VLAN that the host has.
+// Saves, removes all VLANs, then removes all teams, and stops at the first failure. Nothing is removed unless the
+// host's teams and VLANs can be read and the file holds them all. A removal that fails puts back what it took down
+// before it answers; what waited beside the file from an earlier run still waits.
 Status saveAndRemoveTeaming(const TakeDown& how = {});
+
+// After a later step of the same run failed: brings back what the take-down into this file of the installation
+// directory took down, and says what could not be.
+void putBackTakenDown(std::string_view file);
 
 // Within another operation the tables may be stale without being marked so.
 void rebuildTeamsWhenNested();

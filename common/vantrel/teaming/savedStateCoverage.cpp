@@ -1,23 +1,35 @@
 #include "vantrel/teaming/savedStateCoverage.h"
 
 #include "core/appTrace.h"
+#include "core/scoped.h"
 #include "os/files.h"
+#include "vantrel/adapter/portModel.h"
 #include "vantrel/adapter/upcalls.h"
 #include "vantrel/support/addressText.h"
 #include "vantrel/teaming/interfaceCache.h"
 #include "vantrel/teaming/savedStateFile.h"
 #include "vantrel/teaming/teamTable.h"
+#include "vantrel/teaming/vlanChanges.h"
 #include "vantrel/teaming/vlanTable.h"
 
 #include <algorithm>
 
 namespace {
 
+// The names of a team's VLANs, which the format has no field for, in comment lines after its record.
+constexpr std::string_view kVlanNoteTag = "#vlan-name|";
+
+} // namespace
+
+namespace {
+
 // A port or a team of the host, by the addresses of its ports, with its VLANs.
 struct Owner {
     std::optional<TeamType> team;              // nothing for a port
+    std::string name;                          // of its interface
     std::vector<const InterfaceRecord*> ports; // void after the next refresh of the interface list
     std::vector<std::int32_t> vlanIds;
+    std::vector<VlanRecord> vlans; // of a team
 };
 
 // The file may name a port by its physical address or by the one that it has been given.
@@ -31,15 +43,20 @@ bool heldAmong(const InterfaceRecord& port, std::span<const CNA_MACADDR> address
     return std::ranges::any_of(addresses, [&](const CNA_MACADDR& address) { return hasAddress(port, address); });
 }
 
+bool sameTeam(const Owner& owner, const VtCfgTeam& team)
+{
+    return owner.team && team.type == *owner.team && team.members.size() == owner.ports.size() &&
+           std::ranges::all_of(owner.ports,
+                               [&](const InterfaceRecord* port) { return heldAmong(*port, team.members); });
+}
+
 // The VLAN ids that the file holds for the owner, or nothing when the file does not hold the owner itself. A team is
 // known by its type and its members.
 std::optional<std::vector<std::int32_t>> heldVlans(const Owner& owner, const VtCfgStorage& file)
 {
     if (owner.team) {
         for (const VtCfgTeam& team : file.teams)
-            if (team.type == *owner.team && team.members.size() == owner.ports.size() &&
-                std::ranges::all_of(owner.ports,
-                                    [&](const InterfaceRecord* port) { return heldAmong(*port, team.members); }))
+            if (sameTeam(owner, team))
                 return team.vlanIds;
         return std::nullopt;
     }
@@ -69,6 +86,10 @@ std::vector<std::int32_t> idsOf(std::span<const VlanRecord> list)
 // The teams, and the ports that carry VLANs; nothing when any of it cannot be read.
 std::optional<std::vector<Owner>> hostOwners()
 {
+    if (pglob.adapterCountUnknown)
+        return std::nullopt;
+    // A look of our own, which the user has not asked for; its failures are still told.
+    const ScopedValue quiet{apptrace_state.force_trace, true};
     teaming_markStale();
     if (TEAMS_reinit_teams(false) != CLI_ERR_NONE || !allTeamMembersKnown())
         return std::nullopt;
@@ -76,22 +97,25 @@ std::optional<std::vector<Owner>> hostOwners()
     std::vector<Owner> owners;
     VlanListReader reader;
     for (const TeamRecord& team : teamTable()) {
-        Owner& owner = owners.emplace_back(Owner{.team = team.type});
+        Owner& owner = owners.emplace_back(Owner{.team = team.type, .name = team.info.name});
         for (const std::string& member : team.members) {
             const InterfaceRecord* const port = VLANS_get_interface_by_name(member);
             if (port == nullptr)
                 return std::nullopt;
             owner.ports.push_back(port);
         }
-        if (mayCarryVlans(team.info.name))
-            owner.vlanIds = idsOf(reader.vlansOf(team.info.name));
+        if (mayCarryVlans(team.info.name)) {
+            const LibraryList<VlanRecord> list = reader.vlansOf(team.info.name);
+            owner.vlans.assign(list.begin(), list.end());
+            owner.vlanIds = idsOf(owner.vlans);
+        }
     }
     for (const InterfaceRecord& record : cachedInterfaces()) {
         const std::string name{textOf(record.Name)};
         if (record.IsTeam != 0 || record.IsVLAN != 0 || !mayCarryVlans(name))
             continue;
         if (std::vector<std::int32_t> ids = idsOf(reader.vlansOf(name)); !ids.empty())
-            owners.push_back({.ports = {&record}, .vlanIds = std::move(ids)});
+            owners.push_back({.name = name, .ports = {&record}, .vlanIds = std::move(ids)});
     }
     return reader.failed() ? std::nullopt : std::optional{std::move(owners)};
 }
@@ -107,28 +131,134 @@ std::optional<VtCfgStorage> readSavedState(const std::string& path)
 
 } // namespace
 
+Status requireReadableTeaming()
+{
+    if (hostOwners())
+        return CLI_ERR_NONE;
+    printError("Not taking down teams and VLANs: they cannot all be read.\n");
+    return kTeamsWouldBeLost;
+}
+
+Status requireNoTeamingLeft(bool teamsToo)
+{
+    const std::optional<std::vector<Owner>> owners = hostOwners();
+    if (!owners) {
+        printError("The teams and VLANs of the host cannot be read after their removal.\n");
+        return CLI_ERR_CLI_PMXFAIL;
+    }
+    const auto left = [&](const Owner& owner) { return (teamsToo && owner.team) || !owner.vlanIds.empty(); };
+    if (std::ranges::none_of(*owners, left))
+        return CLI_ERR_NONE;
+    printError(teamsToo ? Format{"Some teams are still on the host.\n"}
+                        : Format{"Some VLANs are still on the host.\n"});
+    return CLI_ERR_CLI_PMXFAIL;
+}
+
 Status requireHeldByFile(const std::string& path)
 {
     const std::optional<VtCfgStorage> file = readSavedState(path);
     if (!file) {
         printError(
-            "Not taking down teams and VLANs: %s cannot be read, so it cannot be told whether it holds them all. "
-            "Restore from it first, or delete it if what it holds is no longer wanted.\n",
+            "Not taking down teams and VLANs: %s cannot be read, so it cannot be told whether it holds them all.\n",
             path);
         return kTeamsWouldBeLost;
     }
     const std::optional<std::vector<Owner>> owners = hostOwners();
     if (!owners) {
         printError("Not taking down teams and VLANs: they cannot all be read, so it cannot be told whether %s holds "
-                   "them. Restore from it first, or delete it if what it holds is no longer wanted.\n",
+                   "them.\n",
                    path);
         return kTeamsWouldBeLost;
     }
     if (!std::ranges::all_of(*owners, [&](const Owner& owner) { return held(owner, *file); })) {
-        printError("Not taking down teams and VLANs: the host has some that %s does not hold, and they would be lost. "
-                   "Restore from it first, or delete it if what it holds is no longer wanted.\n",
-                   path);
+        printError(
+            "Not taking down teams and VLANs: the host has some that %s does not hold, and they would be lost.\n",
+            path);
         return kTeamsWouldBeLost;
     }
     return CLI_ERR_NONE;
+}
+
+std::optional<std::vector<Lack>> lacksOf(std::span<const VtCfgRecord> records)
+{
+    const std::optional<std::vector<Owner>> owners = hostOwners();
+    if (!owners)
+        return std::nullopt;
+    const auto lackingIds = [](std::span<const std::int32_t> saved, const Owner* owner) {
+        std::vector<std::int32_t> ids;
+        for (const std::int32_t id : saved)
+            if (owner == nullptr || std::ranges::find(owner->vlanIds, id) == owner->vlanIds.end())
+                ids.push_back(id);
+        return ids;
+    };
+
+    std::vector<Lack> lacks;
+    std::vector<std::int32_t> lackingVlans;
+    for (const VtCfgRecord& record : records) {
+        if (!record.content.teams.empty()) {
+            const VtCfgTeam& team = record.content.teams.front();
+            const auto found = std::ranges::find_if(*owners, [&](const Owner& owner) { return sameTeam(owner, team); });
+            if (found == owners->end()) {
+                lacks.push_back({.record = record});
+            } else if (const std::vector<std::int32_t> ids = lackingIds(team.vlanIds, &*found); !ids.empty()) {
+                lacks.push_back({.record = vtcfg_with_vlan_ids(record, ids), .teamOnHost = found->name});
+            } else {
+                continue;
+            }
+            std::ranges::copy(lacks.back().record.content.teams.front().vlanIds, std::back_inserter(lackingVlans));
+        } else if (!record.content.ports.empty()) {
+            const VtCfgPort& port = record.content.ports.front();
+            const auto found = std::ranges::find_if(*owners, [&](const Owner& owner) {
+                return !owner.team && hasAddress(*owner.ports.front(), port.address);
+            });
+            const std::vector<std::int32_t> ids = lackingIds(port.vlanIds, found == owners->end() ? nullptr : &*found);
+            if (ids.empty())
+                continue;
+            lacks.push_back({.record = vtcfg_with_vlan_ids(record, ids)});
+            std::ranges::copy(ids, std::back_inserter(lackingVlans));
+        }
+    }
+    for (const VtCfgRecord& record : records)
+        if (!record.content.interfaces.empty() &&
+            std::ranges::find(lackingVlans, record.content.interfaces.front().vlanID) != lackingVlans.end())
+            lacks.push_back({.record = record});
+    return lacks;
+}
+
+void noteVlanNames(std::span<VtCfgRecord> records)
+{
+    const std::optional<std::vector<Owner>> owners = hostOwners();
+    if (!owners)
+        return;
+    for (VtCfgRecord& record : records) {
+        if (record.content.teams.empty())
+            continue;
+        const auto found = std::ranges::find_if(
+            *owners, [&](const Owner& owner) { return sameTeam(owner, record.content.teams.front()); });
+        if (found == owners->end())
+            continue;
+        for (const VlanRecord& vlan : found->vlans)
+            record.lines.push_back(
+                formatText("%s%lld|%lld|%s", kVlanNoteTag, vlan.VLAN_ID, vlan.Tagged, textOf(vlan.VlanName)));
+    }
+}
+
+std::vector<VlanRecord> notedVlans(const Lack& lack)
+{
+    std::vector<VlanRecord> vlans;
+    for (const std::int32_t id : lack.record.content.teams.front().vlanIds) {
+        VlanRecord& vlan = vlans.emplace_back(VLANS_new_vlan(id));
+        for (const std::string& line : lack.record.lines) {
+            if (!line.starts_with(kVlanNoteTag))
+                continue;
+            const std::vector<std::string_view> fields =
+                splitTokens(std::string_view{line}.substr(kVlanNoteTag.size()), "|");
+            if (fields.size() < 3 || toNumber(fields[0]) != id)
+                continue;
+            vlan.Tagged = toNumber(fields[1]) != 0;
+            const std::size_t nameAt = line.find('|', line.find('|', kVlanNoteTag.size()) + 1) + 1;
+            copyText(vlan.VlanName, std::string_view{line}.substr(nameAt));
+        }
+    }
+    return vlans;
 }

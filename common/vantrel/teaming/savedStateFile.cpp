@@ -1,6 +1,7 @@
 #include "vantrel/teaming/savedStateFile.h"
 
 #include "core/appTrace.h"
+#include "core/scoped.h"
 #include "vantrel/support/addressText.h"
 #include "vantrel/support/numberLists.h"
 
@@ -280,6 +281,14 @@ Status vtcfg_parse_vtinfo(std::span<const Line> lines, std::string_view path, Vt
     return status;
 }
 
+std::string joined(std::span<const std::string> texts, char separator)
+{
+    std::string text;
+    for (const std::string& each : texts)
+        (text.empty() ? text : text += separator) += each;
+    return text;
+}
+
 } // namespace
 
 Status vtcfg_read_vtinfo(std::string_view text, std::string_view path, VtCfgStorage& storage)
@@ -290,6 +299,115 @@ Status vtcfg_read_vtinfo(std::string_view text, std::string_view path, VtCfgStor
             lines.emplace_back(piece);
 
     storage = {};
-    const Status status = vtcfg_count_vtinfo(lines, path, storage);
-    return status != CLI_ERR_NONE ? status : vtcfg_parse_vtinfo(lines, path, storage);
+    Status status = vtcfg_count_vtinfo(lines, path, storage);
+    if (status == CLI_ERR_NONE)
+        status = vtcfg_parse_vtinfo(lines, path, storage);
+    if (status != CLI_ERR_NONE)
+        return status;
+    // A file cut short after its counts would otherwise read as a state without teams or VLANs.
+    if (const std::optional<std::string> shortfall = vtcfg_shortfall(storage)) {
+        printError("The file %s is damaged: %s that it announces are not in it.\n", path, *shortfall);
+        return kBadRecord;
+    }
+    return CLI_ERR_NONE;
+}
+
+std::optional<std::string> vtcfg_shortfall(const VtCfgStorage& storage)
+{
+    const auto missing = [](std::int32_t announced, std::size_t held) {
+        return std::max<std::int64_t>(announced - static_cast<std::int64_t>(held), 0);
+    };
+    const std::int64_t teams = missing(storage.teamCount, storage.teams.size());
+    const std::int64_t ports = missing(storage.portCount, storage.ports.size());
+    const std::int64_t interfaces = missing(storage.interfaceCount, storage.interfaces.size());
+    if (teams + ports + interfaces == 0)
+        return std::nullopt;
+    return formatText("%lld team(s), %lld port(s) and %lld VLAN interface(s)", teams, ports, interfaces);
+}
+
+std::optional<std::string> vtcfg_unheld_records(std::string_view text)
+{
+    VtCfgStorage announced;
+    VtCfgStorage held;
+    for (const std::string_view piece : splitLines(text, kMaxLineLength)) {
+        if (piece.starts_with('#'))
+            continue;
+        const Line line{piece};
+        if (const RecordKind* const kind = kindOf(line, &RecordKind::countTag); kind && line.field(1))
+            announced.*kind->count = toNumber(*line.field(1));
+        else if (const RecordKind* const record = kindOf(line, &RecordKind::recordTag))
+            ++(held.*record->count);
+    }
+    announced.teams.resize(std::max(held.teamCount, 0));
+    announced.ports.resize(std::max(held.portCount, 0));
+    announced.interfaces.resize(std::max(held.interfaceCount, 0));
+    return vtcfg_shortfall(announced);
+}
+
+std::vector<VtCfgRecord> vtcfg_records(std::string_view text)
+{
+    const ScopedValue quiet{apptrace_state.force_trace, true};
+    std::vector<VtCfgRecord> records;
+    bool inRecord = false;
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::size_t end = rest.find('\n');
+        std::string_view raw = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        if (raw.ends_with('\r'))
+            raw.remove_suffix(1);
+
+        if (raw.starts_with('#')) {
+            if (inRecord)
+                records.back().lines.emplace_back(raw);
+            continue;
+        }
+        const Line line{raw};
+        const RecordKind* const kind = kindOf(line, &RecordKind::recordTag);
+        VtCfgRecord record{.lines = {std::string{raw}}};
+        inRecord = kind != nullptr && kind->parse(line, record.content) == CLI_ERR_NONE;
+        if (inRecord)
+            records.push_back(std::move(record));
+    }
+    return records;
+}
+
+std::string vtcfg_text_of(std::span<const VtCfgRecord> records)
+{
+    std::string counts;
+    std::string lines;
+    const auto addKind = [&](std::string_view countTag, const auto member) {
+        std::int64_t count = 0;
+        for (const VtCfgRecord& record : records) {
+            if ((record.content.*member).empty())
+                continue;
+            ++count;
+            for (const std::string& line : record.lines)
+                lines += line + "\n";
+        }
+        counts += formatText("%s|%lld\n", countTag, count);
+    };
+    addKind("team-count", &VtCfgStorage::teams);
+    addKind("port-count", &VtCfgStorage::ports);
+    addKind("ifce-count", &VtCfgStorage::interfaces);
+    return counts + lines;
+}
+
+VtCfgRecord vtcfg_with_vlan_ids(const VtCfgRecord& record, std::span<const std::int32_t> ids)
+{
+    const bool isTeam = !record.content.teams.empty();
+    std::vector<std::string> idTexts;
+    for (const std::int32_t id : ids)
+        idTexts.push_back(std::to_string(id));
+    std::string idField = joined(idTexts, ',');
+    if (idField.empty())
+        idField = isTeam ? kNone : ",";
+
+    const Line line{record.lines.front()};
+    std::vector<std::string> fields{line.fields.begin(), line.fields.end()};
+    fields.at(isTeam ? 2 : 3) = idField;
+    VtCfgRecord changed = record;
+    changed.lines.front() = joined(fields, '|');
+    (isTeam ? changed.content.teams.front().vlanIds : changed.content.ports.front().vlanIds)
+        .assign(ids.begin(), ids.end());
+    return changed;
 }

@@ -48,23 +48,42 @@ std::optional<std::vector<VlanRecord>> currentVlans(const std::string& interface
     return std::nullopt;
 }
 
-Status VLANS_add_vlan_ids_to_interface(const std::string& interfaceName, const IntTokenList& ids)
+} // namespace
+
+Status VLANS_add_vlans_to_interface(const std::string& interfaceName, std::span<const VlanRecord> added)
 {
     std::optional<std::vector<VlanRecord>> vlans = currentVlans(interfaceName);
     if (!vlans)
         return CLI_ERR_CLI_PMXFAIL;
-    if (vlans->size() + ids.size() > kMaxVlansPerInterface) {
+    if (vlans->size() + added.size() > kMaxVlansPerInterface) {
         printError("Unable to set VLAN ID for number exceeding %lld.\n", kMaxVlansPerInterface);
         return CLI_ERR_CLI_PMXFAIL;
     }
-    for (std::size_t index = 0; index < ids.size(); ++index) {
+    for (std::size_t index = 0; index < added.size(); ++index) {
         trace("========= id_idx = %d setCnt = %d\n", index, vlans->size());
-        trace("         VLAN_ID = %d\n", ids[index]);
-        vlans->push_back(newVlanRecord(ids[index], ids[index] != 0));
-        copyText(vlans->back().VlanName, VLANS_make_vlan_name(ids[index]));
+        trace("         VLAN_ID = %d\n", added[index].VLAN_ID);
+        vlans->push_back(added[index]);
+        copyText(vlans->back().InterfaceName, "IGNORE");
     }
     return cnainterface_setVLANIDList(interfaceName, *vlans);
 }
+
+VlanRecord VLANS_new_vlan(std::int32_t id)
+{
+    VlanRecord vlan = newVlanRecord(id, id != 0);
+    copyText(vlan.VlanName, VLANS_make_vlan_name(id));
+    return vlan;
+}
+
+Status VLANS_add_vlan_ids_to_interface(const std::string& interfaceName, const IntTokenList& ids)
+{
+    std::vector<VlanRecord> added;
+    for (const std::int32_t id : ids)
+        added.push_back(VLANS_new_vlan(id));
+    return VLANS_add_vlans_to_interface(interfaceName, added);
+}
+
+namespace {
 
 // The ids to remove: nothing stands for all.
 using IdChoice = std::optional<IntTokenList>;
@@ -178,7 +197,7 @@ Status removeFromTarget(const Target& target, const IdChoice& ids)
 
     const std::string text = removedText(removed);
     if (status != CLI_ERR_NONE) {
-        printError("Error while removing VLAN ID() %s.\n", text);
+        printError("Error while removing VLAN ID(s) %s.\n", text);
         return CLI_ERR_CLI_PMXFAIL;
     }
     if (!ids)

@@ -106,10 +106,10 @@ Status reportInstall(const DriverUpdate& update, Status status)
     return status;
 }
 
-Status finishUpdate(bool mayRestore)
+Status finishUpdate(bool tookDown, bool mayRestore)
 {
     const std::string saved = installedPath(kStateFile);
-    const bool restore = mayRestore && hasUnrestoredState(saved);
+    const bool restore = mayRestore && (tookDown || hasUnrestoredState(saved));
     const Status status = restore ? vtdriver_vtrestore_implementation(saved) : CLI_ERR_NONE;
     if (status == CLI_ERR_NONE)
         cleanWipDir();

@@ -62,9 +62,9 @@ Status takeDownForRemoval();
 // Says how the install went, and hands the status on.
 Status reportInstall(const DriverUpdate& update, Status status);
 
-// Restores the state that the update, or an earlier run, took down, unless `mayRestore` is false. A failed restore
-// keeps the work folder.
-Status finishUpdate(bool mayRestore = true);
+// Restores the state that the update took down (`tookDown`: it found a driver to replace), or that waits from an
+// earlier run, unless `mayRestore` is false. A failed restore keeps the work folder.
+Status finishUpdate(bool tookDown, bool mayRestore = true);
 
 // A command that runs in the installation directory.
 os::Command installerCommand(const std::string& program, const std::vector<std::string>& arguments);

@@ -80,7 +80,10 @@ Status vtdriver_update_vtdriver()
 
     print("About to install the driver.\n");
     const Status status = reportInstall(update, vtdriver_install_new_vtdriver(package.folder, *package.version));
-    return status != CLI_ERR_NONE ? status : finishUpdate();
+    if (status == CLI_ERR_NONE)
+        return finishUpdate(update.installed.has_value());
+    putBackTakenDown(kStateFile);
+    return status;
 }
 
 Status vtdriver_install_update_interactive()
@@ -101,17 +104,25 @@ Status vtdriver_install_update_interactive()
     return runUpdate(vtdriver_update_vtdriver);
 }
 
+// Without the list of adapters, or an answer about the driver, the teams may only seem to be unavailable.
+Status takeDownUnlessUnavailable()
+{
+    if (vtdriver_isVLANTeamingAvailable(false))
+        return takeDownForRemoval();
+    const Status answered = requireAnsweredDriverQuery();
+    return answered != CLI_ERR_NONE ? answered : requireReadableTeaming();
+}
+
 Status vtdriver_uninstall_all()
 {
     const ScopedValue nested{no_prompt_mode, true};
-    if (const Status status =
-            vtdriver_isVLANTeamingAvailable(false) ? takeDownForRemoval() : requireAnsweredDriverQuery();
-        status != CLI_ERR_NONE)
+    if (const Status status = takeDownUnlessUnavailable(); status != CLI_ERR_NONE)
         return status == kTeamsWouldBeLost ? status : kFailed;
     vtdriver_uninstall_vtdriver();
     if (!vtdriver_isVTDriverInstalled(true))
         return CLI_ERR_NONE;
     printError(kStillInstalled);
+    putBackTakenDown(kStateFileUponUninstall);
     return kFailed;
 }
 

@@ -3,6 +3,7 @@
 #include "core/modes.h"
 #include "core/scoped.h"
 #include "framework/menuInput.h"
+#include "vantrel/support/hostFacts.h"
 #include "vantrel/support/prompts.h"
 #include "vantrel/teaming/driverInfo.h"
 #include "vantrel/teaming/drivers/driverFlow.h"
@@ -47,8 +48,10 @@ SetupResult makeRoomFor(const DriverUpdate& update)
         return {.status = status};
 
     const SetupResult removal = vtdriver_IM_uninstall_vtdriver();
-    if (removal.status != CLI_ERR_NONE)
+    if (removal.status != CLI_ERR_NONE) {
         printError("Problems with uninstallation of the driver.\n");
+        putBackTakenDown(kStateFile);
+    }
     if (removal.rebootRequired)
         print("Since reboot is required you need to \"Update VLAN/Teaming Driver\" after the reboot.\n");
     return removal;
@@ -70,17 +73,21 @@ Status vtdriver_IM_update_vtdriver()
     if (removal.status != CLI_ERR_NONE)
         return removal.status;
     if (removal.rebootRequired)
-        return finishUpdate(false);
+        return finishUpdate(true, false);
 
     print("About to install the driver.\n");
     const SetupResult install = installSecondFamily();
-    if (reportInstall(update, install.status) != CLI_ERR_NONE)
+    if (reportInstall(update, install.status) != CLI_ERR_NONE) {
+        if (update.installed)
+            putBackTakenDown(kStateFile);
         return install.status;
+    }
+    // The restore dialogue keeps that file for the updates, so the command is the road back.
     if (install.rebootRequired) {
         print("If you wish to restore Vlan/Teaming\n");
-        print("Use option \"Restore VLAN & Teaming Configuration\" after reboot.\n");
+        print("Use \"-vtrestore %s\" after reboot.\n", installedPath(kStateFile));
     }
-    return finishUpdate(!install.rebootRequired);
+    return finishUpdate(update.installed.has_value(), !install.rebootRequired);
 }
 
 Status vtdriver_IM_install_update_interactive()
@@ -97,12 +104,20 @@ Status removeTeamsAndDriver()
 {
     Status status = requireSetupTool();
     if (status == CLI_ERR_NONE && vtdriver_IM_isVTDriverLoaded()) {
-        status = TEAMS_reload_teams(false);
+        status = requireReadableTeaming();
+        if (status == CLI_ERR_NONE)
+            status = TEAMS_reload_teams(false);
         if (status == CLI_ERR_NONE)
             status = takeDownForRemoval();
-    } else if (status == CLI_ERR_NONE) {
-        status = requireAnsweredDriverQuery();
+        if (status != CLI_ERR_NONE)
+            return status;
+        status = vtdriver_IM_uninstall_vtdriver().status;
+        if (status != CLI_ERR_NONE)
+            putBackTakenDown(kStateFileUponUninstall);
+        return status;
     }
+    if (status == CLI_ERR_NONE)
+        status = requireAnsweredDriverQuery();
     return status != CLI_ERR_NONE ? status : vtdriver_IM_uninstall_vtdriver().status;
 }
 

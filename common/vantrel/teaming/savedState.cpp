@@ -37,6 +37,11 @@ Status saveForRestore(const std::string& path)
 {
     if (const Status status = cnainterface_saveConfigToFile(path); status != CLI_ERR_NONE)
         return status;
+    // The library writes the file; a success that left none has saved nothing to restore from.
+    if (!os::pathExists(path)) {
+        printError("Unable to write %s\n", path);
+        return CLI_ERR_CLI_WRITE_FAILED;
+    }
     if (os::replaceFile(unrestoredMark(path), kUnrestoredMarkText))
         return CLI_ERR_NONE;
     printError("Unable to write %s\n", unrestoredMark(path));

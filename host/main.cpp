@@ -45,18 +45,18 @@ VrelStatus run(std::span<char*> words)
 
 void report(VrelStatus status)
 {
-    // Commands answer 1 for any failure that they have described themselves.
-    const VrelStatus described = status == 1 ? CLI_ERR_CLI_SEE_ABOVE_ERR_DESC : status;
-    std::fprintf(stderr, "vantrel: %s (status %u)\n", vrel_GetStatusDescription(described), status);
+    std::fprintf(stderr, "vantrel: %s (status %u)\n", vrel_GetStatusDescription(status), status);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    VrelStatus status = run({argv, static_cast<std::size_t>(argc)});
-    if (const VrelStatus cleanup = vrel_Cleanup(); status == CLI_ERR_NONE)
-        status = cleanup;
+    const VrelStatus status = run({argv, static_cast<std::size_t>(argc)});
+    // What the command did stands; a clean-up that failed afterwards takes none of it back.
+    if (const VrelStatus cleanup = vrel_Cleanup(); cleanup != CLI_ERR_NONE)
+        std::fprintf(stderr, "vantrel: Warning: the clean-up failed with status %u: %s\n", cleanup,
+                     vrel_GetStatusDescription(cleanup));
 
     if (status != CLI_ERR_NONE)
         report(status);

@@ -54,12 +54,19 @@ TEST_F(CommandLine, KeepsTheSelectedPortButNotARefusedOne)
         EXPECT_EQ(command("-I 40 -pinfo"), 100u);
         // The demo host has 8 ports, and the option and the legacy commands count them from 0.
         EXPECT_EQ(command("-I 8 -i"), 100u);
-        EXPECT_EQ(command("-lc 20"), 100u);
+        EXPECT_EQ(command("-pinfo"), 0u);
+        // The legacy slots go to 31 whatever the ports; one without a port is the slot of its command alone.
+        const std::pair<const char*, VrelStatus> slots[] = {
+            {"-lc 8", 0},       {"-lc 31", 0},       {"-lcd 8", 0},    {"-lb 8", 0},    {"-ch_obsolete 8", 0},
+            {"-mytest 8", 113}, {"-modelip 8", 113}, {"-mytest", 113}, {"-lc 32", 100}, {"-lc x", 100},
+        };
+        for (const auto& [line, status] : slots)
+            EXPECT_EQ(command(line), status) << line;
         EXPECT_EQ(command("-pinfo"), 0u);
         EXPECT_EQ(command("-lc 7"), 0u);
     });
-    EXPECT_EQ(occurrences(outcome.out, "HBA (NIC) Instance          : 2\n"), 2);
-    EXPECT_EQ(occurrences(outcome.out, "HBA (NIC) Instance"), 2);
+    EXPECT_EQ(occurrences(outcome.out, "HBA (NIC) Instance          : 2\n"), 3);
+    EXPECT_EQ(occurrences(outcome.out, "HBA (NIC) Instance"), 3);
 }
 
 TEST_F(CommandLine, RunsNothingWithMoreThan64Words)

@@ -62,7 +62,7 @@ TEST_F(DiagnosticTool, AFailureSurvivesWhatFollowsIt)
 {
     host.fail("cnaStartPortTest", 14, {.calls = {1}});
     const std::tuple<std::string, VrelStatus, std::size_t> cases[] = {
-        {"-R -F", 14, 2}, {"-R -h", 14, 1}, {"-R -v", 14, 1}, {"-L -R", 1, 2}, {"-D", 100, 7}};
+        {"-R -F", 14, 2}, {"-R -h", 14, 1}, {"-R -v", 14, 1}, {"-L -R", 1, 2}, {"-D", 14, 7}};
     for (const auto& [words, status, started] : cases) {
         const Outcome outcome = run("-mvdiag -i lab " + words);
         EXPECT_EQ(outcome.status, status) << words;
@@ -76,12 +76,14 @@ TEST_F(DiagnosticTool, ListsInterfacesAndTestsEveryPort)
     EXPECT_THAT(run("-mvdiag -vi").out, HasSubstr("    Interface: MAC: 02:4d:56:02:00:01 Description: \"lab\"\n"
                                                   "    Interface ID: \"lab\"\n 4. CNA: 2 CNA Port index: 4 "));
 
-    // The loopback commands refuse the two Brannot ports.
+    // The loopback commands refuse the two Brannot ports, which is all that did not run.
     const Outcome all = run("-mvdiag -z");
-    EXPECT_EQ(all.status, 100u);
+    EXPECT_EQ(all.status, 29u);
     EXPECT_THAT(all.out, HasSubstr("Success for lab\n"));
     EXPECT_EQ(occurrences(all.out, "FAILURE for Morvek "), 2);
     EXPECT_THAT(all.out, EndsWith("FAILURE for ALL or some Ports\n"));
+    EXPECT_THAT(all.err, EndsWith("Error: Failed to execute test: Run all tests for all adapters\n"
+                                  "vantrel: Not supported (status 29)\n"));
 
     host.set("/adapters/3/family", R"("Rovin")");
     const Outcome thenOne = run("-mvdiag -i lab -z -R");

@@ -50,6 +50,18 @@ TEST_F(FlashUpdate, TheSampleUpdatesTheFirstAdapterOnly)
     EXPECT_EQ(runWords({"-updimages", samples + "foreign.img"}).status, 4 * 32u);
 }
 
+// Without prompts the menu's export cannot ask for a file, so it refuses as a command line without one does.
+TEST_F(FlashUpdate, TheMenuExportWithoutPromptsRefusesWithItsLine)
+{
+    const Outcome outcome = session([] {
+        vrel_SetInteractiveMode(0);
+        EXPECT_EQ(vrel_UpdateFlashBootAndFirmwareImagesInteractive(0), 100u);
+    });
+    EXPECT_EQ(outcome.err,
+              "Error: A parameter was invalid. Please use -h switch to display proper usage.\nError: rc=100 (0x64)\n");
+    EXPECT_THAT(outcome.callsTo("cnaLoadFlashImage"), IsEmpty());
+}
+
 TEST_F(FlashUpdate, TakesItsWordsInFourFormsAndRefusesTheRest)
 {
     const struct {
@@ -131,7 +143,9 @@ TEST_F(FlashUpdate, NoModeResetsTheCardThatTheHostBootsFrom)
         host.set("/adapters/0/boot", boot);
         EXPECT_THAT(run("-updimages 1 reset k5k.img").out, HasSubstr(kRebootBanner));
         EXPECT_THAT(run("-offline_flash 1 reset k5k.img").out, HasSubstr(kRebootBanner));
-        EXPECT_EQ(run("-cardreset 1").out, "=== Card Reset for 1. CNA Port Index ===\n");
+        EXPECT_EQ(run("-cardreset 1").out,
+                  "=== Card Reset for 1. CNA Port Index ===\nBoot settings do not allow to reset "
+                  "this card. Reboot is required for the changes to take effect.\n");
 
         const Outcome asked = updateAtThePrompts(0, "k5k.img\nyes\nyes\n");
         EXPECT_THAT(asked.out, HasSubstr("NOTE: Boot From SAN mode is enabled, so card reset must not happen.\n"));
@@ -152,14 +166,21 @@ TEST_F(FlashUpdate, NoModeResetsTheCardThatTheHostBootsFrom)
     EXPECT_EQ(resets(0), "1");
 }
 
-TEST_F(FlashUpdate, UnknownBootSettingsForbidOnlyTheAttendedReset)
+// The host may boot through a card whose boot settings cannot be read.
+TEST_F(FlashUpdate, UnknownBootSettingsForbidTheReset)
 {
     host.fail("cnaGetAdapterBootInfo", 14);
-    updateAtThePrompts(0, "k5k.img\nyes\nyes\n");
-    EXPECT_EQ(run("-cardreset 1").status, 0u);
+    EXPECT_THAT(updateAtThePrompts(0, "k5k.img\nyes\nyes\n").out,
+                HasSubstr("NOTE: The boot settings of this card cannot be read, so card reset must not happen.\n"));
+    const Outcome unattended = run("-updimages 1 k5k.img");
+    EXPECT_EQ(unattended.status, 0u);
+    EXPECT_THAT(unattended.out,
+                HasSubstr("Warning: The boot settings of this card cannot be read; it is not reset.\n"));
+    EXPECT_THAT(unattended.out, HasSubstr(kRebootBanner));
+    ASSERT_EQ(run("-offline_enable_devices").status, 0u);
+    EXPECT_THAT(run("-offline_flash 1 k5k.img").out,
+                HasSubstr("Unable to read the boot settings of this adapter; it is not reset.\n"));
     EXPECT_EQ(resets(0), "null");
-    EXPECT_EQ(run("-updimages 1 k5k.img").status, 0u);
-    EXPECT_EQ(resets(0), "1");
 }
 
 TEST_F(FlashUpdate, TheBrannotSwitchGoesByTheCardBeingResetNotByTheCurrentPort)
@@ -354,11 +375,9 @@ TEST_F(FlashUpdate, ShowsTheVersionsOfAFileAndOfAnAdapter)
 TEST_F(FlashUpdate, ACardWithoutResetNeedsAReboot)
 {
     host.set("/adapters/0/reset/supported", "false");
-    for (const char* line : {"-cardreset 1", "-updimages 1 k5k.img"}) {
-        const Outcome outcome = run(line);
-        EXPECT_EQ(outcome.status, 0u);
-        EXPECT_THAT(outcome.out, HasSubstr(kRebootBanner));
-    }
+    const Outcome update = run("-updimages 1 k5k.img");
+    EXPECT_EQ(update.status, 0u);
+    EXPECT_THAT(update.out, HasSubstr(kRebootBanner));
 
     // The offline path asks for the reset all the same, and counts its failure.
     const Outcome offline = run("-offline_flash 1 k5k.img");
@@ -369,6 +388,49 @@ TEST_F(FlashUpdate, ACardWithoutResetNeedsAReboot)
     const Outcome failed = run("-cardreset 3");
     EXPECT_EQ(failed.status, 46u);
     EXPECT_THAT(failed.err, HasSubstr("Failed to reset card.\n"));
+}
+
+// No flash update happened, so a reset that does not happen never says that one did.
+TEST_F(FlashUpdate, ACardResetThatDidNotHappenSaysWhy)
+{
+    host.set("/adapters/1/reset/supported", "false");
+    host.set("/adapters/2/boot/fromSan", "true");
+    host.fail("cnaIsChipResetSupported", 14, {.adapter = 0});
+    host.fail("cnaGetAdapterBootInfo", 14, {.adapter = 3});
+    const struct {
+        const char* port;
+        VrelStatus status;
+        const char* said;
+    } cases[] = {
+        {"1", 102, "Error: Unable to tell whether this card can be reset (System error).\n"},
+        {"3", 0, "Reset not supported for this card.\n"},
+        {"5", 0, "Boot settings do not allow to reset this card. Reboot is required for the changes to take effect.\n"},
+        {"7", 102, "Error: Unable to read the boot settings of this card (System error).\n"},
+    };
+    for (const auto& [port, status, said] : cases) {
+        const Outcome outcome = run(std::string{"-cardreset "} + port);
+        EXPECT_EQ(outcome.status, status) << port;
+        EXPECT_THAT(outcome.out + outcome.err, HasSubstr(said)) << port;
+        EXPECT_THAT(outcome.out, Not(HasSubstr(kRebootBanner))) << port;
+        EXPECT_THAT(outcome.callsTo("cnaChipReset"), IsEmpty()) << port;
+    }
+
+    // The update itself stands, and says why the card is left running.
+    const Outcome update = run("-updimages 1 k5k.img");
+    EXPECT_EQ(update.status, 0u);
+    EXPECT_THAT(update.out + update.err,
+                HasSubstr("Unable to tell whether this card can be reset (System error); it is not reset.\n"));
+    EXPECT_THAT(update.out, HasSubstr(kRebootBanner));
+    const Outcome offline = run("-offline_flash 1 reset k5k.img");
+    EXPECT_THAT(offline.out, HasSubstr("Unable to tell whether this adapter can be reset (System error).\n"));
+    EXPECT_THAT(offline.out, Not(HasSubstr("Reset is not supported")));
+
+    host.clearFaults();
+    configure("van.trel.trace.generic.params.22 = w");
+    const Outcome off = run("-cardreset 1");
+    EXPECT_EQ(off.status, 0u);
+    EXPECT_THAT(off.out, HasSubstr("Reset of this card is switched off in the configuration.\n"));
+    EXPECT_THAT(off.out, Not(HasSubstr(kRebootBanner)));
 }
 
 TEST_F(FlashUpdate, FlashesOfflineBetweenEnablingAndRestoring)

@@ -85,25 +85,26 @@ TEST_F(KvuTool, EarlierFailureIsNotHiddenByALaterSuccess)
     const Outcome outcome = update();
     EXPECT_EQ(outcome.status, 33);
     EXPECT_THAT(adaptersOf(outcome), ElementsAre(0, 1, 2));
-    EXPECT_EQ(occurrences(outcome.out, "<Message id=\"1\">Update failed.</Message>"), 2);
+    EXPECT_EQ(occurrences(outcome.out, "<Message id=\"1\">Update failed. "), 2);
     EXPECT_EQ(occurrences(outcome.out, "Update success."), 4);
 }
 
 TEST_F(KvuTool, AnAdapterThatCannotBeReadLeavesAnIncompleteReportThatSaysSo)
 {
-    // The OEM discovery says the same.
+    // The OEM discovery lists it as an error of its own.
     const struct {
         const char* line;
         const char* device;
         int listed;
+        int status;
     } reports[] = {
-        {"-kvutool mode=inventory output=stdout -all", "<Device ", 6},
-        {"-flashsupport -d new.bin", "<device>", 3},
+        {"-kvutool mode=inventory output=stdout -all", "<Device ", 6, 102},
+        {"-flashsupport -d new.bin", "<device>", 4, 191},
     };
     host.fail("cnaGetAdapterProperties", 14, {.adapter = 1});
-    for (const auto& [line, device, listed] : reports) {
+    for (const auto& [line, device, listed, status] : reports) {
         const Outcome partial = run(line);
-        EXPECT_EQ(partial.status, 102) << line;
+        EXPECT_EQ(partial.status, status) << line;
         EXPECT_EQ(occurrences(partial.out, device), listed) << line;
         EXPECT_TRUE(isWellFormed(partial.out)) << line;
     }
@@ -117,9 +118,46 @@ TEST_F(KvuTool, AnAdapterThatCannotBeReadLeavesAnIncompleteReportThatSaysSo)
     host.clearFaults();
     host.fail("cnaGetAdapterProperties", 14, {.adapter = 0});
     const Outcome updated = update();
-    EXPECT_EQ(updated.status, 102);
+    EXPECT_EQ(updated.status, 191);
     EXPECT_THAT(adaptersOf(updated), IsEmpty());
-    EXPECT_EQ(updated.out, kDeclaration + "<KVUExecution lang=\"en\">\n</KVUExecution>\n");
+    EXPECT_EQ(occurrences(updated.out, "<Message id=\"1\">Update failed. The adapter could not be read.</Message>"), 1);
+    EXPECT_TRUE(isWellFormed(updated.out));
+}
+
+// An empty report, or one without the card that was to be updated, would pass for a true one.
+TEST_F(KvuTool, WhatCouldNotBeReadOrUpdatedIsNeverAnEmptySuccess)
+{
+    host.fail("cnaGetNumberOfAdapters", 14);
+    for (const char* mode : {"inventory", "update fwup=new.bin"}) {
+        const Outcome none = run(std::string{"-kvutool output=stdout mode="} + mode);
+        EXPECT_EQ(none.status, 103) << mode;
+        EXPECT_TRUE(isWellFormed(none.out)) << mode;
+    }
+
+    host.clearFaults();
+    host.set("/adapters/0/ports/0/disabled", "true");
+    const Outcome disabled = update();
+    EXPECT_EQ(disabled.status, 191);
+    EXPECT_THAT(adaptersOf(disabled), IsEmpty());
+    EXPECT_THAT(disabled.out, HasSubstr("Update failed. The first port of this adapter is not available."));
+
+    host.set("/adapters/0/ports/0/disabled", "false");
+    host.fail("cnaGetFlashImageVersion", 14);
+    const Outcome unreadable = update();
+    EXPECT_EQ(unreadable.status, 191);
+    EXPECT_THAT(unreadable.out, HasSubstr("<!-- Unable to read the version of the image; nothing was updated. -->"));
+
+    host.clearFaults();
+    host.fail("cnaLoadFlashImageV3", 33, {.adapter = 0});
+    EXPECT_THAT(update().out, HasSubstr("<Message id=\"1\">Update failed. "));
+
+    // The update stands; the reset that could not be asked for is not passed over in silence.
+    host.clearFaults();
+    host.fail("cnaIsChipResetSupported", 14);
+    const Outcome unresettable = update();
+    EXPECT_EQ(unresettable.status, 0);
+    EXPECT_THAT(unresettable.calls, Contains(StartsWith("cnaLoadFlashImageV3 adapter=0 reset=0 ")));
+    EXPECT_THAT(unresettable.out, HasSubstr("<!-- The card was not reset: unable to tell whether it can be. -->"));
 }
 
 TEST_F(KvuTool, RefusesAFileNameTooLongForAPath)
@@ -158,7 +196,9 @@ TEST_F(KvuTool, RefusalsComeBeforeAnyFlash)
     writeFile("new.bin", "no image");
     const Outcome unreadable = update();
     EXPECT_EQ(unreadable.status, 191);
-    EXPECT_EQ(unreadable.out, kDeclaration + "<KVUExecution lang=\"en\">\n</KVUExecution>\n");
+    EXPECT_EQ(unreadable.out, kDeclaration +
+                                  "<KVUExecution lang=\"en\">\n\t<!-- Unable to read the version of the image; nothing "
+                                  "was updated. -->\n</KVUExecution>\n");
 }
 
 TEST_F(KvuTool, TellsTheProgramAndThePackageVersion)

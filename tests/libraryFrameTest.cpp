@@ -50,11 +50,29 @@ TEST_F(LibraryFrame, TriesAFailedLibraryLoadAgain)
 
 TEST_F(LibraryFrame, CleanUpAnswersWithItsFirstUnload)
 {
-    host.fail("cnaFreeLibrary", 14, {.calls = {3}});
-    EXPECT_EQ(run("-v").status, 0u);
-
     host.fail("cnaFreeLibrary", 14, {.calls = {1}});
-    EXPECT_EQ(run("-v").status, 102u);
+    inProcess([] {
+        const InitRecord record = initRecord();
+        ASSERT_EQ(vrel_Initialize(&record), 0u);
+        ASSERT_EQ(vrel_ReLoadAdapters(&record), 0u);
+        EXPECT_EQ(vrel_Cleanup(), 102u);
+    });
+}
+
+// The beacon is on, so the command has succeeded: a clean-up that fails afterwards is only a warning.
+TEST_F(LibraryFrame, HostAnswersWithTheCommandAndWarnsOfAFailedCleanUp)
+{
+    host.fail("cnaFreeLibrary", 14);
+    const Outcome lit = run("-beacon 3 on");
+    EXPECT_EQ(lit.status, 0u);
+    EXPECT_THAT(lit.out, HasSubstr("Successfully set Beacon to: Enabled"));
+    EXPECT_THAT(lit.err, EndsWith("vantrel: Warning: the clean-up failed with status 102: A call to the PMX Library "
+                                  "failed.\n"));
+
+    // A failed command still ends with its own status.
+    const Outcome refused = run("-beacon 1 blink");
+    EXPECT_EQ(refused.status, 100u);
+    EXPECT_THAT(refused.err, HasSubstr("the clean-up failed"));
 }
 
 TEST_F(LibraryFrame, LoadsSilentlyUnlessAskedToBeVerbose)

@@ -104,6 +104,28 @@ TEST_F(OemOperations, WakeOnLanAndPxeTellWhatWasNotSet)
 
     host.fail("cnaSetPXEEnabled", 14, {.adapter = 1});
     EXPECT_EQ(run("-flashsupport -ai -p0").status, 202);
+    // A port that cannot tell is not one that says no.
+    host.clearFaults();
+    host.fail("cnaGetCNAParamSupportInfo", 14, {.adapter = 1});
+    for (const auto& [line, status, name] :
+         {std::tuple{"-netutils -i 3 -w1", 203, "WOL"}, {"-flashsupport -i 3 -p1", 202, "PXE"}}) {
+        const Outcome unknown = run(line);
+        EXPECT_EQ(unknown.status, status) << line;
+        EXPECT_THAT(unknown.out, HasSubstr(std::string{"Unable to tell whether "} + name +
+                                           " can be set on this adapter/port (System error)\n"));
+        EXPECT_THAT(unknown.out, Not(HasSubstr("not supported")));
+    }
+}
+
+TEST_F(OemOperations, ActivationThatCannotTellFails)
+{
+    for (const char* function : {"cnaIsChipResetSupported", "cnaGetAdapterBootInfo"}) {
+        host.clearFaults();
+        host.fail(function, 14, {.adapter = 0});
+        const Outcome outcome = run("-flashsupport -asn MVK7100T01");
+        EXPECT_EQ(outcome.status, 197) << function;
+        EXPECT_THAT(outcome.callsTo("cnaChipReset"), IsEmpty()) << function;
+    }
 }
 
 TEST_F(OemOperations, RefusedSettingIsNotShownAsSet)
@@ -158,6 +180,13 @@ TEST_F(OemOperations, BoardConfigurationIsUpdatedAndRepaired)
     EXPECT_THAT(adaptersOf(run("-flashsupport -i 2 --boardcfg-repair board.dat"), "cnaReplaceBoardConfig"),
                 ElementsAre(0));
     EXPECT_EQ(run("-flashsupport -i 3 -b board.dat").status, 201);
+    // A "-i" that names no port selects no card: no port, as for a flash update, and nothing counted.
+    for (const char* line : {"-i 0 -b", "-i 9 -b", "-i x -b", "-i 0 -br"}) {
+        const Outcome outcome = run(std::string{"-flashsupport "} + line + " board.dat");
+        EXPECT_EQ(outcome.status, 103) << line;
+        EXPECT_THAT(outcome.out, Not(HasSubstr("processed cards"))) << line;
+        EXPECT_THAT(outcome.callsTo("cnaUpdateBoardConfig"), IsEmpty()) << line;
+    }
 
     for (const auto& [fault, text] : {std::pair{26, "    Error reading from flash on device.\n"},
                                       {27, "    Error writing to flash on device.\n"},
@@ -190,7 +219,8 @@ TEST_F(OemOperations, ActivationTellsWhichCardsWereReset)
 
     const Outcome bootsFromSan = run("-flashsupport -asn MVK7101T02");
     EXPECT_EQ(bootsFromSan.status, 197);
-    EXPECT_EQ(bootsFromSan.out, "Failed to reset card with serial number: MVK7101T02\n");
+    EXPECT_EQ(bootsFromSan.out, "Boot settings do not allow to reset this card. Reboot is required for the changes to "
+                                "take effect.\nFailed to reset card with serial number: MVK7101T02\n");
 
     EXPECT_EQ(run("-flashsupport -asn NONE").status, 100);
     EXPECT_EQ(run("-flashsupport -asn all").status, 197);

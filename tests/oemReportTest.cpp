@@ -1,6 +1,7 @@
 // The OEM discovery report, and the batch update that an edited report drives.
 #include "support/toolModeTest.h"
 
+#include <filesystem>
 #include <regex>
 
 namespace {
@@ -156,12 +157,14 @@ TEST_F(OemReport, EachDeviceReportsItsOwnFailure)
     const Outcome outcome = run("-flashsupport -u new.bin in.xml out.xml");
     EXPECT_EQ(outcome.status, 191);
     EXPECT_THAT(adaptersOf(outcome), ElementsAre(3, 4));
-    EXPECT_THAT(values(readFile("out.xml"), "action"), ElementsAre("error", "error", "error", "error", "upgrade"));
+    // The row of the card whose serial number changed is one that no card took.
+    EXPECT_THAT(values(readFile("out.xml"), "action"),
+                ElementsAre("error", "error", "error", "error", "upgrade", "error"));
     EXPECT_THAT(values(readFile("out.xml"), "message"),
                 ElementsAre("User or application Error. Suspected activate_now value.",
                             "User Error. Suspected action command value.",
                             "Error. Unable to find matching adapter in input xml file",
-                            StartsWith("Flash update Error: "), ""));
+                            StartsWith("Flash update Error: "), "", "Error. Unable to find this adapter on the host"));
 }
 
 TEST_F(OemReport, BadInputFlashesNothing)
@@ -223,13 +226,70 @@ TEST_F(OemReport, ACardThatBootsFromSanIsNeverSaidToActivateNow)
     EXPECT_THAT(values(readFile("out.xml"), "activate_requires_reboot"), ElementsAre("true", "true", "true"));
 }
 
-TEST_F(OemReport, DisabledFirstPortHidesOnlyItsAdapter)
+TEST_F(OemReport, ACardThatCannotBeReachedIsInTheReportAsAnError)
 {
     useIdenticalCards();
+    decide({"upgrade", "upgrade", "upgrade"});
     host.set("/adapters/0/ports/0/disabled", "true");
-    decide({});
-    EXPECT_THAT(values(readFile("in.xml"), "device_sn"), ElementsAre("MVK7101T02", "MVK7102T03"));
-    EXPECT_THAT(adaptersOf(run("-flashsupport -u new.bin in.xml")), ElementsAre(1, 2));
+
+    const Outcome discovery = run("-flashsupport -d new.bin");
+    EXPECT_EQ(discovery.status, 191);
+    EXPECT_THAT(values(discovery.out, "device_sn"), ElementsAre("MVK7101T02", "MVK7102T03", "MVK7100T01"));
+    EXPECT_THAT(values(discovery.out, "message"), Contains("Error. The first port of this adapter is not available"));
+    EXPECT_TRUE(isWellFormed(discovery.out));
+
+    const Outcome update = run("-flashsupport -u new.bin in.xml out.xml");
+    EXPECT_EQ(update.status, 191);
+    EXPECT_THAT(adaptersOf(update), ElementsAre(1, 2));
+    const std::string report = readFile("out.xml");
+    EXPECT_THAT(values(report, "device_sn"), ElementsAre("MVK7101T02", "MVK7102T03", "MVK7100T01"));
+    EXPECT_THAT(values(report, "action"), ElementsAre("upgrade", "upgrade", "error"));
+    EXPECT_EQ(values(report, "message").back(), "Error. The first port of this adapter is not available");
+    EXPECT_TRUE(isWellFormed(report));
+
+    host.set("/adapters/0/ports/0/disabled", "false");
+    host.fail("cnaOpenAdapter", 14, {.adapter = 0});
+    run("-flashsupport -u new.bin in.xml out.xml");
+    EXPECT_EQ(values(readFile("out.xml"), "message").back(),
+              "Error. Unable to find this adapter: an adapter of the host could not be read");
+    EXPECT_EQ(values(run("-flashsupport -d new.bin").out, "message").back(), "Error. The adapter could not be read");
+}
+
+TEST_F(OemReport, AnUpdateWhoseResetCouldNotBeAskedForSaysSo)
+{
+    useIdenticalCards();
+    decide({"upgrade", "skip", "skip"});
+    host.fail("cnaIsChipResetSupported", 14);
+    const Outcome update = run("-flashsupport -u new.bin in.xml out.xml");
+    EXPECT_EQ(update.status, 0);
+    EXPECT_THAT(update.calls, Contains(StartsWith("cnaLoadFlashImageV3 adapter=0 reset=0 ")));
+    const std::string report = readFile("out.xml");
+    EXPECT_EQ(values(report, "activate_now").front(), "false");
+    EXPECT_EQ(values(report, "message").front(),
+              "Not activated: unable to tell whether the card can be reset. Reboot to activate");
+}
+
+TEST_F(OemReport, AnErrorSaysWhatFailed)
+{
+    host.fail("cnaValidateFlashImage", 14, {.adapter = 0});
+    const Outcome invalid = run("-flashsupport -d new.bin");
+    EXPECT_EQ(invalid.status, 191);
+    EXPECT_EQ(values(invalid.out, "action").front(), "error");
+    EXPECT_EQ(values(invalid.out, "message").front(),
+              "Error. Unable to validate the image for this adapter (System error)");
+
+    host.clearFaults();
+    host.fail("cnaGetFlashImageVersion", 14);
+    EXPECT_EQ(values(run("-flashsupport -d new.bin").out, "message").front(),
+              "Error. Unable to read the version of the image");
+
+    for (const char* line :
+         {"-flashsupport -d nothere.img report.xml", "-flashsupport -u nothere.img in.xml out.xml"}) {
+        const Outcome missing = run(line);
+        EXPECT_EQ(missing.status, 110) << line;
+        EXPECT_EQ(missing.out, "Unable to find/read file: nothere.img\n") << line;
+        EXPECT_FALSE(std::filesystem::exists(path("report.xml"))) << line;
+    }
 }
 
 TEST_F(OemReport, MarkupInAnAdaptersTextsSurvivesTheRoundTrip)

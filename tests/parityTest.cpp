@@ -49,16 +49,18 @@ TEST_F(Parity, ResetsOnlyACardThatMayBeReset)
         std::string port;
         size_t resets;
         const char* lastLine;
+        VrelStatus status = 0;
     } cases[] = {
         {"1", 1, "\nSuccessfully reset card.\n"},
         {"3", 0, "\nReset not supported for this card.\n"},
         {"5", 0,
          "\nBoot settings do not allow to reset this card. Reboot is required for the changes to take effect.\n"},
-        {"7", 0, "\nReboot is required for the changes to take effect.\n"},
+        // The parity is set; whether the card may be reset is unknown, and that is no success.
+        {"7", 0, "\nSuccessfully set parity for port instance 7.\n", 102},
     };
-    for (const auto& [port, resets, lastLine] : cases) {
+    for (const auto& [port, resets, lastLine, status] : cases) {
         const Outcome outcome = run("-parity " + port + " instruct=enable reset=y");
-        EXPECT_EQ(outcome.status, 0u);
+        EXPECT_EQ(outcome.status, status) << port;
         EXPECT_THAT(outcome.out, EndsWith(lastLine));
         EXPECT_THAT(outcome.callsTo("cnaChipReset"), SizeIs(resets)) << port;
     }

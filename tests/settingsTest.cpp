@@ -154,6 +154,11 @@ TEST_F(Settings, WordsAreCheckedBeforeAnythingRuns)
         {"-rd x", 113, "Parameter x is invalid.\n"},
         {"-rd 0", 103, "CNA Port Instance -1 is invalid.\n"},
         {"-allowedvalues 1", 113, ""},
+        // A number with anything after it could have been meant otherwise.
+        {"-n 1 Frame_Size 9000x", 100, "Parameter Frame_Size is invalid.\n"},
+        {"-n 1 Frame_Size 9000.5", 100, "Parameter Frame_Size is invalid.\n"},
+        {"-n 1 Port_Wake_On_LAN_Option 1x", 100, "Parameter Port_Wake_On_LAN_Option is invalid.\n"},
+        {"-n 1 Receive_Buffer_Size 512k", 100, "Parameter Receive_Buffer_Size is invalid.\n"},
     };
     for (const auto& [words, status, text] : cases) {
         const Outcome outcome = expectStatus(run(words), status);

@@ -337,6 +337,23 @@ TEST_F(Sriov, DialogueSavesNothingAfterAWrongAnswer)
     EXPECT_THAT(unattended.out, HasSubstr("features availability\nThe entered string \"\" is invalid.\n"));
 }
 
+// The test item of the port's menu changes settings, so it is refused at once like every other changing item.
+TEST_F(Sriov, TheTestItemRefusesAnyoneButAnAdministratorBeforeAsking)
+{
+    offerAllSettings();
+    environment["VANTREL_ADMIN"] = "0";
+    const Outcome outcome = session(
+        [] {
+            vrel_SetPortInstance(kInstance);
+            vrel_MainMenuInteractive();
+        },
+        "6\n1\n2\n\n\n\n\n\ny\n");
+    EXPECT_EQ(occurrences(outcome.err, "Error: User not privileged for this operation.\n"), 1);
+    EXPECT_THAT(outcome.out, Not(HasSubstr("Set VLAN ID")));
+    EXPECT_THAT(outcome.out, Not(HasSubstr("Save modified parameters?")));
+    EXPECT_THAT(outcome.callsTo("cnaSRIOVSet"), IsEmpty());
+}
+
 TEST_F(Sriov, MenuGatesFollowThePortsCapabilities)
 {
     host.set("/adapters/1/sriov/phase2", R"({"vfInfo": false, "mac": false})");

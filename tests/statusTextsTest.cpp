@@ -39,6 +39,7 @@ TEST_F(StatusTexts, DescribeEveryRangeOfCodes)
 {
     const std::pair<int, std::string> cases[] = {
         {0, "Success"},
+        {1, "Error encountered."},
         {2, cnaGetStatusDescription(2)},
         {103, "CNA instance specified is invalid or no CNAs."},
         {182, "File not found."},
@@ -98,11 +99,20 @@ TEST_F(StatusTexts, FlashFailureIsExplainedExceptInAQuietMode)
     EXPECT_EQ(explain(32, 32), "");
 }
 
-TEST_F(StatusTexts, ListingHasOneLineForEveryStatusUnderOneHeader)
+TEST_F(StatusTexts, ListingHasEachStatusOnceAndEachTableUnderItsOwnHeader)
 {
     const std::string listing = outputOf(listAllStatuses);
-    // The program's table, the further statuses, the interface's table and the header's three lines and rule.
-    EXPECT_EQ(std::ranges::count(listing, '\n'), 150 + 19 + 9 + 4);
+    // The program's table with its header and the rule under success; the further statuses and the interface's
+    // without success, each after a blank line, its title and a header.
+    EXPECT_EQ(std::ranges::count(listing, '\n'), (150 + 4) + (19 + 5) + (8 + 5));
+    EXPECT_EQ(listing.find("CLI_ERR_NONE"), listing.rfind("CLI_ERR_NONE"));
+    std::size_t headers = 0;
+    for (std::size_t at = listing.find("Code  Name"); at != std::string::npos; at = listing.find("Code  Name", at + 1))
+        ++headers;
+    EXPECT_EQ(headers, 3u);
+    EXPECT_NE(listing.find("\nStatuses of the exported interface:\n"), std::string::npos);
+    EXPECT_NE(listing.find("    1 CLI_ERR_PMX_INVALID_PARAM" + std::string(36, ' ') + "Error encountered.\n"),
+              std::string::npos);
     EXPECT_NE(listing.find("  100 CLI_ERR_CLI_INV" + std::string(46, ' ') + "A parameter was invalid."),
               std::string::npos);
 }

@@ -370,11 +370,16 @@ TEST_P(EitherDriverFamily, AnUnreadablePackagedVersionTouchesNothing)
     expectUntouched();
 }
 
-TEST_P(EitherDriverFamily, TheCommandLineAsksOnlyWhatItCanUse)
+// Scripts answer the dialogue of the menus on a command line, question by question.
+TEST_P(EitherDriverFamily, TheCommandLineAsksTheQuestionsOfTheMenu)
 {
-    const Outcome outcome = run(family.updateCommand, "y\n"); // a yes to the external source would end it
+    const Outcome declined = run(family.updateCommand, "no\nno\n");
+    EXPECT_EQ(declined.status, 0u);
+    EXPECT_THAT(declined.out, HasSubstr("Do you want to use external source for VLAN/Teaming "));
+    expectUntouched();
+
+    const Outcome outcome = run(family.updateCommand, "no\nyes\n");
     EXPECT_EQ(outcome.status, 0u);
-    EXPECT_THAT(outcome.out, Not(HasSubstr("external source")));
     EXPECT_THAT(outcome.out, HasSubstr("Proceed with installation/update of "));
     EXPECT_EQ(driver("version"), family.packagedVersion);
     expectTeamsAndVlans();
@@ -433,10 +438,23 @@ TEST_F(FirstDriverFamily, ABadSourceTouchesNothing)
 
 TEST_F(FirstDriverFamily, TakesTheSourceOfACommandLineFromItsOption)
 {
+    const Outcome unnamed = run("-updaate_vtdriver", "yes\n");
+    EXPECT_EQ(unnamed.status, 108u);
+    EXPECT_THAT(unnamed.err, HasSubstr("name the driver package with -VTDRIVERFILE <file>.\n"));
+    expectUntouched();
+
     makeSource("given", "1.6.0.0");
-    EXPECT_EQ(run("-VTDRIVERFILE given -updaate_vtdriver", "y\n").status, 0u);
+    EXPECT_EQ(run("-VTDRIVERFILE given -updaate_vtdriver", "yes\nyes\n").status, 0u);
     EXPECT_EQ(driver("version"), R"("1.6.0.0")");
     expectTeamsAndVlans();
+}
+
+TEST_F(SecondDriverFamily, RefusesAnExternalSourceOnACommandLine)
+{
+    const Outcome outcome = run(family.updateCommand, "yes\n");
+    EXPECT_EQ(outcome.status, 1u);
+    EXPECT_THAT(outcome.out, HasSubstr("This option is not available yet.\n"));
+    expectUntouched();
 }
 
 TEST_F(FirstDriverFamily, NoDropsATypedSourceButNotOneFromACommandLine)

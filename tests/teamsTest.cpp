@@ -66,8 +66,9 @@ TEST_F(Teams, EachRuleRefusesWithItsOwnTextAndCreatesNothing)
     } cases[] = {
         {"6 1,2", 100, "Selected Team Type: 6 is out of range."},
         {"3 1,2", 100, "Selected Team Type: 3 is out of range."},
-        {"1 1,1", 102, "One or more values out of range."},
-        {"1 1,15", 102, "Unable to set a port."},
+        {"1 1,1", 100, "One or more values out of range."},
+        {"1 1,15", 103, "Unable to set a port."},
+        {"1 1,2,3,4,5,6,7,8,15", 103, "One or more values out of range."},
         {"1 1,13", 100, "Invalid Port Index."},
         {"1 1,2,3", 100, "NIC partitions 1 and 3 are on same Physical Port: 1"},
         {"1 5,6", 100, "This port combination cannot be teamed."},
@@ -134,8 +135,8 @@ TEST_F(Teams, BadAnswersEndTheCreation)
     } cases[] = {
         {"4\n", 100, "Selected Team Type is out of range."},
         {"1\ne\n", 100, "At least 1 port(s) have to be selected."},
-        {"1\n1-2\n", 102, "At least one Morvek Port needs to be selected."},
-        {"1\n", 102, "Press a key to continue."},
+        {"1\n1-2\n", 100, "At least one Morvek Port needs to be selected."},
+        {"1\n", 100, "Press a key to continue."},
         {"1\n1,2\nyes\n3\n", 100, "Entered value is incorrect."},
         {"1\n1,2\nno\nyes\n2\n", 100, "Invaild Non-Morvek Port number selection 2."},
         {"1\n1,2\nno\nno\n/\n/\n/\n", 100, "invalid for User_Assigned_Name"},

@@ -127,14 +127,24 @@ TEST_F(Vlans, UnreadableListIsSaidInEveryDisplay)
         {"-teamlist", "VLAN ID: Unknown MAC:"},
         {"-teaminfo 1", "VLAN Enabled    : Unknown\nVLAN ID         : Unknown\n"},
         {"-team_primarypreview", "VLAN ID: Unknown Team Type: Fail Over"},
+        {"-zvt", "VLAN List:"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.line);
         const Outcome outcome = run(each.line);
         EXPECT_EQ(outcome.status, 102u);
         EXPECT_THAT(outcome.out, HasSubstr(each.text));
-        EXPECT_THAT(outcome.err, HasSubstr("Error while getting VLAN ID list."));
+        EXPECT_EQ(occurrences(outcome.err, "Error: Error while getting VLAN ID list.\n"), 1);
     }
+
+    // What shows no VLAN says nothing of them; each command of a process says it once.
+    EXPECT_EQ(run("-i").err, "");
+    const Outcome twice = session([] {
+        EXPECT_EQ(command("-vlanlist"), 102u);
+        EXPECT_EQ(command("-i 1"), 0u);
+        EXPECT_EQ(command("-teamlist"), 102u);
+    });
+    EXPECT_EQ(occurrences(twice.err, "Error: Error while getting VLAN ID list.\n"), 2);
 }
 
 TEST_F(Vlans, AllReachesEveryTargetOfALargeHost)

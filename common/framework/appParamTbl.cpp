@@ -5,6 +5,7 @@
 #include "os/files.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -38,6 +39,9 @@ Status setPort(ParamRow&, std::string_view text)
     cfi_setInstParam(toNumber(text));
     return CLI_ERR_NONE;
 }
+
+// The "-I" that a slot of the older commands replaced for the running command alone.
+std::optional<ParamValue> portBeforeSlot;
 
 Status setPause(ParamRow&, std::string_view text)
 {
@@ -201,6 +205,28 @@ void cfi_setInstParam(int instance)
 {
     rowOf(Option::Port).value = instance;
     nicadapter_selectByOption(instance);
+}
+
+Status cfi_selectLegacySlot(std::string_view text)
+{
+    if (!consistsOf(text, kDigits) || toNumber(text) >= kPortOptionLimit)
+        return CLI_ERR_CLI_INV;
+    const int slot = toNumber(text);
+    if (nicadapter_isSelectablePort(slot)) {
+        cfi_setInstParam(slot);
+        return CLI_ERR_NONE;
+    }
+    ParamRow& option = rowOf(Option::Port);
+    if (!portBeforeSlot)
+        portBeforeSlot = option.value;
+    option.value = slot;
+    return CLI_ERR_NONE;
+}
+
+void cfi_endCommandSlot()
+{
+    if (portBeforeSlot)
+        rowOf(Option::Port).value = *std::exchange(portBeforeSlot, std::nullopt);
 }
 
 Status cfi_checkInstParam()

@@ -44,6 +44,12 @@ std::optional<int> selectedPort();
 // only the number of a port, and leaves everything as it was for any other text.
 void cfi_setInstParam(int instance);
 
+// The older commands take a slot from 0 to 31 whatever the number of ports (100 for any other text). A slot with a
+// port is selected as by cfi_setInstParam. One without is in "-I" only until the command ends, so that the process
+// keeps its current port.
+Status cfi_selectLegacySlot(std::string_view text);
+void cfi_endCommandSlot();
+
 // 0 when "-I" holds 0 to 31, whatever the number of ports.
 Status cfi_checkInstParam();
 

@@ -5,6 +5,7 @@
 #include "core/ossimpl.h"
 #include "core/scoped.h"
 #include "framework/menuInput.h"
+#include "framework/upcalls.h"
 
 #include <algorithm>
 
@@ -55,10 +56,12 @@ Status menu_run(const MenuRecord& menu, void (*header)())
         }
 
         if (const CommandRow* const item = menu_select(menu.items, *answer)) {
-            if (const Status refusal = cfi_checkRight(*item, {}); refusal != CLI_ERR_NONE)
+            if (const Status refusal = cfi_checkRight(*item, {}); refusal != CLI_ERR_NONE) {
                 pauseAfterOutput(refusal);
-            else
+            } else {
+                VLANS_forget_said_unread_list();
                 item->handler();
+            }
         } else {
             printError("Invalid input.\n");
             Core_Pause();

@@ -1,5 +1,6 @@
 #include "framework/parseArgs.h"
 
+#include "core/scoped.h"
 #include "framework/appParamTbl.h"
 #include "framework/upcalls.h"
 
@@ -70,6 +71,8 @@ ParsedLine parse(Words rest)
 
 Status run(const CommandRow& command, Words words)
 {
+    const ScopeExit endSlot{cfi_endCommandSlot};
+    VLANS_forget_said_unread_list();
     if (const Status status = cfi_checkRight(command, words); status != CLI_ERR_NONE)
         return status;
     if (command.params != nullptr) {

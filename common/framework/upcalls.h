@@ -16,5 +16,8 @@ bool nicadapter_isSelectablePort(int instance);
 
 bool getSuppressionCode_ForceMiniDump();
 
+// A command, menu item or export begins: an unreadable VLAN list may be said again, once.
+void VLANS_forget_said_unread_list();
+
 // Whether the ZIP file or folder holds a VLAN/teaming driver whose version can be read.
 bool vtdriver_is_readable_package(const std::string& source);

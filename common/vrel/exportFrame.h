@@ -16,6 +16,7 @@ template <typename Action>
 Status guarded(const Action& action) noexcept
 {
     try {
+        VLANS_forget_said_unread_list();
         return action();
     } catch (...) {
         return reportException();

@@ -96,7 +96,7 @@ void dump_CNAParam()
 
 Status cl_ReqPort(Words words)
 {
-    return words.empty() ? CLI_ERR_CLI_NO_PORT : setAndCheckOption(Option::Port, words.front());
+    return words.empty() ? CLI_ERR_CLI_NO_PORT : cfi_selectLegacySlot(words.front());
 }
 
 Status cfi_cl_restoreDefaults_params(Words words)

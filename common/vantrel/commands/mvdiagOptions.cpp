@@ -108,7 +108,8 @@ bool mvdiag_is_suppressed(std::string_view shortForm)
     });
 }
 
-// A loopback test that the port does not offer is passed over in silence.
+// A loopback test that the port does not offer is passed over in silence. The group answers the status of its first
+// test that failed, which says why.
 Status runGroup(bool withOtherTests, Format announcement)
 {
     Status result = CLI_ERR_NONE;
@@ -119,8 +120,8 @@ Status runGroup(bool withOtherTests, Format announcement)
         trace(announcement, test.shortForm);
         if (mvdiag_is_suppressed(test.shortForm))
             print("Skipping (user request): %s\n", test.title);
-        else if (mvdiag_run_test(test) != CLI_ERR_NONE)
-            result = CLI_ERR_CLI_INV;
+        else
+            result = firstFailure(result, mvdiag_run_test(test));
     }
     return result;
 }
@@ -181,7 +182,7 @@ Status mvdiag_action_adapterstests()
         return reportNoPorts();
 
     const MvdiagState::Selection chosen = mvdiag_state.selected;
-    const Status status = forEachPort({.failure = CLI_ERR_CLI_INV}, testPort);
+    const Status status = forEachPort({.combine = Combine::FirstFailure}, testPort);
     // The tests that follow are still meant for the port that "-i" named.
     if (!chosen.interfaceName.empty())
         mvdiag_state.selected = chosen;
@@ -299,6 +300,7 @@ constexpr MvdiagOption kOptions[] = {
     {.shortForm = "-z",
      .longForm = "--adapterstests",
      .role = Role::AllPorts,
+     .title = "Run all tests for all adapters",
      .usage = "   -z, --adapterstests    : Run all tests for all adapters",
      .action = mvdiag_action_adapterstests},
 };

@@ -1,8 +1,10 @@
 #include "vantrel/flash/cardReset.h"
 
 #include "core/modes.h"
+#include "vantrel/adapter/appCNAInterface.h"
 #include "vantrel/adapter/cnaFlash.h"
 #include "vantrel/adapter/discovery.h"
+#include "vantrel/adapter/nicCard.h"
 
 namespace {
 
@@ -40,12 +42,6 @@ std::optional<AdapterBootInfo> readBootInfo(const Port& port)
     return boot;
 }
 
-bool image_boot_info_supported(int instance)
-{
-    const std::optional<Port> port = findPort(instance);
-    return port && readBootInfo(*port);
-}
-
 bool image_allowReset(const AdapterBootInfo& boot)
 {
     trace("bootInfo.FCBFSEnabled=%d\n", boot.FCBFSEnabled);
@@ -65,9 +61,10 @@ bool allowsAttendedReset(const std::optional<AdapterBootInfo>& boot)
     return allowed;
 }
 
+// Boot settings that cannot be read may hide a host that boots through this card, so it is then left running.
 bool allowsUnattendedReset(const std::optional<AdapterBootInfo>& boot)
 {
-    const bool allowed = image_allowReset(boot.value_or(AdapterBootInfo{}));
+    const bool allowed = boot && image_allowReset(*boot);
     trace("Non-Interactive Mode - image_allowReset returns %s based on the BootMode values.\n",
           allowed ? "TRUE" : "FALSE");
     return allowed;
@@ -78,15 +75,58 @@ bool resetsAfterUnattendedUpdate(const Port& port)
     return image_is_card_reset_supported(port.instance) && allowsUnattendedReset(readBootInfo(port));
 }
 
-bool image_allow_reset_from_SAN(int instance)
+Status image_allow_reset_from_SAN(const Port& port, bool& allowed)
 {
-    const std::optional<Port> port = findPort(instance);
-    if (!port)
-        return false;
-    const std::optional<AdapterBootInfo> boot = readBootInfo(*port);
-    if (!boot)
+    allowed = false;
+    AdapterBootInfo boot{};
+    if (const Status status = cnainterface_getAdapterBootInfo(port.adapter.adapter_handle, boot);
+        status != CLI_ERR_NONE) {
         trace("cnainterface_getAdapterBootInfo() call failed\n");
-    return allowsAttendedReset(boot);
+        printError("Unable to read the boot settings of this card (%s).\n", cnainterface_getFailureReason(status));
+        return status;
+    }
+    trace("cnainterface_getAdapterBootInfo: ISCSI port bootmode set to 0x%2.2x", boot.iSCSIBootMode);
+    allowed = allowsAttendedReset(boot);
+    return CLI_ERR_NONE;
+}
+
+Status checkCardReset(const Port& port, ResetRefusal& refusal)
+{
+    refusal = ResetRefusal::None;
+    bool supported = false;
+    if (const Status status = cnainterface_isChipResetSupported(port.adapter.adapter_handle, supported);
+        status != CLI_ERR_NONE) {
+        printError("Unable to tell whether this card can be reset (%s).\n", cnainterface_getFailureReason(status));
+        return status;
+    }
+    if (!supported) {
+        refusal = CNA_is_chip_reset_suppressed(port.adapter.adapter_handle) ? ResetRefusal::SwitchedOff
+                                                                            : ResetRefusal::NotSupported;
+        return CLI_ERR_NONE;
+    }
+    bool allowed = false;
+    if (const Status status = image_allow_reset_from_SAN(port, allowed); status != CLI_ERR_NONE)
+        return status;
+    if (!allowed)
+        refusal = ResetRefusal::BootsFromCard;
+    return CLI_ERR_NONE;
+}
+
+void printResetRefusal(ResetRefusal refusal)
+{
+    switch (refusal) {
+    case ResetRefusal::None:
+        break;
+    case ResetRefusal::NotSupported:
+        print("Reset not supported for this card.\n");
+        break;
+    case ResetRefusal::SwitchedOff:
+        print("Reset of this card is switched off in the configuration.\n");
+        break;
+    case ResetRefusal::BootsFromCard:
+        print("Boot settings do not allow to reset this card. Reboot is required for the changes to take effect.\n");
+        break;
+    }
 }
 
 Status image_card_reset_by_instance(int instance)
@@ -95,13 +135,14 @@ Status image_card_reset_by_instance(int instance)
     if (!port)
         return CLI_ERR_CLI_NO_PORT;
 
-    const bool supported = image_is_card_reset_supported(port->instance);
-    if (supported && image_allow_reset_from_SAN(port->instance))
+    ResetRefusal refusal{};
+    if (const Status status = checkCardReset(*port, refusal); status != CLI_ERR_NONE)
+        return status;
+    if (refusal == ResetRefusal::None)
         return resetChip(*port);
 
     trace("This card does not supprt reset ot its boot settings do not allow it.\n");
-    if (!supported)
-        image_print_reboot_banner();
+    printResetRefusal(refusal);
     return CLI_ERR_NONE;
 }
 

@@ -8,7 +8,6 @@ bool image_is_card_reset_supported(int instance);
 
 // Nothing when the adapter does not tell.
 std::optional<AdapterBootInfo> readBootInfo(const Port& port);
-bool image_boot_info_supported(int instance);
 
 // False when the host boots through the adapter, over iSCSI or Fibre Channel.
 bool image_allowReset(const AdapterBootInfo& boot);
@@ -22,13 +21,22 @@ bool allowsUnattendedReset(const std::optional<AdapterBootInfo>& boot);
 // its boot settings allow it.
 bool resetsAfterUnattendedUpdate(const Port& port);
 
-// The boot settings can be read, and allow a reset.
-bool image_allow_reset_from_SAN(int instance);
+// Whether the boot settings allow a reset. Settings that cannot be read are reported on the error stream, and the
+// status is the answer.
+Status image_allow_reset_from_SAN(const Port& port, bool& allowed);
 
-// For a caller that has made both tests. In interactive mode a reset reloads the port model.
+// For a caller that has asked checkCardReset. In interactive mode a reset reloads the port model.
 Status resetChip(const Port& port);
 
-// Takes kCurrentInstance too. A card that cannot or must not be reset is left alone, with status 0.
+// Why a card is left running, where it is.
+enum class ResetRefusal { None, NotSupported, SwitchedOff, BootsFromCard };
+
+// Asks whether the card may be reset. A query that fails is reported on the error stream, and its status is the
+// answer: an unknown is never taken for a refusal or a permission.
+Status checkCardReset(const Port& port, ResetRefusal& refusal);
+void printResetRefusal(ResetRefusal refusal);
+
+// Takes kCurrentInstance too. A card that cannot or must not be reset is left alone, says why, and answers 0.
 Status image_card_reset_by_instance(int instance);
 
 void image_print_reboot_banner();

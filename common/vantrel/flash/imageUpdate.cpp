@@ -1,10 +1,13 @@
 #include "vantrel/flash/imageUpdate.h"
 
 #include "core/appConfig.h"
+#include "core/coreErr.h"
 #include "core/featureMasks.h"
 #include "core/modes.h"
 #include "framework/menuInput.h"
 #include "os/files.h"
+#include "vantrel/adapter/appCNAInterface.h"
+#include "vantrel/adapter/cnaFlash.h"
 #include "vantrel/adapter/nicCard.h"
 #include "vantrel/adapter/portActions.h"
 #include "vantrel/adapter/portLoop.h"
@@ -61,19 +64,38 @@ Status chooseImageFile(int instance, const std::optional<std::string>& given, st
     return CLI_ERR_NONE;
 }
 
-// The boot settings come first. Where they allow a reset, the user decides if there is one to ask, else the caller.
-Activation decideActivation(int instance, const std::optional<AdapterBootInfo>& boot, bool resetRequested)
+// Nothing when the library cannot tell: the card is then left running, and the user is told why.
+std::optional<bool> readResetSupport(const Port& port)
 {
-    if (!isInteractive() || isQuietToolMode())
+    bool supported = false;
+    if (const Status status = cnainterface_isChipResetSupported(port.adapter.adapter_handle, supported);
+        status != CLI_ERR_NONE) {
+        printWarning("Unable to tell whether this card can be reset (%s); it is not reset.\n",
+                     cnainterface_getFailureReason(status));
+        return std::nullopt;
+    }
+    return supported;
+}
+
+// The boot settings come first. Where they allow a reset, the user decides if there is one to ask, else the caller.
+Activation decideActivation(const Port& port, const std::optional<AdapterBootInfo>& boot, bool resetRequested)
+{
+    if (!isInteractive() || isQuietToolMode()) {
+        if (resetRequested && !boot)
+            printWarning("The boot settings of this card cannot be read; it is not reset.\n");
         return allowsUnattendedReset(boot) && resetRequested ? Activation::Reset : Activation::Reboot;
+    }
 
     if (nutils_ProceedQuestion("Load Flash (Boot & Firmware images)?") != Answer::Yes)
         return Activation::Cancelled;
     if (!allowsAttendedReset(boot)) {
-        print("NOTE: Boot From SAN mode is enabled, so card reset must not happen.\n");
+        if (boot)
+            print("NOTE: Boot From SAN mode is enabled, so card reset must not happen.\n");
+        else
+            print("NOTE: The boot settings of this card cannot be read, so card reset must not happen.\n");
         return Activation::Reboot;
     }
-    if (!image_is_card_reset_supported(instance))
+    if (!readResetSupport(port).value_or(false))
         return Activation::Reboot;
 
     const Answer answer = nutils_ProceedQuestion_with_Cancel("Activate flash update when update complete (card reset)");
@@ -82,11 +104,18 @@ Activation decideActivation(int instance, const std::optional<AdapterBootInfo>& 
     return answer == Answer::Yes ? Activation::Reset : Activation::Reboot;
 }
 
-Status loadImage(const Port& port, const std::string& path, bool resetWanted, FlashUpdateResult* result)
+Status loadImage(const Port& port, const std::string& path, bool resetWanted, FlashUpdateResult* result,
+                 bool* resetUnknown)
 {
     print("Loading file %s, please wait ...\n", path);
     trace("Value in reset=%d\n", resetWanted);
-    const bool reset = resetWanted && image_is_card_reset_supported(port.instance);
+    bool reset = false;
+    if (resetWanted) {
+        const std::optional<bool> supported = readResetSupport(port);
+        reset = supported.value_or(false);
+        if (!supported && resetUnknown != nullptr)
+            *resetUnknown = true;
+    }
     const Status status =
         cnainterface_loadFlashImageV3(port.adapter.adapter_handle, path, reset, hasFeature(FeatureBit::FlashOptionA),
                                       hasFeature(FeatureBit::FlashOptionB), result);
@@ -96,10 +125,12 @@ Status loadImage(const Port& port, const std::string& path, bool resetWanted, Fl
 }
 
 Status image_update_images_by_instance_implementation_of_imp(int instance, const std::optional<std::string>& given,
-                                                             bool reset, FlashUpdateResult* result)
+                                                             bool reset, FlashUpdateResult* result, bool* resetUnknown)
 {
     if (result != nullptr)
         *result = {};
+    if (resetUnknown != nullptr)
+        *resetUnknown = false;
     const std::optional<Port> port = findPort(instance);
     if (!port)
         return CLI_ERR_CLI_NO_PORT;
@@ -115,22 +146,24 @@ Status image_update_images_by_instance_implementation_of_imp(int instance, const
     std::string path;
     if (const Status status = chooseImageFile(instance, given, path); status != CLI_ERR_NONE)
         return status;
-    const Activation activation = decideActivation(instance, boot, reset);
+    const Activation activation = decideActivation(*port, boot, reset);
     if (activation == Activation::Cancelled)
         return CLI_ERR_CLI_USER_CANCELED;
-    return loadImage(*port, path, activation == Activation::Reset, result);
+    if (resetUnknown != nullptr && reset && !boot)
+        *resetUnknown = true;
+    return loadImage(*port, path, activation == Activation::Reset, result, resetUnknown);
 }
 
 } // namespace
 
 Status image_update_images_by_instance_implementation(int instance, const std::optional<std::string>& path, bool reset,
-                                                      FlashUpdateResult* result)
+                                                      FlashUpdateResult* result, bool* resetUnknown)
 {
     const int attempts = configuredAttempts();
     Status status = kFailed;
     for (int attempt = 0; attempt < attempts && status != CLI_ERR_NONE; ++attempt) {
         trace("Flash update loop_idx=%d\n", attempt);
-        status = image_update_images_by_instance_implementation_of_imp(instance, path, reset, result);
+        status = image_update_images_by_instance_implementation_of_imp(instance, path, reset, result, resetUnknown);
         trace("rc of image_update_images_by_instance_implementation rc = %d\n", status);
     }
     return status;
@@ -154,6 +187,11 @@ Status image_update_images_interactive()
 {
     if (!hasCurrentPort())
         return kFailed;
+    // Without prompts the file cannot be asked for: this is the refusal of a command line that names none.
+    if (!isInteractive()) {
+        Core_PrintReturnCodeMessage(CLI_ERR_CLI_INV);
+        return CLI_ERR_CLI_INV;
+    }
     return pauseAfterOutput(image_update_images_by_instance(nicadapter_getCurrentInstance(), std::nullopt, true));
 }
 

@@ -11,9 +11,11 @@
 constexpr Status kNoImageGiven = 0xFFFFFFFF;
 
 // Updates the port's adapter, with as many attempts as the configuration allows. In interactive mode the user names the
-// file and decides on the reset. In no mode is a card reset that the host boots from. The result may be null.
+// file and decides on the reset. In no mode is a card reset that the host boots from. The result may be null;
+// `resetUnknown`, when given, tells whether a reset was left out because the library could not tell if the card takes
+// one.
 Status image_update_images_by_instance_implementation(int instance, const std::optional<std::string>& path, bool reset,
-                                                      FlashUpdateResult* result);
+                                                      FlashUpdateResult* result, bool* resetUnknown = nullptr);
 
 Status image_update_images_by_instance(int instance, const std::optional<std::string>& path, bool reset);
 

@@ -16,7 +16,7 @@ Status image_ValidateImage(const std::string& path, int instance, bool& mismatch
     std::uint32_t unused = 0;
     const Status status = cnainterface_ValidateFlashImage(port->adapter.adapter_handle, image, unused);
     mismatch = status == CLI_ERR_PMX_IMAGE_MISMATCH;
-    return status == CLI_ERR_NONE || mismatch ? CLI_ERR_NONE : kFailed;
+    return mismatch ? CLI_ERR_NONE : status;
 }
 
 Status image_validate_images_by_instance_implementation(int instance, const std::string& path)

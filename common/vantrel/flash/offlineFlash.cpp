@@ -1,5 +1,7 @@
 #include "vantrel/flash/offlineFlash.h"
 
+#include "vantrel/adapter/appCNAInterface.h"
+#include "vantrel/adapter/cnaFlash.h"
 #include "vantrel/adapter/portLoop.h"
 #include "vantrel/flash/cardReset.h"
 #include "vantrel/flash/imageFile.h"
@@ -8,6 +10,17 @@
 #include <algorithm>
 
 namespace {
+
+// The reset is asked for all the same; the user learns whether it can happen.
+void tellResetSupport(const Port& port)
+{
+    bool supported = false;
+    if (const Status status = cnainterface_isChipResetSupported(port.adapter.adapter_handle, supported);
+        status != CLI_ERR_NONE)
+        print("Unable to tell whether this adapter can be reset (%s).\n", cnainterface_getFailureReason(status));
+    else if (!supported)
+        print("Reset is not supported for this adapter.\n");
+}
 
 // The failures whose text speaks for itself.
 constexpr Status kFlashFailures[] = {
@@ -59,9 +72,13 @@ Status image_update_ofline_images_by_instance(FlashImage image, bool reset, int 
         return CLI_ERR_CLI_NO_PORT;
     }
 
-    if (!image_is_card_reset_supported(instance) && reset)
-        print("Reset is not supported for this adapter.\n");
-    const bool resetWithheld = reset && !allowsUnattendedReset(readBootInfo(*port));
+    const std::optional<AdapterBootInfo> boot = readBootInfo(*port);
+    if (reset) {
+        tellResetSupport(*port);
+        if (!boot)
+            print("Unable to read the boot settings of this adapter; it is not reset.\n");
+    }
+    const bool resetWithheld = reset && !allowsUnattendedReset(boot);
     const Status status =
         cnainterface_disableAndLoadFlashImageBufferV2(port->adapter.adapter_handle, image, reset && !resetWithheld);
     if (status != CLI_ERR_NONE)

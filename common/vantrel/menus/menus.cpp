@@ -187,7 +187,7 @@ constexpr MenuRecord kBridgingMenu{"vantrel Port Data Center Bridging Menu", "Po
                                    needsStatistics, kBridgingItems};
 
 constexpr CommandRow kPortLevelItems[] = {
-    item("SR-IOV TEST", PORT_SRIOVTest),
+    forAdministrators(item("SR-IOV TEST", PORT_SRIOVTest)),
     item("Port Information", PORT_DisplayPortInformation),
     item("Port Link Status Menu", open<kLinkMenu>),
     item("Port Settings Menu", open<kSettingsMenu>),

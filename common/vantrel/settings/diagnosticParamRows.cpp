@@ -14,12 +14,12 @@ constexpr std::size_t kMaxStoredLength = 31;
 
 bool isLoopbackOption(const std::string& text)
 {
-    return leadingNumberWithin(text, 1, kMaxLoopbackOption).has_value();
+    return wholeNumberWithin(text, 1, kMaxLoopbackOption).has_value();
 }
 
 bool isTestCount(const std::string& text)
 {
-    return leadingNumberWithin(text, 1, kMaxLoopbackTests).has_value();
+    return wholeNumberWithin(text, 1, kMaxLoopbackTests).has_value();
 }
 
 bool isZeroOrOne(const std::string& text)

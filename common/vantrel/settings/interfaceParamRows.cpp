@@ -55,17 +55,17 @@ std::uint32_t toUnsigned(std::string_view text)
 bool isNetworkAddressMode(std::string_view text)
 {
     return virtualInterface.nac_applies &&
-           leadingNumberWithin(text, CNA_NETWORK_ADDRESS_MAC_BASED, CNA_NETWORK_ADDRESS_AUTO);
+           wholeNumberWithin(text, CNA_NETWORK_ADDRESS_MAC_BASED, CNA_NETWORK_ADDRESS_AUTO);
 }
 
 bool isFailbackMode(std::string_view text)
 {
-    return leadingNumberWithin(text, CNA_FAILBACK_NONE, CNA_FAILBACK_BEST_AVAILABLE).has_value();
+    return wholeNumberWithin(text, CNA_FAILBACK_NONE, CNA_FAILBACK_BEST_AVAILABLE).has_value();
 }
 
 bool isFailbackDelay(std::string_view text)
 {
-    return virtualInterface.if_kind == CNA_IF_KIND_TEAM && leadingNumberWithin(text, 0, kLongestFailbackSeconds);
+    return virtualInterface.if_kind == CNA_IF_KIND_TEAM && wholeNumberWithin(text, 0, kLongestFailbackSeconds);
 }
 
 constexpr TeamRow kTeamParameters[] = {

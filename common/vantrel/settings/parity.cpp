@@ -36,19 +36,6 @@ void parity_print_port_header(const Port& port)
     print("%s Description: %s\n", kIndent, port.record.interace_attr.Description);
 }
 
-Status activateByReset(int instance)
-{
-    if (!image_is_card_reset_supported(instance))
-        print("Reset not supported for this card.\n");
-    else if (image_allow_reset_from_SAN(instance))
-        return image_card_reset_by_instance(instance);
-    else if (image_boot_info_supported(instance))
-        print("Boot settings do not allow to reset this card. Reboot is required for the changes to take effect.\n");
-    else
-        print("Reboot is required for the changes to take effect.\n");
-    return CLI_ERR_NONE;
-}
-
 } // namespace
 
 Status parity_set_parity(const ParityRequest& request)
@@ -70,7 +57,7 @@ Status parity_set_parity(const ParityRequest& request)
         print("Failed to set parity for port instance %d.\n", port->instance + 1);
     else
         print("Successfully set parity for port instance %d.\n", port->instance + 1);
-    return status == CLI_ERR_NONE && request.reset_card ? activateByReset(port->instance) : status;
+    return status == CLI_ERR_NONE && request.reset_card ? image_card_reset_by_instance(port->instance) : status;
 }
 
 Status parity_display_info_by_instance(int instance)

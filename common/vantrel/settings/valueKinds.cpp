@@ -52,7 +52,7 @@ Parsed parseMode(std::string_view text)
 // A negative number is taken as its unsigned counterpart.
 Parsed parseNumber(std::string_view text)
 {
-    const std::optional<std::int32_t> number = leadingNumber(text);
+    const std::optional<std::int32_t> number = wholeNumber(text);
     return number ? Parsed{static_cast<std::uint32_t>(*number)} : std::nullopt;
 }
 

@@ -92,6 +92,12 @@ void printRule()
     print("%s\n", std::string(kRuleLength, '-'));
 }
 
+Status listUnderTitle(std::string_view title, StatusTable table)
+{
+    print("\n%s\n", title);
+    return cliret_listAllErrorReturns_Implementation(table, false);
+}
+
 } // namespace
 
 std::string cliret_getDescriptionByIndex(StatusTable table, std::size_t index)
@@ -145,8 +151,11 @@ Status cliret_listAllErrorReturns_Implementation(StatusTable table, bool without
 Status listAllStatuses()
 {
     cliret_listAllErrorReturns_Implementation(cliret_table, false);
-    cliret_listAllErrorReturns_Implementation(further_status_table, true);
-    return cliret_listAllErrorReturns_Implementation(vrel_status_table, true);
+    listUnderTitle("Further statuses of the adapter library and of the program:", further_status_table);
+    // Success is listed once, in the first table.
+    const StatusTable interface =
+        vrel_status_table.front().code == CLI_ERR_NONE ? vrel_status_table.subspan(1) : vrel_status_table;
+    return listUnderTitle("Statuses of the exported interface:", interface);
 }
 
 Status cliret_PMXErr2CLIErr(Status libraryStatus)

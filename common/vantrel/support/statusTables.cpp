@@ -12,7 +12,9 @@ using enum StatusKind;
 constexpr StatusCodeRow kReturnCodes[] = {
     {NAMED(CLI_ERR_NONE), "Success", Message},
 
-    {NAMED(CLI_ERR_PMX_INVALID_PARAM), {}, AdapterLibrary},
+    // The adapter library's own 1 never reaches a caller, since the mapping turns it into 102: every 1 that a caller
+    // sees is a failure of the program's, with the same text as in the error report.
+    {NAMED(CLI_ERR_PMX_INVALID_PARAM), "Error encountered.\n", MessageLine},
     {NAMED(CLI_ERR_PMX_BUFFER_TOO_SMALL), {}, AdapterLibrary},
     {NAMED(CLI_ERR_PMX_NO_OS_SUPPORT), {}, AdapterLibrary},
     {NAMED(CLI_ERR_PMX_NON_MORVEK_PORT), {}, AdapterLibrary},

@@ -200,7 +200,7 @@ bool conf_ifp_is_valid_value(std::string_view text, PortParamId row)
         return true;
 
     // A word such as "Enabled" is not taken for 0, which would switch the property off.
-    const std::int32_t number = leadingNumber(text).value_or(-1);
+    const std::int32_t number = wholeNumber(text).value_or(-1);
     if (number < 0)
         return false;
     const auto value = static_cast<std::uint32_t>(number);

@@ -1,6 +1,8 @@
 // Keeps the tables of teams and VLANs in step with the port model.
 #include "vantrel/adapter/upcalls.h"
 
+#include "core/scoped.h"
+
 #include "vantrel/teaming/driverInfo.h"
 #include "vantrel/teaming/interfaceCache.h"
 #include "vantrel/teaming/teamTable.h"
@@ -13,12 +15,14 @@ void teaming_onLoadStarted()
 
 void teaming_onPortsLoaded()
 {
+    const ScopedValue quiet{unread_vlan_list_said, true};
     TEAMS_init_teams();
     VLANS_init_vlans();
 }
 
 void teaming_onLoadFinished()
 {
+    const ScopedValue quiet{unread_vlan_list_said, true};
     teams_refresh_flag = true;
     TEAMS_reinit_teams(false);
     vtdriver_isVTDriverInstalled(true);

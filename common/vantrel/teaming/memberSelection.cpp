@@ -46,9 +46,14 @@ Status selectPorts(std::string_view answer, PortSelection& selection)
         return CLI_ERR_CLI_INV;
     }
 
+    // A port named twice is a wrong answer (100), one that is not there no port (103), as for any other command.
     const IntTokenList indices = nutils_intlist_parse(answer, ",");
-    if (!nutils_intlist_unique_in_range(indices, 1, activePortCount()))
-        return refuseInput(kValuesOutOfRange);
+    if (!nutils_intlist_unique_in_range(indices, 1, activePortCount())) {
+        refuseInput(kValuesOutOfRange);
+        const bool allThere =
+            std::ranges::all_of(indices, [](std::int32_t index) { return findPort(index - 1).has_value(); });
+        return allThere ? CLI_ERR_CLI_INV : CLI_ERR_CLI_NO_PORT;
+    }
     for (const std::int32_t index : indices)
         selection.selected.push_back(*findPort(index - 1));
     return CLI_ERR_NONE;

@@ -76,10 +76,11 @@ Status chooseType(NewTeam& team)
 
 Status choosePorts(NewTeam& team)
 {
+    // The selection fails only for what the user named, or for a host without ports: that status tells which.
     PortSelection selection;
-    if (TEAMS_getSelectPortInstance(team.type, selection) != CLI_ERR_NONE) {
+    if (const Status status = TEAMS_getSelectPortInstance(team.type, selection); status != CLI_ERR_NONE) {
         printError("Unable to set a port.\n");
-        return CLI_ERR_CLI_PMXFAIL;
+        return status;
     }
     if (selection.eligible.empty()) {
         print("No ports available for selection.\n");

@@ -44,7 +44,7 @@ std::optional<std::vector<VlanRecord>> currentVlans(const std::string& interface
     LibraryList<VlanRecord> list;
     if (readVlans(interfaceName, list) == CLI_ERR_NONE)
         return std::vector<VlanRecord>{list.begin(), list.end()};
-    printError("Error while getting VLAN ID list.\n");
+    VLANS_report_unread_list();
     return std::nullopt;
 }
 

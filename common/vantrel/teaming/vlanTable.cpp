@@ -6,6 +6,8 @@
 #include "vantrel/teaming/interfaceCache.h"
 #include "vantrel/teaming/teamTable.h"
 
+#include <utility>
+
 namespace {
 
 enum class Owner { Port, Team };
@@ -94,10 +96,18 @@ Status VlanListReader::reportFailure() const
     return failed_ ? VLANS_report_unread_list() : CLI_ERR_NONE;
 }
 
+bool unread_vlan_list_said = false;
+
 Status VLANS_report_unread_list()
 {
-    printError("Error while getting VLAN ID list.\n");
+    if (!std::exchange(unread_vlan_list_said, true))
+        printError("Error while getting VLAN ID list.\n");
     return CLI_ERR_CLI_PMXFAIL;
+}
+
+void VLANS_forget_said_unread_list()
+{
+    unread_vlan_list_said = false;
 }
 
 bool mayCarryVlans(std::string_view interfaceName)

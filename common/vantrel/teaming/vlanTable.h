@@ -21,8 +21,12 @@ Status VLANS_load_vlan_info();
 // The same, after reading a stale interface list again.
 Status VLANS_init_vlans();
 
-// 102, with the message that a VLAN list could not be read.
+// 102, with the message that a VLAN list could not be read; the message comes once a command.
 Status VLANS_report_unread_list();
+
+// While it is true, an unreadable list is answered but not said. The load of the port model reads the lists for the
+// commands that show them, and those say it.
+extern bool unread_vlan_list_said;
 
 // An interface without VLANs has an empty list, which is no failure.
 Status readVlans(const std::string& interfaceName, LibraryList<VlanRecord>& list);

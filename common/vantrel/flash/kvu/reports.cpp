@@ -4,6 +4,7 @@
 #include "vantrel/flash/imageUpdate.h"
 #include "vantrel/flash/portQueries.h"
 #include "vantrel/support/addressText.h"
+#include "vantrel/support/appReturn.h"
 #include "vantrel/support/program.h"
 #include "vantrel/support/versions.h"
 
@@ -94,12 +95,33 @@ bool xmltool_adapter_has_mac(ReportOutput& out, const AdapterRecord& adapter, co
     return false;
 }
 
-void writeOutcome(ReportOutput& out, bool success)
+// A failure says why, after the words that the update managers look for.
+void writeOutcome(ReportOutput& out, std::string_view failure = {})
 {
+    const bool success = failure.empty();
     out.line("\t\t\t<SPStatus result=\"%s\">", success ? "true" : "false");
     out.line("\t\t\t\t<Message id=\"%d\">%s</Message>", success ? 0 : 1,
-             success ? "Update success." : "Update failed.");
+             success ? std::string{"Update success."} : formatText("Update failed. %s", failure));
     out.line("\t\t\t</SPStatus>");
+}
+
+void beginApplication(ReportOutput& out, const PciFunction& function, const std::string& version)
+{
+    out.line("\t\t<Application componentType=\"%s\" version=\"%s\" display=\"%s\" >", kFirmwareComponent, version,
+             displayName(function.adapter));
+    out.line("\t\t\t<Package version=\"%s\"/>", version);
+}
+
+// A card that the library counts but that offers no port to update it through.
+Status reportNotUpdated(ReportOutput& out, const KvuRequest& request, const PciFunction& function,
+                        const std::string& version, std::string_view reason)
+{
+    beginDevice(out, request, function);
+    beginApplication(out, function, version);
+    writeOutcome(out, reason);
+    out.line("\t\t</Application>");
+    out.line("\t</Device>");
+    return CLI_ERR_CLI_FLASH_UPDATE_ERROR;
 }
 
 // The adapter is flashed once, and all of its functions report that result. Nothing when it was not to be updated.
@@ -107,8 +129,18 @@ std::optional<Status> updateAdapter(ReportOutput& out, const KvuRequest& request
                                     std::string_view imageVersion)
 {
     const std::string version = xmltool_short_version(imageVersion);
+    const AdapterRecord& adapter = pglob.padapters[adapterIndex];
+    if (adapter.pportentry.empty())
+        return reportNotUpdated(out, request, {adapter, 0, std::nullopt}, version, "The adapter could not be read.");
+    const std::vector<PciFunction> functions = functionsOf(adapterIndex);
+    if (!functions.front().port && xmltool_flash_requires_update(request.table, adapter.adapter, imageVersion) &&
+        (!request.mac || xmltool_adapter_has_mac(out, adapter, *request.mac, request.comments)))
+        return reportNotUpdated(out, request, functions.front(), version,
+                                "The first port of this adapter is not available.");
+
     std::optional<Status> result;
-    for (const PciFunction& function : functionsOf(adapterIndex)) {
+    bool resetUnknown = false;
+    for (const PciFunction& function : functions) {
         if (!isOfK5Generation(function) ||
             !xmltool_flash_requires_update(request.table, function.adapter.adapter, imageVersion))
             break;
@@ -116,16 +148,16 @@ std::optional<Status> updateAdapter(ReportOutput& out, const KvuRequest& request
             continue;
 
         beginDevice(out, request, function);
-        out.line("\t\t<Application componentType=\"%s\" version=\"%s\" display=\"%s\" >", kFirmwareComponent, version,
-                 displayName(function.adapter));
-        out.line("\t\t\t<Package version=\"%s\"/>", version);
+        beginApplication(out, function, version);
         if (!result) {
             if (request.comments)
                 out.line("\t\t\t<!-- Updating flash ... -->");
             result = image_update_images_by_instance_implementation(function.port->instance, request.firmwareFile, true,
-                                                                    nullptr);
+                                                                    nullptr, &resetUnknown);
         }
-        writeOutcome(out, result == CLI_ERR_NONE);
+        if (result == CLI_ERR_NONE && resetUnknown)
+            out.line("\t\t\t<!-- The card was not reset: unable to tell whether it can be. -->");
+        writeOutcome(out, result == CLI_ERR_NONE ? std::string{} : cliret_getDescription(*result));
         out.line("\t\t</Application>");
         out.line("\t</Device>");
     }
@@ -158,9 +190,10 @@ Status completeness()
 Status xmltool_inventory_report(ReportOutput& out, const KvuRequest& request)
 {
     writeDeclaration(out, request);
+    // Also when the library could not count them: an empty inventory must not pass for a true one.
     if (pglob.padapters.empty()) {
         out.line("<KVUInventory lang=\"en\" />");
-        return CLI_ERR_NONE;
+        return CLI_ERR_CLI_NO_PORT;
     }
 
     out.line("<KVUInventory lang=\"en\">");
@@ -184,8 +217,17 @@ Status xmltool_execution_report(ReportOutput& out, const KvuRequest& request)
     writeDeclaration(out, request);
     const std::string imageVersion = image_GetImageVersions(request.firmwareFile).value_or("");
     out.line("<KVUExecution lang=\"en\">");
-    const Status status =
-        imageVersion.empty() ? CLI_ERR_CLI_FLASH_UPDATE_ERROR : updateAdapters(out, request, imageVersion);
+    Status status = CLI_ERR_NONE;
+    if (pglob.padapters.empty()) {
+        out.line("\t<!-- No adapters were found; nothing was updated. -->");
+        status = CLI_ERR_CLI_NO_PORT;
+    } else if (imageVersion.empty()) {
+        // Not the name: a comment cannot hold every file name.
+        out.line("\t<!-- Unable to read the version of the image; nothing was updated. -->");
+        status = CLI_ERR_CLI_FLASH_UPDATE_ERROR;
+    } else {
+        status = updateAdapters(out, request, imageVersion);
+    }
     out.line("</KVUExecution>");
     return firstFailure(status, completeness());
 }

@@ -22,15 +22,6 @@ std::optional<int> findCard(std::string_view serial, std::ptrdiff_t twinsBefore)
     return std::nullopt;
 }
 
-Status resetCard(int instance, std::string_view serial)
-{
-    // The reset itself would pass over such a card and answer 0.
-    if (!image_allow_reset_from_SAN(instance))
-        return CLI_ERR_CLI_RESET_ERROR;
-    print("About to reset card with serial number: %s\n", serial);
-    return resetChip(*findPort(instance));
-}
-
 Status activateCard(std::string_view serial, std::ptrdiff_t twinsBefore)
 {
     const std::optional<int> instance = findCard(serial, twinsBefore);
@@ -38,12 +29,26 @@ Status activateCard(std::string_view serial, std::ptrdiff_t twinsBefore)
         print("No Adapter found with Serial Number: %s\n", serial);
         return CLI_ERR_CLI_INV;
     }
-    if (!image_is_card_reset_supported(*instance)) {
+    const Port port = *findPort(*instance);
+    ResetRefusal refusal{};
+    const Status check = checkCardReset(port, refusal);
+    if (check == CLI_ERR_NONE && refusal == ResetRefusal::NotSupported) {
         print("Adapter with serial number %s does not support reset.\n", serial);
         return CLI_ERR_NONE;
     }
+    if (check == CLI_ERR_NONE && refusal == ResetRefusal::SwitchedOff) {
+        printResetRefusal(refusal);
+        return CLI_ERR_NONE;
+    }
 
-    const Status status = resetCard(*instance, serial);
+    // A card that the host boots from, or one that did not tell, is not reset, and that is a failed activation.
+    Status status = CLI_ERR_CLI_RESET_ERROR;
+    if (check == CLI_ERR_NONE && refusal == ResetRefusal::None) {
+        print("About to reset card with serial number: %s\n", serial);
+        status = resetChip(port);
+    } else if (check == CLI_ERR_NONE) {
+        printResetRefusal(refusal);
+    }
     if (status == CLI_ERR_NONE)
         print("Successful reset for card with serial number: %s\n", serial);
     else

@@ -242,6 +242,9 @@ Status runOnSelection(const CardOperation& operation, const std::string& file)
     Tally tally;
     if (operation.onBoard && globals.inventory_only)
         return summarise(operation, tally, file);
+    // A "-i" that names no port selects no card, so there is nothing to count either.
+    if (!globals.selection.spansCards() && !findPort(globals.selection.instance))
+        return CLI_ERR_CLI_NO_PORT;
 
     for (const auto& [instance, adapter, unread] : selectedCards(globals.selection)) {
         if (unread)
@@ -261,14 +264,15 @@ Status runOnSelection(const CardOperation& operation, const std::string& file)
 
 } // namespace
 
-Status rztool_update_images_by_instance_implementation(int instance, const std::string& file, bool reset)
+Status rztool_update_images_by_instance_implementation(int instance, const std::string& file, bool reset,
+                                                       bool* resetUnknown)
 {
     if (rztool_get_globals().fake_flash) {
         print(kFlashUpdate.faked, kIndent);
         return CLI_ERR_NONE;
     }
     print("%sAbout to update flash ...\n", kIndent);
-    return image_update_images_by_instance_implementation(instance, file, reset, nullptr);
+    return image_update_images_by_instance_implementation(instance, file, reset, nullptr, resetUnknown);
 }
 
 Status rztool_validate_images_by_instance_implementation(int instance, const std::string& file)

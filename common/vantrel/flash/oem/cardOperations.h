@@ -6,7 +6,8 @@
 #include <string>
 
 // On the card of one port, without a header or a summary.
-Status rztool_update_images_by_instance_implementation(int instance, const std::string& file, bool reset);
+Status rztool_update_images_by_instance_implementation(int instance, const std::string& file, bool reset,
+                                                       bool* resetUnknown = nullptr);
 Status rztool_validate_images_by_instance_implementation(int instance, const std::string& file);
 
 // On every selected card, with a summary. None of them resets a card. A card that the file is not meant for is skipped,

@@ -1,5 +1,6 @@
 #include "vantrel/flash/oem/deviceReport.h"
 
+#include "vantrel/adapter/appCNAInterface.h"
 #include "vantrel/flash/cardReset.h"
 #include "vantrel/flash/imageValidation.h"
 #include "vantrel/flash/oem/cardOperations.h"
@@ -11,6 +12,7 @@
 #include "vantrel/support/words.h"
 #include "vantrel/teaming/driverInfo.h"
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 
@@ -25,6 +27,8 @@ constexpr Keyword kFalse{"false"};
 constexpr std::string_view kError = "error";
 
 constexpr int kEstimatedSeconds = 220;
+constexpr std::string_view kResetUnknown =
+    "Not activated: unable to tell whether the card can be reset. Reboot to activate";
 constexpr std::size_t kLongestMessage = 127;
 
 struct Verdict {
@@ -44,7 +48,7 @@ public:
     {
         const RztoolInputDevice* first = nullptr;
         for (std::size_t index = 0; index < rows_.size(); ++index) {
-            if (!matches(index, port))
+            if (!matches(index, port.adapter, port.row.adapter_index))
                 continue;
             if (used_.insert(index).second)
                 return &rows_[index];
@@ -54,16 +58,32 @@ public:
         return first;
     }
 
+    // The rows that no card took, each with the first of the adapters passed over that it matches, if any.
+    std::vector<std::pair<const RztoolInputDevice*, std::optional<std::uint32_t>>>
+    untaken(std::span<const std::uint32_t> passedOver) const
+    {
+        std::vector<std::pair<const RztoolInputDevice*, std::optional<std::uint32_t>>> rows;
+        for (std::size_t index = 0; index < rows_.size(); ++index) {
+            if (used_.contains(index))
+                continue;
+            const auto adapter = std::ranges::find_if(passedOver, [&](std::uint32_t candidate) {
+                return matches(index, pglob.padapters[candidate], candidate);
+            });
+            rows.emplace_back(&rows_[index], adapter != passedOver.end() ? std::optional{*adapter} : std::nullopt);
+        }
+        return rows;
+    }
+
 private:
-    bool matches(std::size_t index, const Port& port) const
+    bool matches(std::size_t index, const AdapterRecord& adapter, std::uint32_t adapterIndex) const
     {
         const auto same = [&](std::string_view actual, const std::optional<std::string>& given) {
             const bool equal = equalsIgnoreCase(actual, given.value_or(""));
-            trace("Comparing (adapter_idx=%d)=%s (xml_dev_idx=%d)=%s eq=%d\n", port.row.adapter_index, actual, index,
+            trace("Comparing (adapter_idx=%d)=%s (xml_dev_idx=%d)=%s eq=%d\n", adapterIndex, actual, index,
                   given.value_or(""), equal);
             return equal;
         };
-        const AdapterProperties& card = port.adapter.adapter;
+        const AdapterProperties& card = adapter.adapter;
         return same(rztool_get_device_id_value(card), rows_[index].device_id) &&
                (form_ == ReportForm::K5Compatible || same(textOf(card.SerialNumber), rows_[index].device_sn));
     }
@@ -95,11 +115,27 @@ std::string_view rztool_get_action_value(std::string_view imageText, std::string
     return order > 0 ? kUpgrade.word : kDowngrade.word;
 }
 
+Verdict failure(std::string_view what, Status status)
+{
+    return {.message =
+                cutText(formatText("Error. %s (%s)", what, cnainterface_getFailureReason(status)), kLongestMessage)};
+}
+
+// An "error" says which of the two versions could not be read.
 Verdict recommend(const Port& port, const std::string& imageFile, const FlashImageVersion& image)
 {
-    if (bool mismatch = false; image_ValidateImage(imageFile, port.instance, mismatch) == CLI_ERR_NONE && mismatch)
+    bool mismatch = false;
+    if (const Status status = image_ValidateImage(imageFile, port.instance, mismatch); status != CLI_ERR_NONE)
+        return failure("Unable to validate the image for this adapter", status);
+    if (mismatch)
         return {.action = kSkip.word};
-    return {.action = rztool_get_action_value(textOf(image.ImageVersion), textOf(port.adapter.adapter.FlashVersion))};
+    const std::string_view imageVersion = textOf(image.ImageVersion);
+    const std::string_view action = rztool_get_action_value(imageVersion, textOf(port.adapter.adapter.FlashVersion));
+    if (action != kError)
+        return {.action = action};
+    if (!nutils_parse_dotted_version(imageVersion))
+        return {.message = "Error. Unable to read the version of the image"};
+    return {.message = "Error. Unable to read the active flash version of the adapter"};
 }
 
 Verdict carryOut(const RztoolInputDevice* decision, int instance, const ReportRequest& request)
@@ -116,15 +152,17 @@ Verdict carryOut(const RztoolInputDevice* decision, int instance, const ReportRe
         return {.message = "User Error. Suspected action command value."};
 
     const auto start = std::chrono::steady_clock::now();
+    bool resetUnknown = false;
     if (flash && !request.no_update) {
         trace("Flash image\n");
-        const Status status = rztool_update_images_by_instance_implementation(instance, request.imageFile, reset);
+        const Status status =
+            rztool_update_images_by_instance_implementation(instance, request.imageFile, reset, &resetUnknown);
         if (status != CLI_ERR_NONE)
             return {.message =
                         cutText(formatText("Flash update Error: %s", cliret_getDescription(status)), kLongestMessage)};
     }
     const auto taken = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
-    return {.action = action, .seconds = taken.count()};
+    return {.action = action, .seconds = taken.count(), .message = resetUnknown ? std::string{kResetUnknown} : ""};
 }
 
 // What the card can do. Where the manager has decided on this card, its own words, unless it asked for a reset that
@@ -209,6 +247,61 @@ void writePorts(ReportOutput& out, std::uint32_t adapter)
     out.line("\t\t</ports>");
 }
 
+// A card that the report cannot describe through a port: what is known of it, and why it was not handled.
+void writeUnreachable(ReportOutput& out, const RztoolInputDevice& device, std::string_view message, ReportForm form)
+{
+    out.line("\t\t<device>");
+    out.line("\t\t\t<device_id value=\"%s\"  />", device.device_id.value_or(""));
+    if (form == ReportForm::Normal) {
+        out.line("\t\t\t<activate_now value=\"%s\"  />", device.activate_now);
+        out.line("\t\t\t<activate_requires_reboot value=\"%s\"  />", device.activate_requires_reboot);
+        out.line("\t\t\t<device_sn value=\"%s\"  />", device.device_sn.value_or(""));
+    }
+    out.line("\t\t\t<fw_item>");
+    out.line("\t\t\t\t<type value=\"%s\" />", "ROM");
+    endFirmwareItem(out, {.seconds = 0, .message = std::string{message}});
+    out.line("\t\t</device>");
+}
+
+constexpr std::string_view kFirstPortUnavailable = "Error. The first port of this adapter is not available";
+constexpr std::string_view kUnread = "Error. The adapter could not be read";
+
+std::string_view whyUnreachable(std::uint32_t adapter)
+{
+    return pglob.padapters[adapter].pportentry.empty() ? kUnread : kFirstPortUnavailable;
+}
+
+// Cards that the library counts but that have no port to report through, with what is known of them, and rows of the
+// input that no card took.
+Status reportUnreachable(ReportOutput& out, std::span<const std::uint32_t> passedOver, const DecisionFinder& finder,
+                         bool updating, ReportForm form)
+{
+    if (!updating) {
+        for (const std::uint32_t adapter : passedOver) {
+            const AdapterProperties& card = pglob.padapters[adapter].adapter;
+            writeUnreachable(out,
+                             {.device_id = rztool_get_device_id_value(card),
+                              .device_sn = std::string{textOf(card.SerialNumber)},
+                              .activate_now = std::string{kFalse.word},
+                              .activate_requires_reboot = std::string{kTrue.word}},
+                             whyUnreachable(adapter), form);
+        }
+        return passedOver.empty() ? CLI_ERR_NONE : CLI_ERR_CLI_FLASH_UPDATE_ERROR;
+    }
+
+    Status status = CLI_ERR_NONE;
+    for (const auto& [row, adapter] : finder.untaken(passedOver)) {
+        std::string_view message = "Error. Unable to find this adapter on the host";
+        if (adapter)
+            message = whyUnreachable(*adapter);
+        else if (anyAdapterUnread())
+            message = "Error. Unable to find this adapter: an adapter of the host could not be read";
+        writeUnreachable(out, *row, message, form);
+        status = CLI_ERR_CLI_FLASH_UPDATE_ERROR;
+    }
+    return status;
+}
+
 // The port through which the adapter is described and flashed.
 std::optional<Port> reportedPort(std::uint32_t adapter, ReportForm form)
 {
@@ -224,10 +317,13 @@ Status rztool_iterate_devices(ReportOutput& out, const ReportRequest& request, c
 {
     DecisionFinder finder{decisions, request.form};
     Status status = CLI_ERR_NONE;
+    std::vector<std::uint32_t> passedOver;
     for (std::uint32_t adapter = 0; adapter < pglob.padapters.size(); ++adapter) {
         const std::optional<Port> port = reportedPort(adapter, request.form);
-        if (!port)
+        if (!port) {
+            passedOver.push_back(adapter);
             continue;
+        }
 
         const RztoolInputDevice* const decision = finder.take(*port);
         out.line("\t\t<device>");
@@ -243,6 +339,7 @@ Status rztool_iterate_devices(ReportOutput& out, const ReportRequest& request, c
         if (verdict.action == kError)
             status = CLI_ERR_CLI_FLASH_UPDATE_ERROR;
     }
+    status = firstFailure(status, reportUnreachable(out, passedOver, finder, !decisions.empty(), request.form));
     // An adapter that could not be read may have been one to describe or to update.
     return firstFailure(status, anyAdapterUnread() ? CLI_ERR_CLI_PMXFAIL : CLI_ERR_NONE);
 }

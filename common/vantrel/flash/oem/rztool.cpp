@@ -80,10 +80,21 @@ std::optional<ReportRequest> readReportWords(const Invocation& call, std::size_t
     return request;
 }
 
+// A report on an image that cannot be read would say nothing true of any card. The quiet mode lets this line through.
+bool imageReadable(const ReportRequest& request)
+{
+    if (image_file_readable(request.imageFile))
+        return true;
+    printAt(TraceLevel::Report, kUnreadableFile, request.imageFile);
+    return false;
+}
+
 Status discover(const Invocation& call)
 {
     const std::optional<ReportRequest> request = readReportWords(call, 1);
-    return request ? rztool_main_discovery(*request) : refuseWithHelp();
+    if (!request)
+        return refuseWithHelp();
+    return imageReadable(*request) ? rztool_main_discovery(*request) : CLI_ERR_CLI_INVFILE;
 }
 
 template <bool NoUpdate>
@@ -95,6 +106,8 @@ Status updateFromInput(const Invocation& call)
     if (!request)
         return refuseWithHelp();
     request->no_update = NoUpdate;
+    if (!imageReadable(*request))
+        return CLI_ERR_CLI_INVFILE;
     const std::optional<std::string> input = call.argument(2);
     return input ? rztool_main_update(*request, *input) : CLI_ERR_CLI_INV;
 }

@@ -57,7 +57,12 @@ constexpr PortSwitch kPxe{
 Status setOnPort(const PortSwitch& setting, const Port& port, bool enabled)
 {
     CNAParamSupportInfo support{};
-    cnainterface_getCNAParamSupportInfo(port.handle(), support);
+    // "Not supported" is what the port says, never what it failed to say.
+    if (const Status status = cnainterface_getCNAParamSupportInfo(port.handle(), support); status != CLI_ERR_NONE) {
+        print("Unable to tell whether %s can be set on this adapter/port (%s)\n", setting.name,
+              cnainterface_getFailureReason(status));
+        return status;
+    }
     if ((support.*setting.mask & setting.settableBit) == 0) {
         print("%s setting not supported for this adapter/port/OS\n", setting.name);
         return CLI_ERR_NONE;
@@ -116,10 +121,11 @@ std::string_view rztool_get_wol(const Port& port)
 std::string_view rztool_get_pxe(const Port& port)
 {
     bool enabled = false;
-    if (const Status status = cnainterface_getPXEEnabled(port.handle(), enabled); status != CLI_ERR_NONE)
+    if (const Status status = cnainterface_getPXEEnabled(port.handle(), enabled); status != CLI_ERR_NONE) {
         trace("Failed to get the PXE setting of instance %lld, rc=%d\n", port.instance, status);
-    else
-        trace("PXE status: %s\n", kPxe.textOf(enabled));
+        return "Unknown";
+    }
+    trace("PXE status: %s\n", kPxe.textOf(enabled));
     return kPxe.textOf(enabled);
 }
 

@@ -46,7 +46,7 @@ Status driverAction(Status (*dialogue)())
 
 Answer askForExternalSource(std::string_view question)
 {
-    return isInteractive() ? nutils_ProceedQuestion_NO_default_with_Cancel(question) : Answer::No;
+    return nutils_ProceedQuestion_NO_default_with_Cancel(question);
 }
 
 Status runUpdate(Status (*flow)())

@@ -37,8 +37,8 @@ struct DriverUpdate {
 // The frame of a menu action: refuses when teaming is switched off (183) or the user is no administrator, and pauses.
 Status driverAction(Status (*dialogue)());
 
-// Asks whether the driver is to come from a source of the user's. A command line cannot name one in answer, so there
-// the question is not asked and the answer is its default, no; a source given with "-VTDRIVERFILE" still counts.
+// Asks whether the driver is to come from a source of the user's: yes, no or cancel, no by default. Scripts answer it
+// on a command line too.
 Answer askForExternalSource(std::string_view question);
 
 // Runs an update whose source is settled. Only its own confirmation still prompts.

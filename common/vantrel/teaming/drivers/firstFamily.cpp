@@ -36,9 +36,15 @@ void forgetTypedSource()
         clearOption(Option::VtDriverFile);
 }
 
-// An empty answer keeps the source that was named before.
+// An empty answer keeps the source that was named before. Without prompts only "-VTDRIVERFILE" can name it.
 Status askForSource()
 {
+    if (!isInteractive()) {
+        if (!optionText(Option::VtDriverFile).value_or("").empty())
+            return CLI_ERR_NONE;
+        printError("No zip file can be typed here: name the driver package with -VTDRIVERFILE <file>.\n");
+        return CLI_ERR_CLI_MISSING_PARAM;
+    }
     print("Enter zip file : ");
     const FileNameAnswer typed = menu_readFileName();
     if (typed.tooLong)

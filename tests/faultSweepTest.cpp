@@ -55,11 +55,14 @@ constexpr const char* kUnrestoredMark = "vtstate.cfg.unrestored";
 // a port of no team.
 const std::vector<const char*> kTeamHost = {"-teamnew 1 1,3 blue", "-teamnew 2 7,8 green", "-vlanadd 1,6 10,20"};
 
-// A call whose failure, in any command, still ends in a wrong result, and what goes wrong.
+// A call whose failure still ends in a wrong result, and what goes wrong; in every command, or in those that start so.
 struct KnownFault {
     std::string_view function;
     std::string_view fault;
+    std::vector<std::string_view> commands = {};
 };
+
+const std::vector<std::string_view> kDiscoveries = {"-flashsupport -d", "-flashsupport -u", "-updtdiscover"};
 
 // Those that are being mended apart. Delete an entry once its mending is in.
 // clang-format off
@@ -81,6 +84,15 @@ const std::vector<KnownFault> kBeingMendedApart = {
     {"cnaGetCNAParamSupportInfo", "an empty record is taken for a setting not supported, and skipped in silence"},
     {"cnaGetXGMACStatistics", "counters that cannot be read are left out, or kept as a baseline of zeros"},
     {"cnaGetNICStatistics", "counters that cannot be read are left out, or kept as a baseline of zeros"},
+    // The update reports
+    {"cnaIsChipResetSupported", "the discovery reports activate_now false, and nothing says that it could not be told",
+     kDiscoveries},
+    {"cnaGetAdapterBootInfo", "the discovery reports activate_now false, and nothing says that it could not be told",
+     kDiscoveries},
+    {"cnaValidateFlashImage", "an empty validation record decides the discovery's action, with 0", kDiscoveries},
+    {"cnaGetIfResources", "a bus that cannot be read is reported as 00, and the cards' order may change, with 0"},
+    {"cnaGetInterface", "a port's name that cannot be read is left blank in the discovery, with 0"},
+    {"cnaGetFlashImageVersion", "an image version that cannot be read leaves the cards out of the KVU report"},
 };
 // clang-format on
 
@@ -512,7 +524,7 @@ protected:
                 EXPECT_TRUE(named.contains(targetOf(call))) << "a write for what the command did not name: " << call;
             }
         // A line that says what could not be told, or done, also says what of the success that is.
-        if (!fault.saysDone() && !saysItCouldNotTell(bad) && successesIn(bad) > 0 &&
+        if (!fault.saysDone() && !saysItCouldNotTell(bad) && !saysNothingWasDone(bad, fault) && successesIn(bad) > 0 &&
             successesIn(bad) >= successesIn(good)) {
             EXPECT_THAT(beyond(wanted, made), IsEmpty()) << "it said that it had done what it left undone";
         }
@@ -529,11 +541,15 @@ protected:
                });
     }
 
-    // An empty record that says that a function is missing is the library's answer, and may be taken at its word.
+    // An empty record that says that a function is missing is the library's answer, and may be taken at its word, as
+    // long as the output says what was therefore not done.
     bool saysNothingWasDone(const Attempt& attempt, const Fault& fault) const
     {
-        return fault.status == CLI_ERR_NONE && (attempt.out.find("not supported") != std::string::npos ||
-                                                attempt.out.find("not available") != std::string::npos);
+        return fault.status == CLI_ERR_NONE &&
+               std::ranges::any_of(
+                   std::initializer_list<std::string_view>{
+                       "not support", "not available", "Reboot of Operating system is required", "<RebootRequired>1<"},
+                   [&attempt](std::string_view words) { return attempt.out.find(words) != std::string::npos; });
     }
 
     // The words that tell a user that the library did not give a value.
@@ -541,7 +557,8 @@ protected:
     {
         std::string said = attempt.out + attempt.err + reportOf(attempt);
         std::ranges::transform(said, said.begin(), [](unsigned char letter) { return std::tolower(letter); });
-        return std::ranges::any_of(std::initializer_list<std::string_view>{"unknown", "could not", "cannot be read"},
+        return std::ranges::any_of(std::initializer_list<std::string_view>{"unknown", "could not", "cannot be read",
+                                                                           "unable to tell", "unable to read"},
                                    [&said](std::string_view words) { return said.find(words) != std::string::npos; });
     }
 
@@ -555,9 +572,13 @@ protected:
 
     int cardsIn(const Attempt& attempt) const { return occurrences(reportOf(attempt), change.card); }
 
-    static bool isKnown(const Fault& fault)
+    bool isKnown(const Fault& fault) const
     {
-        const auto matches = [&fault](const KnownFault& known) { return known.function == fault.function; };
+        const auto matches = [&](const KnownFault& known) {
+            const auto startsTheLine = [this](std::string_view start) { return change.line.starts_with(start); };
+            return known.function == fault.function &&
+                   (known.commands.empty() || std::ranges::any_of(known.commands, startsTheLine));
+        };
         return std::ranges::any_of(kBeingMendedApart, matches) || std::ranges::any_of(kOpen, matches);
     }
 

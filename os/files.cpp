@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <thread>
 
 namespace os {
 
@@ -34,6 +36,42 @@ File openHeld(const std::string& path)
     if (!file || !holdFile(file.get()))
         return nullptr;
     return file;
+}
+
+namespace {
+
+// How long a process waits for a lock file before it says so, and how often it looks meanwhile.
+constexpr auto kPatience = std::chrono::seconds(2);
+constexpr auto kLookInterval = std::chrono::milliseconds(1);
+
+bool waitToHold(std::FILE* file, const std::function<void()>& onLongWait, bool& told)
+{
+    const auto patienceEnds = std::chrono::steady_clock::now() + kPatience;
+    while (!told) {
+        if (const HoldAttempt attempt = tryHoldFile(file); attempt != HoldAttempt::busy)
+            return attempt == HoldAttempt::held;
+        if (std::chrono::steady_clock::now() < patienceEnds) {
+            std::this_thread::sleep_for(kLookInterval);
+            continue;
+        }
+        onLongWait();
+        told = true;
+    }
+    return holdFile(file);
+}
+
+} // namespace
+
+File holdLockFile(const std::string& path, const std::function<void()>& onLongWait)
+{
+    bool told = false;
+    for (;;) {
+        File file = openFile(path, "a");
+        if (!file || !waitToHold(file.get(), onLongWait, told))
+            return nullptr;
+        if (isFileAt(file.get(), path))
+            return file;
+    }
 }
 
 bool writeAndClose(File file, std::string_view bytes)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,8 +51,18 @@ bool isFileAt(std::FILE* file, const std::string& path);
 // writing it.
 bool holdFile(std::FILE* file);
 
+enum class HoldAttempt { held, busy, failed };
+
+// The same without waiting: busy while another process holds the file.
+HoldAttempt tryHoldFile(std::FILE* file);
+
 // Opens the file to append, creating it, and holds it. Null when it does not open or cannot be held.
 File openHeld(const std::string& path);
+
+// Holds a file that stands for a lock, creating it, until the result is closed. While another process holds it this
+// waits, and calls `onLongWait` once should the wait last about two seconds. Somebody may remove or replace the file
+// meanwhile, so the hold is taken again until it is on the file at the path. Null when it cannot be had.
+File holdLockFile(const std::string& path, const std::function<void()>& onLongWait);
 
 // Cuts an open file to nothing; what is written next starts it.
 bool emptyFile(std::FILE* file);

@@ -59,9 +59,9 @@ TEST_F(Discovery, LeavesOutWhatCannotBeReadAndSaysSoOnce)
         int ports;
         const char* warning;
     } cases[] = {
-        {"cnaOpenAdapter", 14, -1, 6, nullptr},
+        {"cnaOpenAdapter", 14, -1, 6, "Unable to open ports for CNA 2\n"},
         {"cnaGetAdapterProperties", 14, -1, 6, "Unable to obtain adapter properties for CNA 2\n"},
-        {"cnaGetAdapterPorts", 14, -1, 6, nullptr},
+        {"cnaGetAdapterPorts", 14, -1, 6, "Unable to open ports for CNA 2\n"},
         {"cnaGetAdapterPorts", 0, -1, 6, "Unable to open ports for CNA 2\n"},
         {"cnaGetAdapterPorts", 30, -1, 8, "Not all ports have been detected or enabled for adapter: 2. CNA.\n"},
         {"cnaOpenPortByAdapter", 14, 1, 7, "Unable to open ports for CNA 2\n"},

@@ -119,9 +119,11 @@ TEST_F(CaptureMask, EveryFailedCallIsReported)
         {"cnaGetFwMiniDumpState", 3, "info", 1, "Feature (Capture Mask State) not supported"},
         {"cnaGetFwMiniDumpCaptureMask", 29, "info 1", 29, "Dump Level         : NA\n"},
         {"cnaGetFwMiniDumpState", 14, "set 1 on", 102, "Failed to determine Port Capture Mask state.\n"},
-        {"cnaGetFwMiniDumpCaptureMask", 14, "set 1 on", 100, "Unable to determine dump level.\n"},
+        {"cnaGetFwMiniDumpCaptureMask", 14, "set 1 on", 102, "Unable to determine dump level.\n"},
         {"cnaSetFwMiniDumpCaptureMask", 14, "set all on 2", 1, "Failed to save dump mask level to: 2\n"},
-        {"cnaSetFwMiniDumpState", 14, "set 1 on", 100, "Failed to save state to: Enabled. rc=102\n"},
+        {"cnaSetFwMiniDumpCaptureMask", 14, "set 1 on 2", 102, "Failed to save dump mask level to: 2\n"},
+        {"cnaSetFwMiniDumpState", 14, "set 1 on", 102, "Failed to save state to: Enabled. rc=102\n"},
+        {"cnaSetFwMiniDumpState", 29, "set 1 on", 29, "Feature (Set Capture Mask State) not supported"},
     };
     for (const auto& [function, fault, words, status, text] : cases) {
         host.clearFaults();

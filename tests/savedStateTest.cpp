@@ -429,6 +429,36 @@ TEST_F(SavedState, FrameSizeOfAMemberNeedsConsentUnderTheSecondFamily)
     EXPECT_THAT(agreed.callsTo("cnaSetMTU"), ElementsAre(HasSubstr("port=0"), HasSubstr("port=1")));
 }
 
+// Each read that tells the driver, the teams or the port's interface fails in turn, or answers an empty record.
+TEST_F(SavedState, AFrameSizeIsHeldBackWhereMembershipCannotBeRead)
+{
+    const std::string line = "-n 1 Frame_Size 9000";
+    const Outcome good = run(line);
+    ASSERT_EQ(good.status, 198u);
+    for (const char* function :
+         {"cnaGetVTDriverInfo", "cnaGetInterfacesV2", "cnaGetIPPropertiesV2", "cnaGetTeamConfig"}) {
+        int told = 0;
+        const auto calls = static_cast<int>(good.callsTo(function).size());
+        for (int call = 1; call <= calls; ++call) {
+            for (const VrelStatus status : {14u, 0u}) {
+                SCOPED_TRACE(std::string{function} + " call " + std::to_string(call) + " status " +
+                             std::to_string(status));
+                host.clearFaults();
+                host.fail(function, status, {.calls = {call}});
+                const Outcome outcome = run(line);
+                EXPECT_NE(outcome.status, 0u);
+                EXPECT_THAT(outcome.out, Not(HasSubstr("Successfully saved")));
+                EXPECT_THAT(outcome.callsTo("cnaSetMTU"), IsEmpty());
+                told += outcome.err.find("Unable to determine whether the port is a member of a team.\n") !=
+                                std::string::npos
+                            ? 1
+                            : 0;
+            }
+        }
+        EXPECT_GT(told, 0) << function;
+    }
+}
+
 TEST_F(SavedState, TeamsSurviveAChangeOfAMembersFrameSizeUnderTheFirstFamily)
 {
     useFirstFamily();

@@ -215,6 +215,31 @@ TEST_F(Settings, FailuresOfTheApplyAreReported)
     EXPECT_THAT(writes(expectStatus(run("-n 2 ALIAS lab VLAN_ID 7"), 169)), IsEmpty());
 }
 
+// The masks read for the save answer with nothing settable, after the checks found the setting supported.
+TEST_F(Settings, ASkippedWriteIsNoSuccess)
+{
+    for (const char* line : {"-n 1 Port_PXE_Enable on", "-n Port_PXE_Enable on"}) {
+        SCOPED_TRACE(line);
+        host.clearFaults();
+        host.fail("cnaSetPXEEnabled", 14);
+        std::vector<int> lastSupportReads;
+        int supportReads = 0;
+        for (const std::string& call : run(line).calls) {
+            supportReads += call.starts_with("cnaGetCNAParamSupportInfo") ? 1 : 0;
+            if (call.starts_with("cnaSetPXEEnabled"))
+                lastSupportReads.push_back(supportReads);
+        }
+        ASSERT_THAT(lastSupportReads, Not(IsEmpty()));
+
+        host.clearFaults();
+        host.fail("cnaGetCNAParamSupportInfo", 0, {.calls = lastSupportReads});
+        const Outcome emptyMasks = expectStatus(run(line), 198);
+        EXPECT_THAT(emptyMasks.err, HasSubstr("Failed to save configured values.\n"));
+        EXPECT_THAT(emptyMasks.out, Not(HasSubstr("Successfully saved")));
+        EXPECT_THAT(writes(emptyMasks), IsEmpty());
+    }
+}
+
 TEST_F(Settings, ARebootAndAnInstalledTeamingDriverAreNoFailures)
 {
     host.fail("cnaSetMTU", 50);

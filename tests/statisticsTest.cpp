@@ -136,17 +136,22 @@ TEST_F(Statistics, FailedReadFailsAndKeepsTheBaseline)
         const char* function;
         char letter;
         int linesOfTheOtherRecord;
-    } cases[] = {{"cnaGetXGMACStatistics", 'x', kNicLines}, {"cnaGetNICStatistics", 'n', kXgmacLines}};
+        const char* unread;
+    } cases[] = {{"cnaGetXGMACStatistics", 'x', kNicLines, "MAC"}, {"cnaGetNICStatistics", 'n', kXgmacLines, "NIC"}};
     run("-sreset 1");
-    for (const auto& [function, letter, lines] : cases) {
+    for (const auto& [function, letter, lines, unread] : cases) {
         SCOPED_TRACE(function);
         const std::string saved = readFile(baseline(letter));
         host.fail(function, 14, {.adapter = 0, .port = 0});
 
+        const std::string warning = "Warning: Unable to read the " + std::string{unread} + " counters: ";
         const Outcome shown = run("-statport 1");
         EXPECT_EQ(shown.status, 1u);
-        EXPECT_EQ(occurrences(shown.out, "\n"), lines);
-        EXPECT_EQ(run("-statport").status, 187u);
+        EXPECT_EQ(occurrences(shown.out, "\n"), lines + 1);
+        EXPECT_THAT(shown.out, HasSubstr(warning));
+        const Outcome all = run("-statport");
+        EXPECT_EQ(all.status, 187u);
+        EXPECT_EQ(occurrences(all.out, warning), 1);
         EXPECT_EQ(run("-sreset 1").out, "Failed to reset statistics.\n");
         EXPECT_EQ(run("-sreset").status, 1u);
         const Outcome menu = session([] {

@@ -143,12 +143,46 @@ TEST_F(TeamParameters, LibraryFailuresAreReported)
     EXPECT_EQ(primary.status, 76u);
     EXPECT_THAT(primary.out, HasSubstr("Unable to set Primary. rc=76 ("));
     EXPECT_THAT(primary.out, EndsWith("Failed to set Primary Team Member...\n"));
-    EXPECT_EQ(run("-vt_n 1 Failback_Delay 1").status, 100u);
+    EXPECT_EQ(run("-vt_n 1 Failback_Delay 1").status, 76u);
 
     host.fail("cnaGetIfPropertyList", 29);
     EXPECT_EQ(run("-teaminfo 1").status, 29u);
     EXPECT_THAT(dialogue(vrel_ConfigureTeamParameters, "1\n", 100).out,
                 HasSubstr("Configuration of properties is not supported"));
+}
+
+// The team is shown, its record is read, its properties are written, and its configuration is read again and written.
+TEST_F(TeamParameters, AFailedCallOfTheChangeIsNoRefusedValue)
+{
+    addTeamOn(1);
+    const std::string line = "-vt_n 1 Failback_Mode 2 Failback_Delay 30 IFP_RSS 0";
+    host.fail("cnaSetTeamConfig", 14);
+    const auto reads = static_cast<int>(run(line).callsTo("cnaGetTeamConfig").size());
+    ASSERT_GE(reads, 3);
+    const int shown = reads - 2;
+    const int loaded = reads - 1;
+    const int reread = reads;
+
+    const struct {
+        const char* function;
+        int call;
+        const char* told;
+        bool saved;
+    } cases[] = {
+        {"cnaSetIfPropertyList", 1, "Failed to save one or more parameters.\n", false},
+        {"cnaGetTeamConfig", shown, "Primary Member  : Unknown\n", true},
+        {"cnaGetTeamConfig", loaded, "Unable to read the configuration of the team: ", false},
+        {"cnaGetTeamConfig", reread, "Failed to save one or more parameters.\n", false},
+    };
+    for (const auto& [function, call, told, saved] : cases) {
+        SCOPED_TRACE(std::string{function} + " call " + std::to_string(call));
+        host.clearFaults();
+        host.fail(function, 14, {.calls = {call}});
+        const Outcome outcome = run(line);
+        EXPECT_EQ(outcome.status, 102u);
+        EXPECT_THAT(outcome.out + outcome.err, HasSubstr(told));
+        EXPECT_EQ(outcome.out.find("Successfully saved parameters.") != std::string::npos, saved);
+    }
 }
 
 TEST_F(TeamParameters, PlaceholderCommandsChangeNothing)

@@ -181,7 +181,7 @@ TEST_F(Vlans, EditorGoesThroughEveryInterfaceAndReportsTheFirstFailure)
     host.set(vlansOfPort(2), R"([{"id": 10, "properties": {"jumboPacket": "4088"}}])");
     host.fail("cnaSetIfPropertyList", 14, {.calls = {1}});
     const std::string oneVlan = "9014\n" + std::string(9, '\n') + "yes\n";
-    const Outcome outcome = dialogue(vrel_ConfigureVLANParameters, "10\n" + oneVlan + oneVlan, 100);
+    const Outcome outcome = dialogue(vrel_ConfigureVLANParameters, "10\n" + oneVlan + oneVlan, 102);
     EXPECT_THAT(outcome.out, HasSubstr("IFP_Jumbo_Packet_Size [4088]: "));
     EXPECT_EQ(host.get(vlansOfPort(2) + "/0/properties"), R"({"jumboPacket":"9014"})");
 }

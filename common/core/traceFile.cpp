@@ -54,8 +54,13 @@ void apptrace_rotate_file(std::int32_t maxSize)
 
     // Another process may be rotating the same file. The second of two that found it full must find it rotated, or it
     // would archive the fresh file in place of the full one. Without the lock file a rotation goes on as it would
-    // alone.
-    const os::File rotation = os::openHeld(path + ".lock");
+    // alone. A long wait is told straight on the error stream, since the trace is what waits, and at start-up the
+    // configuration may not let anything else through yet.
+    const std::string lockName = path + ".lock";
+    const os::File rotation = os::holdLockFile(lockName, [&lockName] {
+        std::fprintf(stderr, "Waiting for another process to release %s\n", lockName.c_str());
+        std::fflush(stderr);
+    });
     const std::optional<long long> size = apptrace_get_file_size(path);
     if (!size) {
         printError("Unable to get file size for file: %s\n", path);

@@ -72,6 +72,17 @@ bool holdFile(std::FILE* file)
     return result == 0;
 }
 
+HoldAttempt tryHoldFile(std::FILE* file)
+{
+    int result = 0;
+    do
+        result = flock(fileno(file), LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    if (result == 0)
+        return HoldAttempt::held;
+    return errno == EWOULDBLOCK ? HoldAttempt::busy : HoldAttempt::failed;
+}
+
 bool emptyFile(std::FILE* file)
 {
     // A device such as a terminal has nothing to cut.

@@ -102,14 +102,31 @@ bool isFileAt(std::FILE* file, const std::string& path)
     return same;
 }
 
-bool holdFile(std::FILE* file)
+namespace {
+
+bool lockBeyondAnyEnd(std::FILE* file, DWORD flags)
 {
     // Windows locks keep others from the bytes that they cover, so the lock lies far beyond what a file ever holds.
     OVERLAPPED beyondAnyEnd{};
     beyondAnyEnd.OffsetHigh = 0x7fffffff;
     const HANDLE handle = handleOf(file);
     return handle != INVALID_HANDLE_VALUE &&
-           LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &beyondAnyEnd) != FALSE;
+           LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | flags, 0, 1, 0, &beyondAnyEnd) != FALSE;
+}
+
+} // namespace
+
+bool holdFile(std::FILE* file)
+{
+    return lockBeyondAnyEnd(file, 0);
+}
+
+HoldAttempt tryHoldFile(std::FILE* file)
+{
+    if (lockBeyondAnyEnd(file, LOCKFILE_FAIL_IMMEDIATELY))
+        return HoldAttempt::held;
+    const DWORD error = GetLastError();
+    return error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING ? HoldAttempt::busy : HoldAttempt::failed;
 }
 
 bool emptyFile(std::FILE* file)

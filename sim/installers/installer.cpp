@@ -44,12 +44,14 @@ void perform(const Node& driver, Job job, const fs::path& folder, const char* in
     if (conduct == "nothing")
         return;
 
-    if (job == Job::Install)
-        driver.set("version", versionOf(folder, infName));
-    else
-        driver["version"].remove();
-    driver.set("loaded", job == Job::Install);
-    if (!saveState())
+    const bool saved = runAsOneChange([&] {
+        if (job == Job::Install)
+            driver.set("version", versionOf(folder, infName));
+        else
+            driver["version"].remove();
+        driver.set("loaded", job == Job::Install);
+    });
+    if (!saved)
         throw std::runtime_error("the state file cannot be written");
 
     if (conduct == "error")

@@ -162,13 +162,13 @@ CNA_STATUS Call::answer(const std::function<void()>& resolve, const std::functio
 
     CNA_STATUS status = CNA_STATUS_SUCCESS;
     bool again = false;
-    runAsOneChange([&] {
+    const bool saved = runAsOneChange([&] {
         // A second run starts from a state that another process changed, where the handle may name something else.
         if (std::exchange(again, true))
             resolve();
         status = body();
     });
-    if (!saveState()) {
+    if (!saved) {
         complain("the state file cannot be written");
         return CNA_STATUS_FILE_ACCESS_ERROR;
     }

@@ -2,10 +2,14 @@
 
 #include "sim/platform/platform.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -34,15 +38,91 @@ struct State {
 // handler takes it for an error.
 struct StaleReading {};
 
+// How long a process waits for a lock before it says so, and how often it looks meanwhile.
+constexpr auto kPatience = std::chrono::seconds(2);
+constexpr auto kLookInterval = std::chrono::milliseconds(1);
+
+// The file that a symbolic link leads to, also when there is none yet, so that the link stays and the target changes.
+fs::path followLinks(fs::path path)
+{
+    constexpr int kMostLinks = 40;
+    std::error_code error;
+    for (int link = 0; link < kMostLinks && fs::is_symlink(path, error); ++link) {
+        const fs::path target = fs::read_symlink(path, error);
+        if (error)
+            break;
+        path = path.parent_path() / target;
+    }
+    return path;
+}
+
 fs::path statePath()
 {
     const fs::path chosen = pathFromEnvironment("NETPMXAPI_SIM_STATE");
-    return chosen.empty() ? state.folder.value_or(executableFolder()) / "netpmxapi-sim.json" : chosen;
+    return followLinks(chosen.empty() ? state.folder.value_or(executableFolder()) / "netpmxapi-sim.json" : chosen);
 }
 
 fs::path lockPath()
 {
     return fs::path(statePath()) += ".lock";
+}
+
+// Waits for the lock, and says once on the error stream what it waits for should that take long.
+bool waitForLock(FileLock& lock, bool exclusive, const fs::path& path, bool& told)
+{
+    const auto patienceEnds = std::chrono::steady_clock::now() + kPatience;
+    while (!told) {
+        switch (lock.tryLock(exclusive)) {
+        case FileLock::Attempt::held:
+            return true;
+        case FileLock::Attempt::failed:
+            return false;
+        case FileLock::Attempt::busy:
+            break;
+        }
+        if (std::chrono::steady_clock::now() < patienceEnds) {
+            std::this_thread::sleep_for(kLookInterval);
+            continue;
+        }
+        std::fprintf(stderr, "netPMXAPI simulator: waiting for another process to release %s\n", path.string().c_str());
+        told = true;
+    }
+    return lock.lock(exclusive);
+}
+
+// Another process may remove or replace the lock file meanwhile, and a lock on a file that the path no longer names
+// keeps nobody out, so the lock is taken again until it is on the file at the path. Empty when that cannot be done.
+void takeLock(std::optional<FileLock>& lock, const fs::path& path, bool exclusive)
+{
+    bool told = false;
+    for (;;) {
+        lock.emplace(path);
+        if (!lock->opened() || !waitForLock(*lock, exclusive, path, told)) {
+            lock.reset();
+            return;
+        }
+        if (lock->isAt(path))
+            return;
+    }
+}
+
+// Drafts of processes that ended before they put theirs in place, such as "netpmxapi-sim.json.1234.new".
+void removeAbandonedDrafts(const fs::path& path)
+{
+    const std::string prefix = path.filename().string() + ".";
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(".new"))
+            continue;
+        const std::string id = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+        if (id.empty() || id.size() > 10 ||
+            !std::ranges::all_of(id, [](char digit) { return digit >= '0' && digit <= '9'; }))
+            continue;
+        if (const uint64_t process = std::stoull(id);
+            process != processId() && !processRuns(static_cast<uint32_t>(process)))
+            fs::remove(entry.path(), error);
+    }
 }
 
 void releaseLock()
@@ -51,16 +131,26 @@ void releaseLock()
     state.readUnderLock = false;
 }
 
+[[noreturn]] void reportNoLock()
+{
+    const fs::path folder = statePath().parent_path();
+    std::error_code error;
+    if (!folder.empty() && !fs::is_directory(folder, error))
+        throw StateAccessError("the folder of the state file does not exist: " + folder.string());
+    throw StateAccessError("the state file cannot be locked: " + lockPath().string());
+}
+
 // Takes the lock and reads what other processes have written. The lock lasts until the state is saved or discarded.
 void lockForChange()
 {
     if (state.lock)
         return;
-    state.lock.emplace(lockPath(), true);
-    if (!state.lock->held()) {
+    takeLock(state.lock, lockPath(), true);
+    if (!state.lock) {
         releaseLock();
-        throw StateAccessError("the state file cannot be locked");
+        reportNoLock();
     }
+    removeAbandonedDrafts(statePath());
     refreshState();
     if (state.changeStart && state.revision != *state.changeStart)
         throw StaleReading{};
@@ -70,7 +160,9 @@ void lockForChange()
 std::string readSource(const fs::path& path)
 {
     // Windows cannot replace a file that another process is reading.
-    const std::optional<FileLock> reading = state.lock ? std::nullopt : std::make_optional<FileLock>(lockPath(), false);
+    std::optional<FileLock> reading;
+    if (!state.lock)
+        takeLock(reading, lockPath(), false);
     std::error_code error;
     if (!fs::exists(path, error) && !error)
         return kDemoHost;
@@ -79,23 +171,38 @@ std::string readSource(const fs::path& path)
     return text.str();
 }
 
-} // namespace
-
-bool replaceFile(const fs::path& path, const std::string& text, std::ios::openmode mode)
+// Each process drafts beside the target, under a name of its own, because a rename is atomic within one volume. Empty
+// when the draft cannot be written.
+std::optional<fs::path> writeDraft(const fs::path& path, const std::string& text, std::ios::openmode mode)
 {
-    // Each process drafts beside the target, under a name of its own, because a rename is atomic within one volume.
     const fs::path draft = fs::path(path) += "." + std::to_string(processId()) + ".new";
     std::ofstream file(draft, mode);
     file << text;
     file.close();
-
-    std::error_code error;
     if (file)
-        fs::rename(draft, path, error);
-    if (file && !error)
+        return draft;
+    std::error_code error;
+    fs::remove(draft, error);
+    return std::nullopt;
+}
+
+bool putInPlace(const fs::path& draft, const fs::path& path)
+{
+    std::error_code error;
+    fs::rename(draft, path, error);
+    if (!error)
         return true;
     fs::remove(draft, error);
     return false;
+}
+
+} // namespace
+
+bool replaceFile(const fs::path& named, const std::string& text, std::ios::openmode mode)
+{
+    const fs::path path = followLinks(named);
+    const std::optional<fs::path> draft = writeDraft(path, text, mode);
+    return draft && putInPlace(*draft, path);
 }
 
 void keepStateIn(const fs::path& folder)
@@ -165,12 +272,11 @@ void requireSoundState()
         throw StateError(state.damage);
 }
 
-void runAsOneChange(const std::function<void()>& change)
+namespace {
+
+// Runs the change, and once more under the lock should it find the state replaced since it began reading.
+void runOnce(const std::function<void()>& change)
 {
-    if (state.changeStart) {
-        change();
-        return;
-    }
     document();
     state.changeStart = state.revision;
     try {
@@ -186,22 +292,48 @@ void runAsOneChange(const std::function<void()>& change)
     }
 }
 
-bool saveState()
+// Puts the changed state in place. It is stale when another process replaced the file since this one read it, which
+// only happens when somebody took the lock file away meanwhile; then the changes are dropped, to be made again.
+Replacement commitChanges()
 {
     if (!state.changed) {
         releaseLock();
-        return true;
+        return Replacement::done;
     }
     // Aliases and names arrive in the console's code page, which need not be UTF-8.
     std::string text = state.document.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
-    if (!replaceFile(statePath(), text, std::ios::binary)) {
+    const fs::path path = statePath();
+    const std::optional<fs::path> draft = writeDraft(path, text, std::ios::binary);
+    const Replacement replacement =
+        draft ? replaceUnlessChanged(*draft, path, [&path] { return readSource(path) == state.source; })
+              : Replacement::failed;
+    if (replacement != Replacement::done) {
+        std::error_code error;
+        if (draft)
+            fs::remove(*draft, error);
         discardChanges();
-        return false;
+        return replacement;
     }
     state.source = std::move(text);
     state.changed = false;
     releaseLock();
-    return true;
+    return Replacement::done;
+}
+
+} // namespace
+
+bool runAsOneChange(const std::function<void()>& change)
+{
+    // The outermost change saves what the inner ones did.
+    if (state.changeStart) {
+        change();
+        return true;
+    }
+    for (;;) {
+        runOnce(change);
+        if (const Replacement result = commitChanges(); result != Replacement::stale)
+            return result == Replacement::done;
+    }
 }
 
 void discardChanges()

@@ -20,7 +20,7 @@ struct StateError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The state file cannot be locked for a change.
+// The state file cannot be locked for a change, as when its folder is missing.
 struct StateAccessError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -38,9 +38,11 @@ void prepareChange();
 // Prepares a change, and throws for a damaged file.
 nlohmann::json& documentForChange();
 
-// Runs `change` as one change of the host. Should it change the state after another process replaced the file since
-// it began reading, it starts again from the new state, under the lock, so that its decisions rest on what it replaces.
-void runAsOneChange(const std::function<void()>& change);
+// Runs `change` as one change of the host, and replaces the file in one step if anything was changed; false when that
+// fails, and then the changes are dropped. Should the change find the file replaced by another process since it began
+// reading, it starts again from the new state, under the lock, so that its decisions rest on what it replaces. Within
+// another change it only runs, and the outer one saves.
+[[nodiscard]] bool runAsOneChange(const std::function<void()>& change);
 
 // Grows with every change, so that what is derived from the document can be cached.
 uint64_t stateRevision();
@@ -51,14 +53,11 @@ void refreshState();
 // Throws StateError while the file is damaged.
 void requireSoundState();
 
-// Replaces the file in one step if anything was changed. When that fails the changes are dropped. Both release the
-// lock of a change.
-[[nodiscard]] bool saveState();
-
+// Drops the changes and releases the lock of a change.
 void discardChanges();
 
-// Afterwards the file holds either all of the text or what it held before; no reader sees a part. `mode` adds to
-// std::ios::out, so std::ios::binary keeps the line ends as they are.
+// Afterwards the file holds either all of the text or what it held before; no reader sees a part. A symbolic link
+// stays, and its target is replaced. `mode` adds to std::ios::out, so std::ios::binary keeps the line ends as they are.
 [[nodiscard]] bool replaceFile(const std::filesystem::path& path, const std::string& text, std::ios::openmode mode);
 
 } // namespace sim

@@ -7,6 +7,21 @@ scenario_lists_the_same_ports_as_on_linux() {
     NETPMXAPI_SIM_STATE=$PWD/linux.json "$root/build/bin/vantrel" -i | diff - out
 }
 
+# Processes at once take turns with the host's lock, and a change removes the draft of a process that has ended.
+scenario_keeps_the_changes_of_processes_at_once() {
+    echo '{}' >netpmxapi-sim.json.4000000.new
+    local port processes=()
+    for port in 1 2 3 4; do
+        wine vantrel.exe -n $port ALIAS "together$port" </dev/null >"raw$port" 2>&1 &
+        processes+=($!)
+    done
+    for port in 1 2 3 4; do
+        wait "${processes[port - 1]}" || { echo "port $port:" && cat "raw$port" && return 1; }
+    done
+    test "$(grep -c '"alias": "together' netpmxapi-sim.json)" = 4
+    test ! -e netpmxapi-sim.json.4000000.new
+}
+
 scenario_reports_a_failure() {
     vantrel 113 -pinfo x
     shows "The specified CNA was invalid. (status 113)"

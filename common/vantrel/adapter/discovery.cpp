@@ -26,6 +26,12 @@ bool nicadapter_isFirstNicFunction(const PortProperties& port, std::bitset<kNicF
     return true;
 }
 
+// A port or adapter that is left out moves the ports after it up, so the user has to be told which adapter it is.
+void warnLeftOut(std::uint32_t adapterIndex)
+{
+    printWarning("Unable to open ports for CNA %lld\n", adapterIndex + 1);
+}
+
 void copyInterface(PortRecord& record)
 {
     const InterfaceRecord* const found =
@@ -53,7 +59,7 @@ void loadPort(PortRecord& record, const PortProperties& properties)
     if (status != CLI_ERR_NONE) {
         trace("Unable to open ports for handle=%lld (idx=%lld idy=%lld) rc=%lld\n", info.adapter_handle,
               info.adapter_index, info.port_index, status);
-        printWarning("Unable to open ports for CNA %lld\n", cnaNumber);
+        warnLeftOut(info.adapter_index);
         info.enabled = false;
     } else if (waitForPortReadyWithPortHandle(info.port_handle) == CNA_STATUS_SUCCESS) {
         copyInterface(record);
@@ -64,15 +70,17 @@ void loadPorts(AdapterRecord& adapter, std::uint32_t index)
 {
     LibraryList<PortProperties> ports;
     const Status status = cnainterface_getAdapterPorts(adapter.adapter_handle, ports);
-    if (status == CLI_ERR_PMX_NOT_ALL_PORTS_AVAILABLE)
+    if (status == CLI_ERR_PMX_NOT_ALL_PORTS_AVAILABLE) {
         printWarning("Not all ports have been detected or enabled for adapter: %lld. CNA.\n", index + 1);
-    else if (status != CLI_ERR_NONE)
+    } else if (status != CLI_ERR_NONE) {
+        warnLeftOut(index);
         return;
+    }
 
     // A list that the library answers with no entries, or with none at all, leaves the adapter without ports.
     if (ports.empty()) {
         trace("Unable to obtain adapter ports for handle=%lld rc=%lld\n", adapter.adapter_handle, kFailed);
-        printWarning("Unable to open ports for CNA %lld\n", index + 1);
+        warnLeftOut(index);
     }
 
     const bool nicFunctionsOnly = ports.size() > kNicFunctionCount && !hasFeature(FeatureBit::LoadAllFunctions);
@@ -92,6 +100,7 @@ void loadAdapter(AdapterRecord& adapter, std::uint32_t index)
     CNA_ADAPTER_HANDLE handle = 0;
     if (const Status status = cnainterface_getAdapterHandler(index, handle); status != CLI_ERR_NONE) {
         trace("Unable to obtain adapter handler for idx=%lld rc=%lld\n", index, status);
+        warnLeftOut(index);
         return;
     }
     print("Loading: %2lld. CNA ...%41s\n", index + 1, "");

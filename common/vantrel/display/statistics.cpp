@@ -1,6 +1,7 @@
 #include "vantrel/display/statistics.h"
 
 #include "os/files.h"
+#include "vantrel/adapter/appCNAInterface.h"
 #include "vantrel/adapter/nicAdapter.h"
 #include "vantrel/adapter/portLoop.h"
 #include "vantrel/display/availability.h"
@@ -86,10 +87,18 @@ void applyBaseline(const Port& port, const StatsDescriptor& kind, Counters& coun
     }
 }
 
+// The counters that could not be read are not shown, so the user has to be told which ones they are.
+bool unread(const Reading& reading, const StatsDescriptor& kind)
+{
+    if (reading.failed())
+        printWarning("Unable to read the %s counters: %s\n", kind.title, cnainterface_getFailureReason(reading.status));
+    return reading.failed();
+}
+
 std::optional<Counters> stats_get_port_statistics_via_external_file(const Port& port, const StatsDescriptor& kind)
 {
     Reading reading = stats_get_port_statistics(port, kind);
-    if (reading.failed())
+    if (unread(reading, kind))
         return std::nullopt;
     if (reading.status == CLI_ERR_NONE)
         applyBaseline(port, kind, reading.counters);
@@ -110,7 +119,7 @@ Status stats_display_port_STATISTICS_struc(const Port& port, const StatsDescript
     Reading raw;
     if (std::ranges::any_of(kind.lines, &CounterLine::optional))
         raw = stats_get_port_statistics(port, kind);
-    if (raw.failed())
+    if (unread(raw, kind))
         return kFailed;
 
     traceTransmitTotals(kind, "start", counters);

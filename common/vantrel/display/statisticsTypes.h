@@ -28,6 +28,7 @@ struct CounterLine {
 
 struct StatsDescriptor {
     StatsType type;
+    std::string_view title; // names the counters where they could not be read
     char fileLetter;
     std::size_t slotCount;
     Status (*read)(CNA_PORT_HANDLE, Counters&); // fills `slotCount` slots, and none after a failure

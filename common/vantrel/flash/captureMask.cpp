@@ -22,7 +22,8 @@ std::string image_capture_mask_level_text(std::uint32_t mask)
     return level ? std::to_string(*level) : "NA";
 }
 
-// True when the status says that the feature is missing, which the user has then been told.
+// True when the status says that the feature is missing, which the user has then been told. A command that the library
+// fails answers the library's status, whatever it had done before: the words were good.
 bool reportUnsupported(Status status, std::string_view feature)
 {
     if (isNotSupported(status))
@@ -90,7 +91,7 @@ Status saveState(CNA_PORT_HANDLE port, std::string_view text)
         print("Failed to save state to: %s\n", stateText(state));
         trace("Failed to save state to: %s. rc=%d\n", stateText(state), status);
     }
-    return CLI_ERR_CLI_INV;
+    return status;
 }
 
 Status changeState(CNA_PORT_HANDLE port, std::optional<bool> enable)
@@ -127,7 +128,7 @@ Status saveLevel(CNA_PORT_HANDLE port, std::uint32_t level)
     }
     if (!reportUnsupported(status, "Set Capture Mask"))
         print("Failed to save dump mask level to: %s\n", levelText);
-    return CLI_ERR_CLI_INV;
+    return status;
 }
 
 // Empty to keep the level; nothing at the end of the input.
@@ -145,7 +146,7 @@ Status changeLevel(const Port& port, std::optional<int> level)
     if (const Status status = cnainterface_GetFwMiniDumpCaptureMask(port.handle(), mask); status != CLI_ERR_NONE) {
         if (!reportUnsupported(status, "Get Capture Mask"))
             print("Unable to determine dump level.\n");
-        return CLI_ERR_CLI_INV;
+        return status;
     }
 
     const std::optional<std::string> text = wantedLevel(mask, level);

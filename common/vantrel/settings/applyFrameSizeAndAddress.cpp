@@ -11,6 +11,7 @@
 #include "vantrel/teaming/interfaceCache.h"
 #include "vantrel/teaming/savedState.h"
 #include "vantrel/teaming/teamDisplay.h"
+#include "vantrel/teaming/teamTable.h"
 
 #include <cstring>
 
@@ -65,25 +66,68 @@ std::string conf_get_team_name_of_port(int instance)
     return membership ? TEAMS_get_interface_description(membership->member) : "the";
 }
 
+bool interfaceListed(const Port& port)
+{
+    const std::string_view name = textOf(port.record.interace_attr.Name);
+    return !name.empty() && VLANS_get_interface_by_name(name) != nullptr;
+}
+
+// Whether the teams stand in the way; nothing when the driver, the teams or the port's interface cannot be read.
+// Without the second family only the first family's teams are taken down around the change, and teams that an empty
+// answer of the driver query hides are not. Under the second family every port has its interface, and a list
+// without the port's cannot tell its team.
+std::optional<bool> teamsMayHoldFrameSize(const Port& port)
+{
+    const bool secondFamily = vtdriver_IM_isVTDriverLoaded();
+    if (requireAnsweredDriverQuery() != CLI_ERR_NONE)
+        return std::nullopt;
+    if (!secondFamily) {
+        const bool firstFamily = vtdriver_isVTDriverInstalled(true);
+        if (requireAnsweredDriverQuery() != CLI_ERR_NONE)
+            return std::nullopt;
+        if (firstFamily)
+            return false;
+    }
+    Status teamsRead = secondFamily ? TEAMS_RefreshTeams() : TEAMS_reload_stale_teams();
+    // Where the teaming functions are switched off, the table of the load stands.
+    if (teamsRead == CLI_ERR_CLI_VT_DRIVER_NOT_INSTALLED && requireAnsweredDriverQuery() == CLI_ERR_NONE)
+        teamsRead = CLI_ERR_NONE;
+    if (teamsRead != CLI_ERR_NONE || (secondFamily && !interfaceListed(port)))
+        return std::nullopt;
+    if (teamTable().empty())
+        return false;
+    if (!allTeamMembersKnown() || (!secondFamily && !interfaceListed(port)))
+        return std::nullopt;
+    return membershipOf(port.instance).has_value();
+}
+
+// A user who says no has decided. Without a user, or without the facts to ask about, the frame size is not saved.
+void holdBackFrameSize(PortSave& save, bool undecided)
+{
+    printWarning(
+        "Update of the Jumbo Frames (MTU) value has been cancelled. All ports that are part of a team must have the same Jumbo Frames (MTU) value.\n");
+    save.frameSizeHeldBack = undecided || !isInteractive();
+}
+
 // The second driver family keeps its teams up during the change, so the user has to agree to it for a member of a
-// team. Without a user to ask, the frame size is held back, and the save does not count as a success.
+// team. Without a user to ask, the frame size is held back, and the save does not count as a success; so it is when
+// it cannot be told whether the port is a member, for then nobody can tell which ports the change would reach.
 bool teamsAllowFrameSizeChange(PortSave& save)
 {
-    if (!vtdriver_IM_isVTDriverLoaded())
-        return true;
-    TEAMS_RefreshTeams();
-    if (teamTable().empty())
-        return true;
-    // Where a team's members cannot be read, the port may be one of them.
-    if (allTeamMembersKnown() && !membershipOf(save.instance))
+    const Port port = *findPort(save.instance);
+    const std::optional<bool> teamsMayHold = teamsMayHoldFrameSize(port);
+    if (!teamsMayHold) {
+        printError("Unable to determine whether the port is a member of a team.\n");
+        holdBackFrameSize(save, true);
+        return false;
+    }
+    if (!*teamsMayHold)
         return true;
     if (isInteractive() &&
         nutils_ProceedQuestion(formatText("Apply this Jumbo Frames (MTU) value on all ports that are part of %s Team?",
                                           conf_get_team_name_of_port(save.instance))) == Answer::Yes)
         return true;
-    printWarning(
-        "Update of the Jumbo Frames (MTU) value has been cancelled. All ports that are part of a team must have the same Jumbo Frames (MTU) value.\n");
-    save.frameSizeHeldBack = !isInteractive();
+    holdBackFrameSize(save, false);
     return false;
 }
 
@@ -139,9 +183,9 @@ void saveFrameSizeAndAddress(PortSave& save)
     const Port port = *findPort(save.instance);
     const PortRecord& record = port.record;
     const bool applyAddress =
-        kAddress.writable(save.support) && (save.saveAll || !sameMac(record.port.MacAddr, record.port_saved.MacAddr));
-    const bool applyFrameSize = kAnyJumboFrames.writable(save.support) && (save.saveAll || frameSizeChanged(record)) &&
-                                teamsAllowFrameSizeChange(save);
+        save.isDue(kAddress.writable(save.support), !sameMac(record.port.MacAddr, record.port_saved.MacAddr));
+    const bool applyFrameSize =
+        save.isDue(kAnyJumboFrames.writable(save.support), frameSizeChanged(record)) && teamsAllowFrameSizeChange(save);
     if (!applyFrameSize && !applyAddress)
         return;
 

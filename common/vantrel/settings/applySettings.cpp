@@ -125,10 +125,11 @@ constexpr SaveStep kAfterActivation[] = {
 };
 // clang-format on
 
-bool isDue(const SaveStep& step, const PortSave& save, const PortRecord& record)
+bool isDue(const SaveStep& step, PortSave& save, const PortRecord& record)
 {
-    return step.capability.writable(save.support) && !(step.exceptOnWindows2012 && nutils_isWindows2012()) &&
-           (save.saveAll || step.transfer.changed(record));
+    const bool writable =
+        step.capability.writable(save.support) && !(step.exceptOnWindows2012 && nutils_isWindows2012());
+    return save.isDue(writable, step.transfer.changed(record));
 }
 
 // A failed write does not stop the others.

@@ -13,9 +13,18 @@ struct PortSave {
     int cnt_v2 = 0;            // the writes that take effect only through the activation
     bool rebootRequired = false;
     bool frameSizeHeldBack = false; // by the rule for teams, with no user to agree to it
+    bool writeSkipped = false;      // a changed setting that the port's masks, read for this save, do not let through
 
     // Whether everything that was to be saved was saved.
-    bool complete() const { return rct == CLI_ERR_NONE && !frameSizeHeldBack; }
+    bool complete() const { return rct == CLI_ERR_NONE && !frameSizeHeldBack && !writeSkipped; }
+
+    // Whether a setting is to be written: what the masks refuse is still due when it was changed, and then not saved.
+    bool isDue(bool writable, bool changed)
+    {
+        if (!writable && changed)
+            writeSkipped = true;
+        return writable && (saveAll || changed);
+    }
 
     // Adds the status of a call, and tells whether it succeeded. "Reboot required" is a success.
     bool succeeded(Status status)

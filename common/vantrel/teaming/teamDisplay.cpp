@@ -168,9 +168,13 @@ Status TEAMS_display_team_info(const TeamRecord& team)
     }
 
     std::string primary;
-    const Status status = describePrimary(team, primary);
-    if (status == CLI_ERR_NONE)
+    Status status = describePrimary(team, primary);
+    if (status == CLI_ERR_NONE) {
         print(kPrimaryLine, primary);
+    } else if (status != CLI_ERR_CLI_INV) {
+        print(kPrimaryLine, "Unknown");
+        status = reportUnreadTeamConfig(status);
+    }
     return team.vlansRead ? status : firstFailure(VLANS_report_unread_list(), status);
 }
 

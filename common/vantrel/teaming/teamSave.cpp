@@ -63,7 +63,7 @@ Status conf_vt_save_team_params(const VirtualInterfaceRecord& record)
 {
     TeamConfig config;
     if (const Status status = cnainterface_getTeamConfig(record.if_key, config); status != CLI_ERR_NONE)
-        return status;
+        return reportUnreadTeamConfig(status);
     if (!teamTypeOf(config) || !teamModeOf(record.team_type))
         return kFailed;
 
@@ -124,7 +124,8 @@ Status conf_vt_save_extended_params(bool ask)
     else
         printError("Failed to save one or more parameters.\n");
     trace("Done.\n");
-    return status != CLI_ERR_NONE ? CLI_ERR_CLI_INV : CLI_ERR_NONE;
+    // A refused value has answered 100 by now; a write or read that failed answers as the library did.
+    return status;
 }
 
 Status conf_vt_teams_SAVE(const std::string& if_key, TeamConfig config)
@@ -149,14 +150,16 @@ Status changeTeamType(const std::string& if_key, TeamConfig& config, TeamType ty
     if (const Status status = refuseForbiddenTeamType(if_key, type); status != CLI_ERR_NONE)
         return status;
     const std::optional<std::uint32_t> mode = teamModeOf(type);
-    if (!mode || cnainterface_changeTeamConfigMode(config, *mode) != CLI_ERR_NONE)
+    if (!mode)
         return CLI_ERR_CLI_INV;
+    if (const Status status = cnainterface_changeTeamConfigMode(config, *mode); status != CLI_ERR_NONE)
+        return status;
     placeLacpFlag(config, type);
 
     print(kAboutToSave);
-    if (cnainterface_setTeamConfig(if_key, config) != CLI_ERR_NONE) {
+    if (const Status status = cnainterface_setTeamConfig(if_key, config); status != CLI_ERR_NONE) {
         printError("Failed to save team config.\n");
-        return CLI_ERR_CLI_INV;
+        return status;
     }
     teams_refresh_flag = true;
     print("Successfully saved team config.\n");

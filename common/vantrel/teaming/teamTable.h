@@ -25,6 +25,9 @@ Status requireKnownMembers();
 // The same, without a word.
 bool allTeamMembersKnown();
 
+// Tells that the library could not give a team's configuration, with its reason, and answers the status.
+Status reportUnreadTeamConfig(Status status);
+
 // The adapter loader's first build.
 void TEAMS_init_teams();
 

@@ -153,7 +153,11 @@ Status conf_vt_load_vt_params(const std::string& if_key, std::uint32_t kind)
 {
     loadProperties(if_key, kind);
     TeamConfig config;
-    return cnainterface_getTeamConfig(if_key, config) == CLI_ERR_NONE ? loadTeamConfig(config) : kFailed;
+    const Status status = cnainterface_getTeamConfig(if_key, config);
+    if (status == CLI_ERR_NONE)
+        return loadTeamConfig(config);
+    // Only a team has a configuration to read.
+    return kind == CNA_IF_KIND_TEAM ? reportUnreadTeamConfig(status) : kFailed;
 }
 
 Status conf_vt_display_current_vt_params()
@@ -189,8 +193,8 @@ Status conf_vt_configure_interface(const InterfaceEdit& edit)
 
     if (edit.offerTeamType) {
         sum += conf_vt_edit_team_mode();
-        if (applyEditedType() != CLI_ERR_NONE)
-            return CLI_ERR_CLI_INV;
+        if (const Status status = applyEditedType(); status != CLI_ERR_NONE)
+            return status;
     }
     sum += conf_ifp_edit_interface_properties();
     sum += conf_vt_edit_vt_params();

@@ -64,26 +64,30 @@ struct KnownFault {
 
 const std::vector<std::string_view> kDiscoveries = {"-flashsupport -d", "-flashsupport -u", "-updtdiscover"};
 
-// Those that are being mended apart. Delete an entry once its mending is in.
+// Those that are still open. An entry goes once its mending is in.
 // clang-format off
-const std::vector<KnownFault> kBeingMendedApart = {
-    // The load and discovery
-    {"cnaGetNumberOfAdapters", "no adapters read is taken for a host without adapters, with 0"},
-    {"cnaOpenAdapter", "the load leaves the adapter out, and the next one takes its numbers"},
-    {"cnaGetAdapterProperties", "the load leaves the adapter out, and the next one takes its numbers"},
-    {"cnaGetAdapterPorts", "the load leaves the adapter out, and the next one takes its numbers"},
-    {"cnaOpenPortByAdapter", "the load leaves the port out, and the next one takes its number"},
-    {"waitForPortReadyWithPortHandle", "the load leaves the port out, and the next one takes its number"},
-    // Teams and their members
-    {"cnaGetVTDriverInfo", "a driver family that cannot be read is taken for none, and teams for absent"},
-    {"cnaGetInterfacesV2", "an interface list that cannot be read is taken for one without teams or members"},
-    {"cnaGetIPPropertiesV2", "a member whose interface cannot be read is taken for a port of no team"},
-    {"cnaGetTeamConfig", "a team that cannot be read is taken for one without members"},
-    {"cnaGetIfPropertyList", "team and VLAN parameters that cannot be read are offered and saved as defaults"},
+const std::vector<KnownFault> kOpen = {
+    // The load, and the reloads of the dialogues
+    {"cnaOpenPortByAdapter", "the load leaves the port out, and the next one takes its number and its writes"},
+    {"waitForPortReadyWithPortHandle", "the load leaves the port out, and the next one takes its number and its writes"},
+    {"cnaOpenAdapter", "the load leaves the adapter out, and the next one takes its numbers; the reports lack the card"},
+    {"cnaGetAdapterPorts", "the load leaves the adapter out, and the next one takes its numbers; the reports lack the card"},
+    {"cnaGetAdapterProperties",
+     "the load leaves the adapter out, and the next one takes its numbers; the reports lack the card"},
+    {"cnaGetNumberOfAdapters", "a reload in the team and VLAN dialogues that reads no adapters ends in 0"},
+    // Teams, VLANs and their drivers
+    {"cnaGetInterfacesV2", "an interface list that cannot be read is taken for one without teams, with 0"},
+    {"cnaGetVTDriverInfo", "an empty driver record is taken for no driver: teams are taken for absent"},
+    {"cnaGetIfPropertyList", "empty team and VLAN parameters are offered as the current values and saved"},
+    {"cnaGetVLANIDListExistingIFs",
+     "an empty VLAN list is taken for none: -vlanadd writes over the VLANs, and -vlandel renumbers its list"},
     // Settings and counters
-    {"cnaGetCNAParamSupportInfo", "an empty record is taken for a setting not supported, and skipped in silence"},
-    {"cnaGetXGMACStatistics", "counters that cannot be read are left out, or kept as a baseline of zeros"},
-    {"cnaGetNICStatistics", "counters that cannot be read are left out, or kept as a baseline of zeros"},
+    {"cnaGetCNAParamSupportInfo", "the port dialogue saves with an empty support record and says nothing of it"},
+    {"cnaGetXGMACStatistics", "an empty counter record is kept as a baseline of zeros, with a success line"},
+    {"cnaGetNICStatistics", "an empty counter record is kept as a baseline of zeros, with a success line"},
+    {"cnaGetDCBXConfig", "an empty configuration is taken for the port's, offered as the current values and saved"},
+    {"cnaGetDCBXCapabilities",
+     "the editor and the save each ask; where one finds no function, unedited values are written, or edited ones dropped"},
     // The update reports
     {"cnaIsChipResetSupported", "the discovery reports activate_now false, and nothing says that it could not be told",
      kDiscoveries},
@@ -93,17 +97,6 @@ const std::vector<KnownFault> kBeingMendedApart = {
     {"cnaGetIfResources", "a bus that cannot be read is reported as 00, and the cards' order may change, with 0"},
     {"cnaGetInterface", "a port's name that cannot be read is left blank in the discovery, with 0"},
     {"cnaGetFlashImageVersion", "an image version that cannot be read leaves the cards out of the KVU report"},
-};
-// clang-format on
-
-// Those that are still open.
-// clang-format off
-const std::vector<KnownFault> kOpen = {
-    {"cnaGetVLANIDListExistingIFs",
-     "an empty VLAN list is taken for none: -vlanadd writes over the VLANs, and -vlandel renumbers its list"},
-    {"cnaGetDCBXConfig", "an empty configuration is taken for the port's, offered as the current values and saved"},
-    {"cnaGetDCBXCapabilities",
-     "the editor and the save each ask; where one finds no function, unedited values are written, or edited ones dropped"},
 };
 // clang-format on
 
@@ -579,7 +572,7 @@ protected:
             return known.function == fault.function &&
                    (known.commands.empty() || std::ranges::any_of(known.commands, startsTheLine));
         };
-        return std::ranges::any_of(kBeingMendedApart, matches) || std::ranges::any_of(kOpen, matches);
+        return std::ranges::any_of(kOpen, matches);
     }
 
     // What a run changed; what it says of itself is its own business.

@@ -45,6 +45,13 @@ TEST_F(Dcbx, SavesReportAFailedReadOrWrite)
         EXPECT_EQ(vrel_SaveDCBxPortConfigurationInteractive(4), 102u);
         EXPECT_EQ(vrel_SaveIEEEDCBxPortConfigurationInteractive(2), 102u);
     });
+
+    // A port that does not give its configuration has no current values to offer and save.
+    host.clearFaults();
+    host.set("/adapters/0/ports/1/dcbx/capabilities/get", "false");
+    const Outcome ungiven = run("-set_dcbxparam 2", "\n\n\n\n\n\n\n\n\n\n");
+    EXPECT_EQ(ungiven.status, 102u);
+    EXPECT_THAT(ungiven.callsTo("cnaSetDCBXConfig"), IsEmpty());
 }
 
 TEST_F(Dcbx, PortsWithoutAFunctionAnswerZero)

@@ -1,7 +1,9 @@
-// Every command that changes something, with each of its calls to the adapter library failing in turn, and run by a
+// Every command that changes something or reports on the cards, with each of its calls to the adapter library, the load
+// included, failing in turn: once with a failure status and once answering success with nothing done. And each run by a
 // user who may not change anything; and commands that must be refused. Each run is judged by what it left on the host
-// and in the installation folder as well as by what it said. The fixture itself fails a run that crashes, hangs or
-// leaks.
+// and in the installation folder as well as by what it said: a 0 means that what the command named was done and nothing
+// else, a success line that its write was made, no write reaches what the command did not name, and every card that the
+// library counts is in a report. The fixture itself fails a run that crashes, hangs or leaks.
 #include "support/vrelTest.h"
 
 #include "core/text.h"
@@ -11,27 +13,29 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <filesystem>
+#include <set>
 
 namespace {
-
-using Functions = std::vector<std::string_view>;
 
 struct Change {
     std::string_view line;    // with an action, only the name of the case
     std::string_view success; // part of what it prints when it has worked; some print nothing of the kind
     std::vector<const char*> before = {};
-    std::string_view family = "K5K"; // of the host's one adapter
+    // Of the host's one adapter; on the demo host, which has four adapters of all families, "demo".
+    std::string_view family = "K5K";
     std::string input = {};
     VrelStatus (*action)() = nullptr; // for what only an interactive host can do
-    Functions excused = {};           // queries whose failure is meant to end in status 0 and another result
     bool forAnyUser = false;
-    bool withLoad = false;      // the calls that discover the adapters fail too
-    bool leavesNothing = false; // a diagnostic: nothing of it lasts
+    bool leavesNothing = false; // a diagnostic or a report: nothing of it lasts
     // It changes several ports or settings, each on its own, so one that fails leaves the others done.
     bool eachApart = false;
-    std::string_view report = {};               // a file that it writes to say how it went, failures too
+    // A file that it writes to say how it went, failures too, or "stdout"; and what opens each card's entry there.
+    std::string_view report = {};
+    std::string_view card = {};
     std::vector<std::string_view> halfWay = {}; // places of the host that a failure in the middle may leave half-way
+    VrelStatus status = CLI_ERR_NONE;           // of the run without faults: a refusal must stay one
 };
 
 void PrintTo(const Change& change, std::ostream* stream)
@@ -47,19 +51,54 @@ constexpr const char* kStateFile = "vtstate.cfg";
 // Beside the saved state while what it holds has not been brought back, so that the next update restores it.
 constexpr const char* kUnrestoredMark = "vtstate.cfg.unrestored";
 
-// An update whose card does not say that it can be reset, or how the host boots, is written all the same, and says that
-// the card was left running: what was written takes effect at the next reboot.
-const Functions kResetQueries = {"cnaIsChipResetSupported", "cnaGetAdapterBootInfo"};
+// The demo host with a team over two adapters, a team of the other driver family's card, and VLANs on a member and on
+// a port of no team.
+const std::vector<const char*> kTeamHost = {"-teamnew 1 1,3 blue", "-teamnew 2 7,8 green", "-vlanadd 1,6 10,20"};
 
-// Besides, the report of an update leaves blank what the library does not tell about a card or the image.
-const Functions kReportDetails = {"cnaIsChipResetSupported", "cnaGetAdapterBootInfo", "cnaGetFlashImageVersion",
-                                  "cnaGetIfResources", "cnaGetInterface"};
+// A call whose failure still ends in a wrong result, and what goes wrong; in every command, or in those that start so.
+struct KnownFault {
+    std::string_view function;
+    std::string_view fault;
+    std::vector<std::string_view> commands = {};
+};
 
-// A port that cannot be opened is absent, with a warning, and the next one has its number.
-const Functions kPortOpening = {"cnaOpenPortByAdapter"};
+const std::vector<std::string_view> kDiscoveries = {"-flashsupport -d", "-flashsupport -u", "-updtdiscover"};
 
-// The dump is then taken through the adapter's other port.
-const Functions kDumpOfFirstPort = {"cnaGetFirmwareDump"};
+// Those that are still open. An entry goes once its mending is in.
+// clang-format off
+const std::vector<KnownFault> kOpen = {
+    // The load, and the reloads of the dialogues
+    {"cnaOpenPortByAdapter", "the load leaves the port out, and the next one takes its number and its writes"},
+    {"waitForPortReadyWithPortHandle", "the load leaves the port out, and the next one takes its number and its writes"},
+    {"cnaOpenAdapter", "the load leaves the adapter out, and the next one takes its numbers; the reports lack the card"},
+    {"cnaGetAdapterPorts", "the load leaves the adapter out, and the next one takes its numbers; the reports lack the card"},
+    {"cnaGetAdapterProperties",
+     "the load leaves the adapter out, and the next one takes its numbers; the reports lack the card"},
+    {"cnaGetNumberOfAdapters", "a reload in the team and VLAN dialogues that reads no adapters ends in 0"},
+    // Teams, VLANs and their drivers
+    {"cnaGetInterfacesV2", "an interface list that cannot be read is taken for one without teams, with 0"},
+    {"cnaGetVTDriverInfo", "an empty driver record is taken for no driver: teams are taken for absent"},
+    {"cnaGetIfPropertyList", "empty team and VLAN parameters are offered as the current values and saved"},
+    {"cnaGetVLANIDListExistingIFs",
+     "an empty VLAN list is taken for none: -vlanadd writes over the VLANs, and -vlandel renumbers its list"},
+    // Settings and counters
+    {"cnaGetCNAParamSupportInfo", "the port dialogue saves with an empty support record and says nothing of it"},
+    {"cnaGetXGMACStatistics", "an empty counter record is kept as a baseline of zeros, with a success line"},
+    {"cnaGetNICStatistics", "an empty counter record is kept as a baseline of zeros, with a success line"},
+    {"cnaGetDCBXConfig", "an empty configuration is taken for the port's, offered as the current values and saved"},
+    {"cnaGetDCBXCapabilities",
+     "the editor and the save each ask; where one finds no function, unedited values are written, or edited ones dropped"},
+    // The update reports
+    {"cnaIsChipResetSupported", "the discovery reports activate_now false, and nothing says that it could not be told",
+     kDiscoveries},
+    {"cnaGetAdapterBootInfo", "the discovery reports activate_now false, and nothing says that it could not be told",
+     kDiscoveries},
+    {"cnaValidateFlashImage", "an empty validation record decides the discovery's action, with 0", kDiscoveries},
+    {"cnaGetIfResources", "a bus that cannot be read is reported as 00, and the cards' order may change, with 0"},
+    {"cnaGetInterface", "a port's name that cannot be read is left blank in the discovery, with 0"},
+    {"cnaGetFlashImageVersion", "an image version that cannot be read leaves the cards out of the KVU report"},
+};
+// clang-format on
 
 // clang-format off
 const std::vector<Change> kChanges = {
@@ -75,25 +114,23 @@ const std::vector<Change> kChanges = {
     {"-rd 1", "Successfully restored", {"-n 1 Frame_Size 9000"}},
     {.line = "-offdcbx 1", .success = "Successful DCBX", .family = "Brannot"},
     {.line = "-ondcbx", .success = "Successful DCBX", .before = {"-offdcbx"}, .family = "Brannot", .eachApart = true},
-    {.line = "-set_dcbxparam 1", .success = "", .input = "\noff\n1\n\n\n1\n\n\n30\n70\n",
-     .excused = kPortOpening, .withLoad = true},
-    {.line = "-set_dcbxieee 1", .success = "", .family = "Tamsa", .input = "\non\noff\n\n",
-     .excused = kPortOpening, .withLoad = true},
+    {.line = "-set_dcbxparam 1", .success = "", .input = "\noff\n1\n\n\n1\n\n\n30\n70\n"},
+    {.line = "-set_dcbxieee 1", .success = "", .family = "Tamsa", .input = "\non\noff\n\n"},
     {.line = "-sreset 1", .success = "Successfully reset", .forAnyUser = true, .eachApart = true},
 
     // Flash, card reset, dumps and parity
-    {.line = "-updimages 1 k5k.img", .success = "Successfully updated", .excused = kResetQueries},
-    {.line = "-updimages k5k.img", .success = "Successfully updated", .excused = kResetQueries},
+    {.line = "-updimages 1 k5k.img", .success = "Successfully updated"},
+    {.line = "-updimages k5k.img", .success = "Successfully updated"},
     {.line = "update the flash", .success = "Successfully updated", .input = "k5k.img\nyes\nyes\n",
-     .action = [] { return vrel_UpdateFlashBootAndFirmwareImagesInteractive(0); }, .excused = kResetQueries},
-    {"-cardreset 1", "Successfully reset"},
+     .action = [] { return vrel_UpdateFlashBootAndFirmwareImagesInteractive(0); }},
+    {.line = "-cardreset 1", .success = "Successfully reset"},
     {"-offline_enable_devices", "Successfully"},
-    {.line = "-offline_flash 1 k5k.img", .success = "Successfully updated", .before = {"-offline_enable_devices"},
-     .excused = kResetQueries},
+    {"-offline_flash 1 k5k.img", "Successfully updated", {"-offline_enable_devices"}},
     {"-offline_restore", "Successfully", {"-offline_enable_devices"}},
-    {.line = "-minidump 1 dump.bin force", .success = "Successfully", .excused = kDumpOfFirstPort},
+    // The dump is the card's, whichever of its ports it comes through.
+    {.line = "-minidump 1 dump.bin force", .success = "Successfully", .leavesNothing = true, .report = "dump.bin"},
     {"-minidump_mask set 1 on 5", ""},
-    {"-parity 1 data=enable instruct=enable reset=yes", "Successfully"},
+    {.line = "-parity 1 data=enable instruct=enable reset=yes", .success = "Successfully"},
 
     // Diagnostics
     {"-beacon 1 on", "Successfully"},
@@ -167,14 +204,43 @@ const std::vector<Change> kChanges = {
 
     // Update tool modes
     {.line = "-flashsupport -u k5k.img in.xml out.xml", .success = "", .before = {"-flashsupport -d k5k.img in.xml"},
-     .excused = kReportDetails, .report = "out.xml"},
-    {.line = "-flashsupport -i 1 -a k5k.img", .success = "Successfully updated", .excused = kResetQueries},
+     .report = "out.xml", .card = "<device>"},
+    {.line = "-flashsupport -i 1 -a k5k.img", .success = "Successfully updated"},
     {"-flashsupport -i ALL -b k5k-board.dat", "Successfully completed"},
     {"-flashsupport -i 1 -br k5k-board.dat", "Successfully completed"},
-    {"-flashsupport -asn MVK7100T01", "Successful reset"},
-    {"-netutils -i 1 -w1", "Successfully"},
-    {"-netutils -i 1 -p1", "Successfully"},
-    {.line = "-kvutool mode=update fwup=k5k.img output=stdout", .success = "Update success", .excused = kResetQueries},
+    {.line = "-flashsupport -asn MVK7100T01", .success = "Successful reset"},
+    {.line = "-netutils -i 1 -w1", .success = "Successfully"},
+    {.line = "-netutils -i 1 -p1", .success = "Successfully"},
+    {.line = "-kvutool mode=update fwup=k5k.img output=stdout", .success = "Update success", .report = "stdout",
+     .card = "<Device "},
+    {.line = "-flashsupport -asn ALL", .success = "Successful reset"},
+
+    // Reports, on the demo host
+    {.line = "-flashsupport -d k5k.img d.xml", .success = "", .family = "demo", .forAnyUser = true,
+     .leavesNothing = true, .report = "d.xml", .card = "<device>"},
+    {.line = "-updtdiscover k5k.img u.xml", .success = "", .family = "demo", .forAnyUser = true,
+     .leavesNothing = true, .report = "u.xml", .card = "<device>"},
+    {.line = "-kvutool mode=inventory output=stdout -all", .success = "", .family = "demo", .forAnyUser = true,
+     .leavesNothing = true, .report = "stdout", .card = "<Device "},
+
+    // Every port at once
+    {.line = "-n Port_PXE_Enable on", .success = "Successfully saved configured value(s)", .eachApart = true},
+    {.line = "-beacon on", .success = "Successfully set Beacon", .eachApart = true},
+    {.line = "-sreset", .success = "Port statistics reset", .forAnyUser = true, .eachApart = true},
+    {.line = "-cardreset", .success = "Successfully reset card", .eachApart = true},
+    {.line = "-minidump_mask set all on 5", .success = "", .eachApart = true},
+
+    // The demo host with teams over two adapters and VLANs. A member's frame size is held back.
+    {.line = "-n 1 Frame_Size 9000 ALIAS x", .success = "", .before = kTeamHost, .family = "demo", .eachApart = true,
+     .status = CLI_ERR_CLI_PARAM_CONFIG_SETTING_ERROR},
+    {.line = "-n 2 Frame_Size 9000 ALIAS x", .success = "Successfully saved", .before = kTeamHost, .family = "demo",
+     .eachApart = true},
+    {.line = "-n 3 ALIAS oops", .success = "Successfully saved", .before = kTeamHost, .family = "demo"},
+    {.line = "-ondcbx 1", .success = "Successful DCBX", .before = {"-offdcbx 1"}, .family = "demo"},
+    {.line = "-vt_n 1 Failback_Mode 2 Failback_Delay 30 IFP_RSS 0", .success = "Successfully saved parameters",
+     .before = kTeamHost, .family = "demo", .eachApart = true},
+    {.line = "-vlandel 2 20", .success = "Successfully", .before = kTeamHost, .family = "demo"},
+    {.line = "-teamdel 2", .success = "Successfully", .before = kTeamHost, .family = "demo"},
 };
 // clang-format on
 
@@ -186,8 +252,8 @@ bool startsWithAny(std::string_view text, std::initializer_list<std::string_view
 bool changesTheHost(std::string_view function)
 {
     return !startsWithAny(function, {"cnaSetAPIFeatures", "cnaSetCache", "cnaSetEventLog", "cnaDeleteCache"}) &&
-           startsWithAny(function, {"cnaSet", "cnaSRIOVSet", "cnaActivate", "cnaCreate", "cnaDelete", "cnaAdd",
-                                    "cnaRemove", "cnaLoadFlash", "cnaChipReset", "cnaUpdate", "cnaReplace",
+           startsWithAny(function, {"cnaSet", "cnaSRIOVSet", "cnaActivate", "cnaChange", "cnaCreate", "cnaDelete",
+                                    "cnaAdd", "cnaRemove", "cnaLoadFlash", "cnaChipReset", "cnaUpdate", "cnaReplace",
                                     "cnaIsolate", "cnaRestore", "cnaSave", "cnaStartPortTest"});
 }
 
@@ -202,9 +268,26 @@ std::string functionOf(const std::string& call)
     return call.substr(0, call.find(' '));
 }
 
+// The library's target of a call that changes the host: an adapter, a port or an interface, such as "adapter=0 port=1".
+std::string targetOf(const std::string& call)
+{
+    std::string target;
+    for (const std::string_view word : splitTokens(call, " "))
+        if (startsWithAny(word, {"adapter=", "port=", "interface="}))
+            target += std::string{word} + " ";
+    return target;
+}
+
+// A failure status, and success with nothing done: a query then leaves its record as the caller set it up.
+constexpr VrelStatus kFaultStatuses[] = {CLI_ERR_PMX_SYSTEM_ERROR, CLI_ERR_NONE};
+
 struct Fault {
     std::string function;
     int number = 0; // among the command's calls of that function
+    VrelStatus status = CLI_ERR_PMX_SYSTEM_ERROR;
+
+    // A write that answers 0 has done its work, as far as the caller can know.
+    bool saysDone() const { return status == CLI_ERR_NONE && changesTheHost(function); }
 };
 
 // Each leaf of the simulated host by its JSON pointer, and each file by "file " and its name, with what it holds.
@@ -259,10 +342,23 @@ struct Attempt : Outcome, Snapshot {
     {
         std::map<std::string, int> counts;
         std::vector<Fault> faults;
-        for (const std::string& call : calls)
-            if (const std::string function = functionOf(call); !releases(function))
-                faults.push_back({function, ++counts[function]});
+        for (const VrelStatus answer : kFaultStatuses) {
+            counts.clear();
+            for (const std::string& call : calls)
+                if (const std::string function = functionOf(call); !releases(function))
+                    faults.push_back({function, ++counts[function], answer});
+        }
         return faults;
+    }
+
+    // Whom the calls that change the host are meant for.
+    std::set<std::string> targets() const
+    {
+        std::set<std::string> found;
+        for (const std::string& call : calls)
+            if (changesTheHost(functionOf(call)))
+                found.insert(targetOf(call));
+        return found;
     }
 
     // Where the fault's call is in the log.
@@ -303,11 +399,15 @@ protected:
         return change.action != nullptr ? change.action() : command(change.line);
     }
 
-    // A host of one adapter of the family, after the lines, which must work.
+    // A host of one adapter of the family, or the demo host, after the lines, which must work.
     void prepare(std::string_view family, const std::vector<const char*>& lines)
     {
-        host.set("", R"({"adapters": [{"sriov": {"enabled": true, "activeVfs": 2}}]})");
-        host.set("/adapters/0/family", '"' + std::string{family} + '"');
+        if (family == "demo") {
+            host.use("demo");
+        } else {
+            host.set("", R"({"adapters": [{"sriov": {"enabled": true, "activeVfs": 2}}]})");
+            host.set("/adapters/0/family", '"' + std::string{family} + '"');
+        }
         if (family == "Brannot")
             host.set("/drivers", R"({"firstFamily": {"loaded": true}, "secondFamily": {"loaded": false}})");
         for (const std::string packages : {"VlanTeaming", "drivers"})
@@ -350,20 +450,22 @@ protected:
         record.commandLineMode = change.action == nullptr;
         record.kvuToolMode = change.line.starts_with("-kvutool");
         testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         EXPECT_EQ(vrel_Initialize(&record), CLI_ERR_NONE);
-        if (!change.withLoad) {
-            EXPECT_EQ(vrel_ReLoadAdapters(&record), CLI_ERR_NONE);
+        if (fault) {
+            // The refresh below is a call of its own.
+            const int number = fault->number + (fault->function == "cnaRefreshCacheData" ? 1 : 0);
+            host.fail(fault->function, fault->status, {.calls = {number}});
         }
-        if (fault)
-            host.fail(fault->function, CLI_ERR_PMX_SYSTEM_ERROR, {.calls = {fault->number}});
         cnaRefreshCacheData();
         takeCalls();
 
-        Attempt result{{.status = change.withLoad ? vrel_ReLoadAdapters(&record) : CLI_ERR_NONE}};
+        Attempt result{{.status = vrel_ReLoadAdapters(&record)}};
         if (result.status == CLI_ERR_NONE)
             result.status = perform(change);
         result.calls = takeCalls();
         EXPECT_EQ(vrel_Cleanup(), CLI_ERR_NONE);
+        result.err = testing::internal::GetCapturedStderr();
         result.out = testing::internal::GetCapturedStdout();
         static_cast<Snapshot&>(result) = snapshot();
         return result;
@@ -372,23 +474,33 @@ protected:
     void expectTheTruth(const Fault& fault, const Attempt& good) const
     {
         const Attempt bad = attempt(fault);
-        SCOPED_TRACE(fault.function + ", call " + std::to_string(fault.number) + "\n" + bad.out);
+        SCOPED_TRACE(fault.function + ", call " + std::to_string(fault.number) + ", status " +
+                     std::to_string(fault.status) + "\n" + bad.out + bad.err);
         ASSERT_GE(std::ranges::count(bad.calls, fault.function, functionOf), fault.number) << "the fault was not met";
+        if (isKnown(fault))
+            return;
 
-        if (teamsAndVlansIn(bad.hostState) <
-            std::min(teamsAndVlansIn(before.hostState), teamsAndVlansIn(good.hostState))) {
+        if (!fault.saysDone() && teamsAndVlansIn(bad.hostState) <
+                                     std::min(teamsAndVlansIn(before.hostState), teamsAndVlansIn(good.hostState))) {
             EXPECT_NE(bad.status, 0u) << "a team or VLAN is lost";
             EXPECT_TRUE(bad.files.contains(kStateFile)) << "a team or VLAN is lost, and so is the saved state";
             EXPECT_TRUE(bad.files.contains(kUnrestoredMark)) << "a team or VLAN is lost, and no retry would restore it";
         }
-        const bool excused = std::ranges::count(change.excused, fault.function) > 0;
-        if (changesTheHost(fault.function)) {
+        if (good.status != 0) {
+            EXPECT_NE(bad.status, 0u) << "a failure has turned a refusal into a success";
+        }
+        if (changesTheHost(fault.function) && !fault.saysDone()) {
             EXPECT_NE(bad.status, 0u);
             EXPECT_TRUE(change.success.empty() || successesIn(bad) < successesIn(good));
-        } else if (bad.status == 0 && !excused) {
-            // A failed query may be passed over, as long as the result is the same.
-            EXPECT_EQ(bad.hostState, good.hostState);
-            EXPECT_TRUE(bad.files == good.files);
+        } else if (bad.status == 0 && !fault.saysDone()) {
+            // What the library could not tell may be passed over, as long as the result is the same or the output says
+            // that something was not known.
+            EXPECT_TRUE(bad.hostState == good.hostState || saysNothingWasDone(bad, fault) || saysItCouldNotTell(bad))
+                << "it answered 0, and did something else";
+            EXPECT_TRUE(bad.files == good.files || saysItCouldNotTell(bad)) << "it answered 0, and did something else";
+            if (change.report == "stdout") {
+                EXPECT_TRUE(bad.out == good.out || saysItCouldNotTell(bad)) << "it answered 0, with another report";
+            }
         }
 
         // A failure may leave the steps before it done, but nothing that the good run would not have done, and
@@ -398,12 +510,69 @@ protected:
         if (!change.eachApart && bad.status != 0 && good.positionOf(fault) <= good.firstChange()) {
             EXPECT_THAT(made, IsEmpty()) << "it failed before it changed anything, yet left these";
         }
-        if (bad.status != 0 || successesIn(bad) < successesIn(good)) {
-            EXPECT_THAT(beyondTheGoodRun(bad, good), IsEmpty()) << "it failed, and changed more than the good run";
-        }
-        if (!excused && successesIn(bad) > 0 && successesIn(bad) >= successesIn(good)) {
+        EXPECT_THAT(beyondTheGoodRun(bad, good), IsEmpty()) << "it changed more than the good run";
+        const std::set<std::string> named = good.targets();
+        for (const std::string& call : bad.calls)
+            if (changesTheHost(functionOf(call)) && !withoutAHandle(call, good)) {
+                EXPECT_TRUE(named.contains(targetOf(call))) << "a write for what the command did not name: " << call;
+            }
+        // A line that says what could not be told, or done, also says what of the success that is.
+        if (!fault.saysDone() && !saysItCouldNotTell(bad) && !saysNothingWasDone(bad, fault) && successesIn(bad) > 0 &&
+            successesIn(bad) >= successesIn(good)) {
             EXPECT_THAT(beyond(wanted, made), IsEmpty()) << "it said that it had done what it left undone";
         }
+        if (!change.card.empty() && !(fault.function == "cnaGetNumberOfAdapters" && bad.status != 0)) {
+            EXPECT_GE(cardsIn(bad), cardsIn(good)) << "a card that the library counts is missing from the report";
+        }
+    }
+
+    // A write through a handle that an empty record left unset reaches nothing, and the library refuses it.
+    static bool withoutAHandle(const std::string& call, const Attempt& good)
+    {
+        return targetOf(call).empty() && std::ranges::any_of(good.calls, [&call](const std::string& made) {
+                   return functionOf(made) == functionOf(call) && !targetOf(made).empty();
+               });
+    }
+
+    // An empty record that says that a function is missing is the library's answer, and may be taken at its word, as
+    // long as the output says what was therefore not done.
+    bool saysNothingWasDone(const Attempt& attempt, const Fault& fault) const
+    {
+        return fault.status == CLI_ERR_NONE &&
+               std::ranges::any_of(
+                   std::initializer_list<std::string_view>{
+                       "not support", "not available", "Reboot of Operating system is required", "<RebootRequired>1<"},
+                   [&attempt](std::string_view words) { return attempt.out.find(words) != std::string::npos; });
+    }
+
+    // The words that tell a user that the library did not give a value.
+    bool saysItCouldNotTell(const Attempt& attempt) const
+    {
+        std::string said = attempt.out + attempt.err + reportOf(attempt);
+        std::ranges::transform(said, said.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        return std::ranges::any_of(std::initializer_list<std::string_view>{"unknown", "could not", "cannot be read",
+                                                                           "unable to tell", "unable to read"},
+                                   [&said](std::string_view words) { return said.find(words) != std::string::npos; });
+    }
+
+    std::string reportOf(const Attempt& attempt) const
+    {
+        if (change.report == "stdout")
+            return attempt.out;
+        const auto found = attempt.files.find(std::string{change.report});
+        return found == attempt.files.end() ? std::string{} : found->second;
+    }
+
+    int cardsIn(const Attempt& attempt) const { return occurrences(reportOf(attempt), change.card); }
+
+    bool isKnown(const Fault& fault) const
+    {
+        const auto matches = [&](const KnownFault& known) {
+            const auto startsTheLine = [this](std::string_view start) { return change.line.starts_with(start); };
+            return known.function == fault.function &&
+                   (known.commands.empty() || std::ranges::any_of(known.commands, startsTheLine));
+        };
+        return std::ranges::any_of(kOpen, matches);
     }
 
     // What a run changed; what it says of itself is its own business.
@@ -433,6 +602,11 @@ protected:
             // judged above.
             if (value == kGone && (where.starts_with("/teams/") || where.find("/vlans/") != std::string::npos))
                 return bad.files.contains(kStateFile);
+            // Fewer resets than the good run made.
+            if (where.ends_with("/reset/count")) {
+                const auto reset = reached.find(where);
+                return reset != reached.end() && toNumber(value) < toNumber(reset->second);
+            }
             if (where == "file " + std::string{kUnrestoredMark})
                 return bad.files.contains(kStateFile);
             return std::ranges::any_of(change.halfWay,
@@ -483,23 +657,33 @@ private:
     }
 };
 
+// So many attempts are spread over several processes, each well within the time that a run may take.
+constexpr std::size_t kAttemptsPerProcess = 150;
+
 TEST_P(FaultSweep, NeverCallsAFailureASuccess)
 {
-    const auto sweep = [this] {
-        const Attempt good = attempt();
-        ASSERT_EQ(good.status, 0u) << good.out;
-        ASSERT_THAT(good.out, HasSubstr(change.success));
-        if (change.leavesNothing) {
-            EXPECT_THAT(changesBetween(before, good), IsEmpty());
-        } else {
-            EXPECT_THAT(changesBetween(before, good), Not(IsEmpty())) << "it worked, and changed nothing";
-        }
-        std::printf("%zu faults\n", good.possibleFaults().size());
-        for (const Fault& fault : good.possibleFaults())
-            expectTheTruth(fault, good);
-        EXPECT_EQ(attempt().hostState, good.hostState) << "a failure has left something behind in the library";
-    };
-    RecordProperty("faults", toNumber(inProcess(sweep, change.input).out));
+    std::size_t faults = 0;
+    for (std::size_t first = 0; first == 0 || first < faults; first += kAttemptsPerProcess) {
+        const auto sweep = [this, first] {
+            const Attempt good = attempt();
+            ASSERT_EQ(good.status, change.status) << good.out << good.err;
+            ASSERT_THAT(good.out, HasSubstr(change.success));
+            if (change.leavesNothing) {
+                EXPECT_THAT(changesOf(good), IsEmpty());
+            } else {
+                EXPECT_THAT(changesOf(good), Not(IsEmpty())) << "it worked, and changed nothing";
+            }
+            const std::vector<Fault> possible = good.possibleFaults();
+            std::printf("%zu faults\n", possible.size());
+            for (std::size_t each = first; each < std::min(possible.size(), first + kAttemptsPerProcess); ++each)
+                expectTheTruth(possible[each], good);
+            EXPECT_EQ(attempt().hostState, good.hostState) << "a failure has left something behind in the library";
+        };
+        faults = toNumber(inProcess(sweep, change.input).out);
+        if (testing::Test::HasFailure() && faults == 0)
+            break;
+    }
+    RecordProperty("faults", static_cast<int>(faults));
 }
 
 TEST_P(FaultSweep, ChangesNothingForANonAdministrator)

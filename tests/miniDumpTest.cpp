@@ -28,6 +28,23 @@ TEST_F(MiniDump, ComesFromTheFirstPortOfTheAdapterThatHasOne)
     EXPECT_EQ(run("-minidump 3 dump.bin maybe").status, 100u);
 }
 
+TEST_F(MiniDump, SaysThroughWhichPortAFailureWasPassedAndThatNoFileIsNoDump)
+{
+    host.fail("cnaGetFirmwareDump", 14, {.adapter = 1, .port = 0});
+    const Outcome other = run("-minidump 3 dump.bin");
+    EXPECT_EQ(other.status, 0u);
+    EXPECT_EQ(other.out,
+              "Could not take the FW minidump through 3. CNA Port Index (A call to the PMX Library failed.); "
+              "it was taken through 4. CNA Port Index.\nSuccessfully created FW minidump file: dump.bin\n");
+    EXPECT_THAT(readFile("dump.bin"), HasSubstr("port=1\n"));
+
+    host.clearFaults();
+    host.fail("cnaGetFirmwareDump", 0);
+    const Outcome none = run("-minidump 3 none.bin");
+    EXPECT_EQ(none.status, 1u);
+    EXPECT_EQ(none.out, "Failed to create FW minidump file: none.bin\n");
+}
+
 TEST_F(MiniDump, TheDialogueForcesADumpOnlyWhereThatIsAllowed)
 {
     const auto dumps = [&](const char* answers, VrelStatus status = 0) {

@@ -280,8 +280,11 @@ TEST_F(SavedState, TeamsSurviveAChangeOfAMembersAddress)
 TEST_F(SavedState, AMembersAddressStaysWhenItsTeamsCannotBeTakenDown)
 {
     useFirstFamily();
-    for (const char* step : {"cnaSaveConfigToFile", "cnaSetVLANIDList", "cnaDeleteTeam"}) {
-        host.fail(step, 14);
+    // A save that answers 0 and writes no file has saved nothing.
+    const std::pair<const char*, VrelStatus> steps[] = {
+        {"cnaSaveConfigToFile", 14}, {"cnaSaveConfigToFile", 0}, {"cnaSetVLANIDList", 14}, {"cnaDeleteTeam", 14}};
+    for (const auto& [step, answer] : steps) {
+        host.fail(step, answer);
         const Outcome outcome = run(kChangeAddress);
         EXPECT_EQ(outcome.status, 198u) << step;
         EXPECT_THAT(outcome.callsTo("cnaSetConfigLocalAdminAddress"), IsEmpty()) << step;

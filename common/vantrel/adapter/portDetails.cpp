@@ -129,11 +129,10 @@ void nicadapter_update_port_dcbx_properties()
     for (const Port& port : allPorts()) {
         trace("Updating the DCBX values for instance = %d\n", port.instance);
         const auto capabilities = conf_get_port_capabilities_CNA_DCBx_CAPABILITIES(port.instance);
-        if (capabilities && capabilities->GetDCBXConfig != 1)
-            continue;
+        // A port that does not give its configuration has none to offer as the current values.
         DCBXConfig config{};
-        port.record.dcbx_unreadable =
-            !capabilities || cnainterface_getDCBxConfig(port.handle(), config) != CLI_ERR_NONE;
+        port.record.dcbx_unreadable = !capabilities || capabilities->GetDCBXConfig != 1 ||
+                                      cnainterface_getDCBxConfig(port.handle(), config) != CLI_ERR_NONE;
         if (!port.record.dcbx_unreadable)
             port.record.dcbx_settings = toSettings(config, familyOf(port.adapter));
     }

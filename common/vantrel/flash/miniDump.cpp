@@ -2,10 +2,12 @@
 
 #include "core/modes.h"
 #include "framework/menuInput.h"
+#include "os/files.h"
 #include "vantrel/adapter/cnaDiagnostics.h"
 #include "vantrel/adapter/nicAdapter.h"
 #include "vantrel/adapter/nicCard.h"
 #include "vantrel/support/addressText.h"
+#include "vantrel/support/appReturn.h"
 #include "vantrel/support/prompts.h"
 
 namespace {
@@ -34,18 +36,32 @@ Status dumpFromPort(const Port& port, const std::string& path, bool force)
     std::uint64_t dumpSize = kMaxDumpSize;
     std::uint64_t dumpType = force ? CNA_DUMP_FORCED : CNA_DUMP_EXISTING;
     std::uint64_t reserved = 0;
-    const Status status = cnainterface_getetFirmwareDump(port.handle(), path, &dumpSize, &dumpType, &reserved);
+    Status status = cnainterface_getetFirmwareDump(port.handle(), path, &dumpSize, &dumpType, &reserved);
     trace("FW Mini Dump size = %lld.\n", dumpSize);
+    // The library writes the file itself; a success that left none has given no dump.
+    if (status == CLI_ERR_NONE && !os::pathExists(path))
+        status = kFailed;
     reportOutcome(TraceLevel::Debug, status, path);
     return status;
 }
 
+// The dump is the card's, so it may come through any of its ports. A port that failed before another gave the dump is
+// named, so that the dump is not taken for that port's.
 Status dumpFromAdapter(std::uint32_t adapterIndex, const std::string& path, bool force)
 {
     Status status = CLI_ERR_PMX_NOT_AVAILABLE;
-    for (const Port& port : allPorts())
-        if (port.row.adapter_index == adapterIndex && status != CLI_ERR_NONE)
-            status = dumpFromPort(port, path, force);
+    std::optional<std::pair<int, Status>> failure;
+    for (const Port& port : allPorts()) {
+        if (port.row.adapter_index != adapterIndex || status == CLI_ERR_NONE)
+            continue;
+        status = dumpFromPort(port, path, force);
+        if (status != CLI_ERR_NONE && status != CLI_ERR_PMX_NOT_AVAILABLE && !failure)
+            failure = {port.instance, status};
+        if (status == CLI_ERR_NONE && failure)
+            print("Could not take the FW minidump through %d. CNA Port Index (%s); it was taken through %d. CNA Port "
+                  "Index.\n",
+                  failure->first + 1, describeStatus(failure->second), port.instance + 1);
+    }
     reportOutcome(TraceLevel::User, status, path);
     return status;
 }

@@ -74,7 +74,9 @@ const std::vector<KnownFault> kOpen = {
     {"cnaGetAdapterPorts", "the load leaves the adapter out, and the next one takes its numbers; the reports lack the card"},
     {"cnaGetAdapterProperties",
      "the load leaves the adapter out, and the next one takes its numbers; the reports lack the card"},
-    {"cnaGetNumberOfAdapters", "a reload in the team and VLAN dialogues that reads no adapters ends in 0"},
+    {"cnaGetNumberOfAdapters",
+     "a count of 0 with an empty record hides the teams from the take-down, which removes the driver and them with it",
+     {"update the second driver", "remove the second driver"}},
     // Teams, VLANs and their drivers
     {"cnaGetInterfacesV2", "an interface list that cannot be read is taken for one without teams, with 0"},
     {"cnaGetVTDriverInfo", "an empty driver record is taken for no driver: teams are taken for absent"},

@@ -186,4 +186,26 @@ TEST_F(Vlans, EditorGoesThroughEveryInterfaceAndReportsTheFirstFailure)
     EXPECT_EQ(host.get(vlansOfPort(2) + "/0/properties"), R"({"jumboPacket":"9014"})");
 }
 
+// Where no adapter was read, also because the library could not count them, the team and VLAN dialogues cannot tell
+// one member from another: they refuse as every other command does, and write nothing.
+TEST_F(Vlans, DialoguesRefuseWhenNoAdapterIsRead)
+{
+    addTeamOn(1);
+    host.set(vlansOfPort(2), vlanRange(10, 10));
+    host.clearFaults();
+    const std::string before = host.get("");
+    for (const VrelStatus status : {14u, 0u}) {
+        SCOPED_TRACE(status);
+        host.fail("cnaGetNumberOfAdapters", status);
+        for (const auto action :
+             {vrel_ConfigureTeamParameters, vrel_ConfigureVLANParameters, vrel_DisplayVLANInformationInteractive}) {
+            const Outcome outcome = dialogue(action, "1\n10\n", 103);
+            EXPECT_THAT(outcome.err + outcome.out, HasSubstr("No CNAs Detected in system"));
+            EXPECT_THAT(outcome.out, Not(HasSubstr("No VLANS to display")));
+        }
+        host.clearFaults();
+    }
+    EXPECT_EQ(host.get(""), before);
+}
+
 } // namespace

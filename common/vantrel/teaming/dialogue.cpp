@@ -2,6 +2,8 @@
 
 #include "core/modes.h"
 #include "framework/menuInput.h"
+#include "vantrel/adapter/nicAdapter.h"
+#include "vantrel/adapter/portModel.h"
 #include "vantrel/teaming/driverInfo.h"
 
 #include <cstdio>
@@ -26,9 +28,20 @@ Status requireTeaming()
     return vtdriver_isVLANTeamingAvailable(true) ? CLI_ERR_NONE : CLI_ERR_CLI_VT_DRIVER_NOT_INSTALLED;
 }
 
+Status requireTeamingOnKnownAdapters()
+{
+    if (const Status status = requireTeaming(); status != CLI_ERR_NONE)
+        return status;
+    if (pglob.padapters.empty()) {
+        printWarning("%s\n\n", kNoCnasDetected);
+        return CLI_ERR_CLI_NO_PORT;
+    }
+    return CLI_ERR_NONE;
+}
+
 Status teamingAction(Status (*action)())
 {
-    const Status status = requireTeaming();
+    const Status status = requireTeamingOnKnownAdapters();
     return pauseAfterOutput(status != CLI_ERR_NONE ? status : action());
 }
 

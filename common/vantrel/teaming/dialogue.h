@@ -17,6 +17,10 @@ constexpr std::uint32_t kDriverSeconds = 30;
 // 183, with the reason, when teams and VLANs cannot be used on this host.
 Status requireTeaming();
 
+// The same, then 103 when no adapter was read, also where the library could not count them: no team member could then
+// be told from another.
+Status requireTeamingOnKnownAdapters();
+
 // The frame of a menu action: the action when teaming is available, and a pause either way.
 Status teamingAction(Status (*action)());
 

@@ -11,7 +11,7 @@ namespace {
 
 Status loadVlans()
 {
-    if (const Status status = requireTeaming(); status != CLI_ERR_NONE)
+    if (const Status status = requireTeamingOnKnownAdapters(); status != CLI_ERR_NONE)
         return status;
     if (const Status status = rebuildTeams(); status != CLI_ERR_NONE)
         return status;

@@ -90,15 +90,6 @@ const std::vector<KnownFault> kOpen = {
     {"cnaGetDCBXConfig", "an empty configuration is taken for the port's, offered as the current values and saved"},
     {"cnaGetDCBXCapabilities",
      "the editor and the save each ask; where one finds no function, unedited values are written, or edited ones dropped"},
-    // The update reports
-    {"cnaIsChipResetSupported", "the discovery reports activate_now false, and nothing says that it could not be told",
-     kDiscoveries},
-    {"cnaGetAdapterBootInfo", "the discovery reports activate_now false, and nothing says that it could not be told",
-     kDiscoveries},
-    {"cnaValidateFlashImage", "an empty validation record decides the discovery's action, with 0", kDiscoveries},
-    {"cnaGetIfResources", "a bus that cannot be read is reported as 00, and the cards' order may change, with 0"},
-    {"cnaGetInterface", "a port's name that cannot be read is left blank in the discovery, with 0"},
-    {"cnaGetFlashImageVersion", "an image version that cannot be read leaves the cards out of the KVU report"},
 };
 // clang-format on
 

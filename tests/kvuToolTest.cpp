@@ -146,6 +146,10 @@ TEST_F(KvuTool, WhatCouldNotBeReadOrUpdatedIsNeverAnEmptySuccess)
     const Outcome unreadable = update();
     EXPECT_EQ(unreadable.status, 191);
     EXPECT_THAT(unreadable.out, HasSubstr("<!-- Unable to read the version of the image; nothing was updated. -->"));
+    EXPECT_THAT(adaptersOf(unreadable), IsEmpty());
+    EXPECT_GT(occurrences(unreadable.out, "<Device "), 0);
+    EXPECT_EQ(occurrences(unreadable.out, "Update failed. Unable to read the version of the image."),
+              occurrences(unreadable.out, "<Device "));
 
     host.clearFaults();
     host.fail("cnaLoadFlashImageV3", 33, {.adapter = 0});
@@ -196,9 +200,11 @@ TEST_F(KvuTool, RefusalsComeBeforeAnyFlash)
     writeFile("new.bin", "no image");
     const Outcome unreadable = update();
     EXPECT_EQ(unreadable.status, 191);
-    EXPECT_EQ(unreadable.out, kDeclaration +
-                                  "<KVUExecution lang=\"en\">\n\t<!-- Unable to read the version of the image; nothing "
-                                  "was updated. -->\n</KVUExecution>\n");
+    EXPECT_THAT(unreadable.out,
+                StartsWith(kDeclaration + "<KVUExecution lang=\"en\">\n\t<!-- Unable to read the version "
+                                          "of the image; nothing was updated. -->\n"));
+    EXPECT_THAT(unreadable.out, HasSubstr("Update failed. Unable to read the version of the image."));
+    EXPECT_THAT(unreadable.out, Not(HasSubstr("Update success.")));
 }
 
 TEST_F(KvuTool, TellsTheProgramAndThePackageVersion)

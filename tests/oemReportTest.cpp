@@ -292,6 +292,37 @@ TEST_F(OemReport, AnErrorSaysWhatFailed)
     }
 }
 
+// A query that fails, or that answers success and fills nothing in, leaves its value unknown: written as such, named in
+// the card's message, never a plausible value, and never the action.
+TEST_F(OemReport, WhatTheLibraryCannotTellIsUnknown)
+{
+    struct Case {
+        const char* function;
+        const char* element;
+        const char* written;
+        const char* named;
+    };
+    for (const Case& each : std::initializer_list<Case>{
+             {"cnaIsChipResetSupported", "activate_now", "false", "whether the card can be reset"},
+             {"cnaGetAdapterBootInfo", "activate_requires_reboot", "true", "whether the card can be reset"},
+             {"cnaGetIfResources", "busnumber", "unknown", "the PCI location"},
+             {"cnaGetInterface", "port_id", "unknown", "the name of a port"},
+             {"cnaValidateFlashImage", "action", "error", "Unable to validate the image"},
+         }) {
+        for (const VrelStatus status : {14u, 0u}) {
+            SCOPED_TRACE(std::string{each.function} + " answering " + std::to_string(status));
+            host.clearFaults();
+            host.fail(each.function, status, {.adapter = 0});
+            const Outcome discovery = run("-flashsupport -d new.bin");
+            EXPECT_EQ(discovery.status, 191);
+            EXPECT_EQ(values(discovery.out, each.element).front(), each.written);
+            EXPECT_THAT(values(discovery.out, "message").front(), HasSubstr(each.named));
+            EXPECT_THAT(values(discovery.out, "message").back(), IsEmpty());
+            EXPECT_TRUE(isWellFormed(discovery.out));
+        }
+    }
+}
+
 TEST_F(OemReport, MarkupInAnAdaptersTextsSurvivesTheRoundTrip)
 {
     host.set("/adapters",

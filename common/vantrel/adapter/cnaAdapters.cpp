@@ -87,12 +87,21 @@ Status cnainterface_getInterfaces(LibraryList<InterfaceRecord>& interfaces, bool
 
 Status cnainterface_getInterface(const std::string& interfaceName, InterfaceRecord& record)
 {
-    return callLibrary([&] { return cnaGetInterface(interfaceName.c_str(), zeroed(record)); });
+    const Status status = callLibrary([&] { return cnaGetInterface(interfaceName.c_str(), zeroed(record)); });
+    return status == CLI_ERR_NONE && textOf(record.Description).empty() ? kNoAnswer : status;
 }
 
 Status cnainterface_getIfResources(const std::string& interfaceName, IfResources& resources)
 {
-    return callLibrary([&] { return cnaGetIfResources(interfaceName.c_str(), zeroed(resources)); });
+    const Status status = callLibrary([&] {
+        zeroed(resources)->FunctionNo = kUnfilled<std::uint32_t>;
+        return cnaGetIfResources(interfaceName.c_str(), &resources);
+    });
+    if (status == CLI_ERR_NONE && resources.FunctionNo == kUnfilled<std::uint32_t>) {
+        resources = {};
+        return kNoAnswer;
+    }
+    return status;
 }
 
 Status cnainterface_getIfDriver(const std::string& interfaceName, IfDriver& driver)

@@ -46,6 +46,14 @@ T* zeroed(T& output)
     return &output;
 }
 
+// What a query answers when the library said success and filled in nothing that it must fill in: the value is not
+// known, and is never taken for a default.
+constexpr Status kNoAnswer = CLI_ERR_PMX_SYSTEM_ERROR;
+
+// Marks a field that the library must fill in, so that an answer that left it alone can be told.
+template <typename T>
+constexpr T kUnfilled = static_cast<T>(~T{});
+
 // The length of a buffer or a list as the library takes it.
 template <typename Range>
 std::uint32_t lengthOf(const Range& range)

@@ -146,7 +146,10 @@ Status cnainterface_getFlashImageSupportedAdaptersV2(LibraryList<SupportedAdapte
 
 Status cnainterface_ValidateFlashImage(CNA_ADAPTER_HANDLE adapter, FlashImage image, std::uint32_t& result)
 {
-    return callLibrary([&] { return cnaValidateFlashImage(adapter, image.data(), lengthOf(image), zeroed(result)); });
+    result = kUnfilled<std::uint32_t>;
+    const Status status =
+        callLibrary([&] { return cnaValidateFlashImage(adapter, image.data(), lengthOf(image), &result); });
+    return status == CLI_ERR_NONE && result == kUnfilled<std::uint32_t> ? kNoAnswer : status;
 }
 
 Status cnainterface_PostValidateFirmwareImage(CNA_ADAPTER_HANDLE adapter, FlashImage image)
@@ -156,7 +159,12 @@ Status cnainterface_PostValidateFirmwareImage(CNA_ADAPTER_HANDLE adapter, FlashI
 
 Status cnainterface_getAdapterBootInfo(CNA_ADAPTER_HANDLE adapter, AdapterBootInfo& info)
 {
-    return traceResult(callLibrary([&] { return cnaGetAdapterBootInfo(adapter, zeroed(info)); }));
+    const Status status = callLibrary([&] {
+        zeroed(info)->FCBFSEnabled = kUnfilled<std::uint8_t>;
+        return cnaGetAdapterBootInfo(adapter, &info);
+    });
+    // All zero would read as a card that the host does not boot from, which allows a reset.
+    return traceResult(status == CLI_ERR_NONE && info.FCBFSEnabled == kUnfilled<std::uint8_t> ? kNoAnswer : status);
 }
 
 Status cnainterface_isChipResetSupported(CNA_ADAPTER_HANDLE adapter, bool& supported)
@@ -168,10 +176,10 @@ Status cnainterface_isChipResetSupported(CNA_ADAPTER_HANDLE adapter, bool& suppo
         return CLI_ERR_NONE;
     }
     trace("%s\n", "Chip reset Not-Suppressed via vantrel.cfg file.");
-    std::uint8_t flag = 0;
+    std::uint8_t flag = kUnfilled<std::uint8_t>;
     const Status status = mapFailure(cnaIsChipResetSupported(adapter, &flag));
     supported = status == CLI_ERR_NONE && flag == 1;
-    return status;
+    return status == CLI_ERR_NONE && flag == kUnfilled<std::uint8_t> ? kNoAnswer : status;
 }
 
 Status cnainterface_chipReset(CNA_ADAPTER_HANDLE adapter)

@@ -70,9 +70,17 @@ bool allowsUnattendedReset(const std::optional<AdapterBootInfo>& boot)
     return allowed;
 }
 
-bool resetsAfterUnattendedUpdate(const Port& port)
+std::optional<bool> resetsAfterUnattendedUpdate(const Port& port)
 {
-    return image_is_card_reset_supported(port.instance) && allowsUnattendedReset(readBootInfo(port));
+    bool supported = false;
+    if (cnainterface_isChipResetSupported(port.adapter.adapter_handle, supported) != CLI_ERR_NONE)
+        return std::nullopt;
+    if (!supported)
+        return false;
+    const std::optional<AdapterBootInfo> boot = readBootInfo(port);
+    if (!boot)
+        return std::nullopt;
+    return allowsUnattendedReset(boot);
 }
 
 Status image_allow_reset_from_SAN(const Port& port, bool& allowed)

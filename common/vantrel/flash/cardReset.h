@@ -18,8 +18,8 @@ bool allowsAttendedReset(const std::optional<AdapterBootInfo>& boot);
 bool allowsUnattendedReset(const std::optional<AdapterBootInfo>& boot);
 
 // An update that nobody attends ends with a reset of the port's card when one is asked for: the card supports it, and
-// its boot settings allow it.
-bool resetsAfterUnattendedUpdate(const Port& port);
+// its boot settings allow it. Nothing when the library cannot tell one of the two.
+std::optional<bool> resetsAfterUnattendedUpdate(const Port& port);
 
 // Whether the boot settings allow a reset. Settings that cannot be read are reported on the error stream, and the
 // status is the answer.

@@ -11,8 +11,10 @@ std::optional<IfResources> readPciLocation(const Port& port)
     return location;
 }
 
-InterfaceRecord interfaceOf(const Port& port)
+std::optional<InterfaceRecord> interfaceOf(const Port& port)
 {
     InterfaceRecord record{};
-    return cnainterface_getInterface(port.interfaceName(), record) == CLI_ERR_NONE ? record : InterfaceRecord{};
+    if (cnainterface_getInterface(port.interfaceName(), record) != CLI_ERR_NONE)
+        return std::nullopt;
+    return record;
 }

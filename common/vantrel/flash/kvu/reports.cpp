@@ -63,16 +63,24 @@ void writeDeviceComments(ReportOutput& out, const PciFunction& function)
                  isOfK5Generation(function) ? "K5K" : "Brannot");
 }
 
-void beginDevice(ReportOutput& out, const KvuRequest& request, const PciFunction& function)
+// A function that has a port and whose location the library cannot tell has an unknown location, which the report
+// says; one without a port has none to tell. False for an unknown location.
+bool beginDevice(ReportOutput& out, const KvuRequest& request, const PciFunction& function)
 {
     const AdapterProperties& card = function.adapter.adapter;
-    const IfResources location = function.port ? pciLocationOf(*function.port) : IfResources{};
-    out.line("\t<Device vendorID=\"%04x\" subVendorID=\"%04x\" deviceID=\"%04x\" subDeviceID=\"%04x\" bus=\"%x\" "
-             "device=\"%x\" function=\"%x\" display=\"%s\" >",
-             card.VendorID, card.SubVendorID, card.DeviceID, card.SubSystemID, location.BusNo, location.DeviceNo,
-             location.FunctionNo, displayName(function.adapter));
+    const std::optional<IfResources> found = function.port ? readPciLocation(*function.port) : IfResources{};
+    const auto number = [&](std::uint32_t IfResources::*field) {
+        return found ? formatText("%x", (*found).*field) : std::string{"unknown"};
+    };
+    out.line("\t<Device vendorID=\"%04x\" subVendorID=\"%04x\" deviceID=\"%04x\" subDeviceID=\"%04x\" bus=\"%s\" "
+             "device=\"%s\" function=\"%s\" display=\"%s\" >",
+             card.VendorID, card.SubVendorID, card.DeviceID, card.SubSystemID, number(&IfResources::BusNo),
+             number(&IfResources::DeviceNo), number(&IfResources::FunctionNo), displayName(function.adapter));
+    if (!found)
+        out.line("\t\t<!-- Unable to read the PCI location of this function. -->");
     if (request.comments)
         writeDeviceComments(out, function);
+    return found.has_value();
 }
 
 bool belongsInInventory(const KvuRequest& request, const PciFunction& function)
@@ -164,6 +172,25 @@ std::optional<Status> updateAdapter(ReportOutput& out, const KvuRequest& request
     return result;
 }
 
+// Without the image's version, no card can be matched to it: each that the table names is reported as not updated.
+Status reportImageUnread(ReportOutput& out, const KvuRequest& request)
+{
+    constexpr std::string_view kReason = "Unable to read the version of the image.";
+    const std::string version{"unknown"};
+    for (std::uint32_t adapter = 0; adapter < pglob.padapters.size(); ++adapter) {
+        const std::vector<PciFunction> functions = functionsOf(adapter);
+        if (functions.empty()) {
+            reportNotUpdated(out, request, {pglob.padapters[adapter], 0, std::nullopt}, version, kReason);
+            continue;
+        }
+        for (const PciFunction& function : functions)
+            if (isOfK5Generation(function) &&
+                xmltool_flash_requires_update(request.table, function.adapter.adapter, std::nullopt))
+                reportNotUpdated(out, request, function, version, kReason);
+    }
+    return CLI_ERR_CLI_FLASH_UPDATE_ERROR;
+}
+
 Status updateAdapters(ReportOutput& out, const KvuRequest& request, std::string_view imageVersion)
 {
     Status status = CLI_ERR_NONE;
@@ -197,11 +224,12 @@ Status xmltool_inventory_report(ReportOutput& out, const KvuRequest& request)
     }
 
     out.line("<KVUInventory lang=\"en\">");
+    bool located = true;
     for (std::uint32_t adapter = 0; adapter < pglob.padapters.size(); ++adapter) {
         for (const PciFunction& function : functionsOf(adapter)) {
             if (!belongsInInventory(request, function))
                 continue;
-            beginDevice(out, request, function);
+            located = beginDevice(out, request, function) && located;
             out.line("\t\t<Application componentType=\"%s\" version=\"%s\" display=\"%s\"/>", kFirmwareComponent,
                      xmltool_short_version(textOf(function.adapter.adapter.FlashVersion)),
                      displayName(function.adapter));
@@ -209,7 +237,7 @@ Status xmltool_inventory_report(ReportOutput& out, const KvuRequest& request)
         }
     }
     out.line("</KVUInventory>");
-    return completeness();
+    return firstFailure(completeness(), located ? CLI_ERR_NONE : CLI_ERR_CLI_PMXFAIL);
 }
 
 Status xmltool_execution_report(ReportOutput& out, const KvuRequest& request)
@@ -224,7 +252,7 @@ Status xmltool_execution_report(ReportOutput& out, const KvuRequest& request)
     } else if (imageVersion.empty()) {
         // Not the name: a comment cannot hold every file name.
         out.line("\t<!-- Unable to read the version of the image; nothing was updated. -->");
-        status = CLI_ERR_CLI_FLASH_UPDATE_ERROR;
+        status = reportImageUnread(out, request);
     } else {
         status = updateAdapters(out, request, imageVersion);
     }

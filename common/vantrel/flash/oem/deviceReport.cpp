@@ -29,7 +29,18 @@ constexpr std::string_view kError = "error";
 constexpr int kEstimatedSeconds = 220;
 constexpr std::string_view kResetUnknown =
     "Not activated: unable to tell whether the card can be reset. Reboot to activate";
+constexpr std::string_view kResetQuestion = "whether the card can be reset";
 constexpr std::size_t kLongestMessage = 127;
+
+// What of a card the library could not tell. Each is written as unknown, never as a value, and is named in the card's
+// message.
+using Unknowns = std::vector<std::string_view>;
+constexpr std::string_view kUnknown = "unknown";
+
+std::string hexOrUnknown(const std::optional<IfResources>& location, std::uint32_t IfResources::*field)
+{
+    return location ? formatText("%02x", (*location).*field) : std::string{kUnknown};
+}
 
 struct Verdict {
     std::string_view action = kError;
@@ -166,14 +177,19 @@ Verdict carryOut(const RztoolInputDevice* decision, int instance, const ReportRe
 }
 
 // What the card can do. Where the manager has decided on this card, its own words, unless it asked for a reset that
-// the card cannot have: then the update needs a reboot all the same.
-void writeActivation(ReportOutput& out, const Port& port, const RztoolInputDevice* decision)
+// the card cannot have: then the update needs a reboot all the same. A card of which the library cannot tell whether it
+// resets is taken for one that needs a reboot.
+void writeActivation(ReportOutput& out, const Port& port, const RztoolInputDevice* decision, Unknowns& unknowns)
 {
     const auto write = [&](std::string_view now, std::string_view requiresReboot) {
         out.line("\t\t\t<activate_now value=\"%s\"  />", now);
         out.line("\t\t\t<activate_requires_reboot value=\"%s\"  />", requiresReboot);
     };
-    const bool resets = resetsAfterUnattendedUpdate(port);
+    const std::optional<bool> known = resetsAfterUnattendedUpdate(port);
+    // The manager's own "false" stands whatever the card can do.
+    if (!known && (decision == nullptr || kTrue(decision->activate_now)))
+        unknowns.push_back(kResetQuestion);
+    const bool resets = known.value_or(false);
     if (decision != nullptr && (resets || !kTrue(decision->activate_now)))
         write(decision->activate_now, decision->activate_requires_reboot);
     else if (resets)
@@ -182,16 +198,18 @@ void writeActivation(ReportOutput& out, const Port& port, const RztoolInputDevic
         write(kFalse.word, kTrue.word);
 }
 
-void writeIdentity(ReportOutput& out, const Port& port, ReportForm form, const RztoolInputDevice* decision)
+void writeIdentity(ReportOutput& out, const Port& port, ReportForm form, const RztoolInputDevice* decision,
+                   Unknowns& unknowns)
 {
     const AdapterProperties& card = port.adapter.adapter;
-    const std::optional<IfResources> found = readPciLocation(port);
-    const IfResources location = found.value_or(IfResources{});
+    const std::optional<IfResources> location = readPciLocation(port);
+    if (!location)
+        unknowns.push_back("the PCI location");
     const bool k5 = form == ReportForm::K5Compatible;
 
     out.line("\t\t\t<device_id value=\"%s\"  />", rztool_get_device_id_value(card));
     if (!k5) {
-        writeActivation(out, port, decision);
+        writeActivation(out, port, decision, unknowns);
         out.line("\t\t\t<device_sn value=\"%s\"  />", card.SerialNumber);
     }
     out.line("\t\t\t<venid value=\"%04x\"  />", card.VendorID);
@@ -199,15 +217,17 @@ void writeIdentity(ReportOutput& out, const Port& port, ReportForm form, const R
     out.line("\t\t\t<subvenid value=\"%04x\"  />", card.SubVendorID);
     out.line("\t\t\t<subdevid value=\"%04x\"  />", card.SubSystemID);
     if (k5) {
-        const InterfaceRecord record = found ? interfaceOf(port) : InterfaceRecord{};
+        const std::optional<InterfaceRecord> record = location ? interfaceOf(port) : std::nullopt;
+        if (!record)
+            unknowns.push_back("the name of the port");
         out.line("\t\t\t<macaddress value=\"%s\" />", nicadapter_MACADDRToStr(port.record.port.PhysicalMacAddr));
-        out.line("\t\t\t<product_id value=\"%s\" />", record.Description);
+        out.line("\t\t\t<product_id value=\"%s\" />", record ? textOf(record->Description) : kUnknown);
     }
-    out.line("\t\t\t<busnumber value=\"%02x\"  />", location.BusNo);
-    out.line("\t\t\t<devicenumber value=\"%02x\"  />", location.DeviceNo);
+    out.line("\t\t\t<busnumber value=\"%s\"  />", hexOrUnknown(location, &IfResources::BusNo));
+    out.line("\t\t\t<devicenumber value=\"%s\"  />", hexOrUnknown(location, &IfResources::DeviceNo));
     if (k5)
-        out.line("\t\t\t<funcnumber value=\"%02x\" />", location.FunctionNo);
-    out.line("\t\t\t<slotnumber value=\"%02x\"  />", location.FunctionNo);
+        out.line("\t\t\t<funcnumber value=\"%s\" />", hexOrUnknown(location, &IfResources::FunctionNo));
+    out.line("\t\t\t<slotnumber value=\"%s\"  />", hexOrUnknown(location, &IfResources::FunctionNo));
     out.line("\t\t\t<nictype value=\"%s\"  />", card.Model);
 }
 
@@ -217,7 +237,8 @@ void beginFirmwareItem(ReportOutput& out, const AdapterProperties& card, const F
     out.line("\t\t\t\t<type value=\"%s\" />", "ROM");
     out.line("\t\t\t\t<firmware_id value=\"c%s-f%s\" />", card.BoardConfigVersion,
              nutils_get_trimmed_fw_version(textOf(image.NICFirmwareVersion)));
-    out.line("\t\t\t\t<version value=\"%s\" />", rztool_format_version(textOf(image.ImageVersion)));
+    const std::string_view version = textOf(image.ImageVersion);
+    out.line("\t\t\t\t<version value=\"%s\" />", version.empty() ? kUnknown : rztool_format_version(version));
     out.line("\t\t\t\t<active_version value=\"%s\" />", rztool_format_version(textOf(card.FlashVersion)));
 }
 
@@ -230,21 +251,57 @@ void endFirmwareItem(ReportOutput& out, const Verdict& verdict)
     out.line("\t\t\t</fw_item>");
 }
 
-// The list ends at the first disabled port.
-void writePorts(ReportOutput& out, std::uint32_t adapter)
+struct PortEntry {
+    std::optional<InterfaceRecord> record;
+    std::string mac;
+    std::optional<IfResources> location;
+};
+
+// The list ends at the first disabled port. Read before the card's message is written, which names what is unknown.
+std::vector<PortEntry> readPorts(std::uint32_t adapter, Unknowns& unknowns)
 {
-    out.line("\t\t<ports>");
+    std::vector<PortEntry> entries;
     for (std::uint32_t index = 0; const auto port = findPort(nicadapter_findInstanceByAdapterPort(adapter, index));
          ++index) {
-        const InterfaceRecord record = interfaceOf(*port);
+        PortEntry& entry = entries.emplace_back(
+            interfaceOf(*port), nicadapter_MACADDRToStr(port->record.port.PhysicalMacAddr), readPciLocation(*port));
+        if (!entry.record)
+            unknowns.push_back("the name of a port");
+        if (!entry.location)
+            unknowns.push_back("the PCI function of a port");
+    }
+    return entries;
+}
+
+void writePorts(ReportOutput& out, std::span<const PortEntry> entries)
+{
+    out.line("\t\t<ports>");
+    for (const PortEntry& entry : entries) {
         out.line("\t\t\t<port>");
-        out.line("\t\t\t\t<port_id value=\"%s\" />", record.PortId);
-        out.line("\t\t\t\t<macaddress value=\"%s\" />", nicadapter_MACADDRToStr(port->record.port.PhysicalMacAddr));
-        out.line("\t\t\t\t<product_id value=\"%s\" />", record.Description);
-        out.line("\t\t\t\t<funcnumber value=\"%02x\" />", pciLocationOf(*port).FunctionNo);
+        out.line("\t\t\t\t<port_id value=\"%s\" />", entry.record ? textOf(entry.record->PortId) : kUnknown);
+        out.line("\t\t\t\t<macaddress value=\"%s\" />", entry.mac);
+        out.line("\t\t\t\t<product_id value=\"%s\" />", entry.record ? textOf(entry.record->Description) : kUnknown);
+        out.line("\t\t\t\t<funcnumber value=\"%s\" />", hexOrUnknown(entry.location, &IfResources::FunctionNo));
         out.line("\t\t\t</port>");
     }
     out.line("\t\t</ports>");
+}
+
+// The card's message names what the library could not tell, after what it says of the firmware; such a card is a
+// failure of the report.
+void addUnknowns(Verdict& verdict, Unknowns& unknowns)
+{
+    // An update that left the card running for that reason has said so already.
+    if (verdict.message == kResetUnknown)
+        std::erase(unknowns, kResetQuestion);
+    if (unknowns.empty())
+        return;
+    std::string named;
+    for (const std::string_view what : std::set<std::string_view>{unknowns.begin(), unknowns.end()})
+        named += (named.empty() ? "" : ", ") + std::string{what};
+    const std::string note = "Unable to read " + named;
+    verdict.message =
+        cutText(verdict.message.empty() ? "Error. " + note : verdict.message + ". " + note, kLongestMessage);
 }
 
 // A card that the report cannot describe through a port: what is known of it, and why it was not handled.
@@ -326,17 +383,25 @@ Status rztool_iterate_devices(ReportOutput& out, const ReportRequest& request, c
         }
 
         const RztoolInputDevice* const decision = finder.take(*port);
+        Unknowns unknowns;
         out.line("\t\t<device>");
-        writeIdentity(out, *port, request.form, decision);
+        writeIdentity(out, *port, request.form, decision, unknowns);
         beginFirmwareItem(out, port->adapter.adapter, image);
-        const Verdict verdict = decisions.empty() ? recommend(*port, request.imageFile, image)
-                                                  : carryOut(decision, port->instance, request);
+        Verdict verdict = decisions.empty() ? recommend(*port, request.imageFile, image)
+                                            : carryOut(decision, port->instance, request);
+        // A discovery's verdict says so itself.
+        if (!decisions.empty() && textOf(image.ImageVersion).empty())
+            unknowns.push_back("the version of the image");
+        const std::vector<PortEntry> ports =
+            request.form == ReportForm::Normal ? readPorts(adapter, unknowns) : std::vector<PortEntry>{};
+        addUnknowns(verdict, unknowns);
         endFirmwareItem(out, verdict);
         if (request.form == ReportForm::Normal)
-            writePorts(out, adapter);
+            writePorts(out, ports);
         out.line("\t\t</device>");
 
-        if (verdict.action == kError)
+        // An update that was made as asked is not undone by what the report could not tell of the card.
+        if (verdict.action == kError || (decisions.empty() && !unknowns.empty()))
             status = CLI_ERR_CLI_FLASH_UPDATE_ERROR;
     }
     status = firstFailure(status, reportUnreachable(out, passedOver, finder, !decisions.empty(), request.form));

@@ -164,6 +164,26 @@ TEST_F(Statistics, FailedReadFailsAndKeepsTheBaseline)
     }
 }
 
+// A reset that takes an unfilled record for the counters would reset nothing; the old baseline stays.
+TEST_F(Statistics, EmptyRecordIsNoBaseline)
+{
+    const std::pair<const char*, char> cases[] = {{"cnaGetXGMACStatistics", 'x'}, {"cnaGetNICStatistics", 'n'}};
+    run("-sreset 1");
+    for (const auto& [function, letter] : cases) {
+        SCOPED_TRACE(function);
+        const std::string saved = readFile(baseline(letter));
+        host.clearFaults();
+        host.fail(function, 0, {.adapter = 0, .port = 0});
+        const Outcome one = run("-sreset 1");
+        EXPECT_EQ(one.status, 1u);
+        EXPECT_THAT(one.out, EndsWith(" counters: the adapter library gave none\nFailed to reset statistics.\n"));
+        const Outcome all = run("-sreset");
+        EXPECT_EQ(all.status, 1u);
+        EXPECT_THAT(all.out, Not(HasSubstr("Successfully reset")));
+        EXPECT_EQ(readFile(baseline(letter)), saved);
+    }
+}
+
 TEST_F(Statistics, UnsupportedRecordShowsZerosAndKeepsTheBaseline)
 {
     run("-sreset 1");

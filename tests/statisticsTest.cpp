@@ -152,7 +152,8 @@ TEST_F(Statistics, FailedReadFailsAndKeepsTheBaseline)
         const Outcome all = run("-statport");
         EXPECT_EQ(all.status, 187u);
         EXPECT_EQ(occurrences(all.out, warning), 1);
-        EXPECT_EQ(run("-sreset 1").out, "Failed to reset statistics.\n");
+        EXPECT_THAT(run("-sreset 1").out, StartsWith(warning));
+        EXPECT_THAT(run("-sreset 1").out, EndsWith("\nFailed to reset statistics.\n"));
         EXPECT_EQ(run("-sreset").status, 1u);
         const Outcome menu = session([] {
             EXPECT_EQ(vrel_DisplayEthernetPortStatisticsInteractive(0), 1u);

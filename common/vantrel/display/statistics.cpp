@@ -205,7 +205,7 @@ Status stats_reset_port_statistics_for_port_via_external_file(int instance, Stat
     const StatsDescriptor& kind = descriptorOf(type);
     const Reading reading = stats_get_port_statistics(*port, kind);
     const std::optional<std::string> path = cfi_stats_get_reset_file_name(instance, type);
-    if (reading.failed() || answeredNoCounters(reading, kind) || !path)
+    if (unread(reading, kind) || answeredNoCounters(reading, kind) || !path)
         return kFailed;
     if (isNotSupported(reading.status))
         return CLI_ERR_NONE;

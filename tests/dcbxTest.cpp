@@ -54,6 +54,26 @@ TEST_F(Dcbx, SavesReportAFailedReadOrWrite)
     EXPECT_THAT(ungiven.callsTo("cnaSetDCBXConfig"), IsEmpty());
 }
 
+// An empty record, wherever the editor and the save read it, is no configuration of the port and no answer on what it
+// can do: nothing is written, and the run fails.
+TEST_F(Dcbx, EmptyRecordsDecideNoSave)
+{
+    constexpr const char* kKeepAll = "\n\n\n\n\n\n\n\n\n\n";
+    for (const char* function : {"cnaGetDCBXConfig", "cnaGetDCBXCapabilities"}) {
+        const std::string ofTheFirstPort = std::string{function} + " adapter=0 port=0";
+        const auto reads = static_cast<int>(run("-set_dcbxparam 1", kKeepAll).callsTo(ofTheFirstPort).size());
+        ASSERT_GT(reads, 0);
+        for (int call = 1; call <= reads; ++call) {
+            SCOPED_TRACE(std::string{function} + " " + std::to_string(call));
+            host.clearFaults();
+            host.fail(function, 0, {.adapter = 0, .port = 0, .calls = {call}});
+            const Outcome outcome = run("-set_dcbxparam 1", kKeepAll);
+            EXPECT_NE(outcome.status, 0u);
+            EXPECT_THAT(outcome.callsTo("cnaSetDCBXConfig"), IsEmpty());
+        }
+    }
+}
+
 TEST_F(Dcbx, PortsWithoutAFunctionAnswerZero)
 {
     host.set("/adapters/0/ports/1/dcbx/capabilities/set", "false");

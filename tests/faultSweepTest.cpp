@@ -83,13 +83,6 @@ const std::vector<KnownFault> kOpen = {
     {"cnaGetIfPropertyList", "empty team and VLAN parameters are offered as the current values and saved"},
     {"cnaGetVLANIDListExistingIFs",
      "an empty VLAN list is taken for none: -vlanadd writes over the VLANs, and -vlandel renumbers its list"},
-    // Settings and counters
-    {"cnaGetCNAParamSupportInfo", "the port dialogue saves with an empty support record and says nothing of it"},
-    {"cnaGetXGMACStatistics", "an empty counter record is kept as a baseline of zeros, with a success line"},
-    {"cnaGetNICStatistics", "an empty counter record is kept as a baseline of zeros, with a success line"},
-    {"cnaGetDCBXConfig", "an empty configuration is taken for the port's, offered as the current values and saved"},
-    {"cnaGetDCBXCapabilities",
-     "the editor and the save each ask; where one finds no function, unedited values are written, or edited ones dropped"},
 };
 // clang-format on
 

@@ -235,6 +235,8 @@ TEST_F(Settings, ASkippedWriteIsNoSuccess)
         host.fail("cnaGetCNAParamSupportInfo", 0, {.calls = lastSupportReads});
         const Outcome emptyMasks = expectStatus(run(line), 198);
         EXPECT_THAT(emptyMasks.err, HasSubstr("Failed to save configured values.\n"));
+        EXPECT_THAT(emptyMasks.err, HasSubstr("Unable to read which settings the port takes: the adapter library "
+                                              "answered with an empty record\n"));
         EXPECT_THAT(emptyMasks.out, Not(HasSubstr("Successfully saved")));
         EXPECT_THAT(writes(emptyMasks), IsEmpty());
     }

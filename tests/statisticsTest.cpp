@@ -152,7 +152,8 @@ TEST_F(Statistics, FailedReadFailsAndKeepsTheBaseline)
         const Outcome all = run("-statport");
         EXPECT_EQ(all.status, 187u);
         EXPECT_EQ(occurrences(all.out, warning), 1);
-        EXPECT_EQ(run("-sreset 1").out, "Failed to reset statistics.\n");
+        EXPECT_THAT(run("-sreset 1").out, StartsWith(warning));
+        EXPECT_THAT(run("-sreset 1").out, EndsWith("\nFailed to reset statistics.\n"));
         EXPECT_EQ(run("-sreset").status, 1u);
         const Outcome menu = session([] {
             EXPECT_EQ(vrel_DisplayEthernetPortStatisticsInteractive(0), 1u);
@@ -161,6 +162,26 @@ TEST_F(Statistics, FailedReadFailsAndKeepsTheBaseline)
         EXPECT_THAT(menu.out, Not(HasSubstr("are reset")));
         EXPECT_EQ(readFile(baseline(letter)), saved);
         host.clearFaults();
+    }
+}
+
+// A reset that takes an unfilled record for the counters would reset nothing; the old baseline stays.
+TEST_F(Statistics, EmptyRecordIsNoBaseline)
+{
+    const std::pair<const char*, char> cases[] = {{"cnaGetXGMACStatistics", 'x'}, {"cnaGetNICStatistics", 'n'}};
+    run("-sreset 1");
+    for (const auto& [function, letter] : cases) {
+        SCOPED_TRACE(function);
+        const std::string saved = readFile(baseline(letter));
+        host.clearFaults();
+        host.fail(function, 0, {.adapter = 0, .port = 0});
+        const Outcome one = run("-sreset 1");
+        EXPECT_EQ(one.status, 1u);
+        EXPECT_THAT(one.out, EndsWith(" counters: the adapter library gave none\nFailed to reset statistics.\n"));
+        const Outcome all = run("-sreset");
+        EXPECT_EQ(all.status, 1u);
+        EXPECT_THAT(all.out, Not(HasSubstr("Successfully reset")));
+        EXPECT_EQ(readFile(baseline(letter)), saved);
     }
 }
 

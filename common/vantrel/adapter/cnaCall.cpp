@@ -6,6 +6,9 @@ namespace {
 
 CNA_STATUS lastLibraryFailure = CNA_STATUS_SUCCESS;
 
+// No status of the library has this value.
+constexpr CNA_STATUS kUnfilledRecord = UINT32_MAX;
+
 } // namespace
 
 Status mapFailure(CNA_STATUS libraryStatus, Caller caller)
@@ -23,6 +26,13 @@ Status mapFailureExcept(CNA_STATUS kept, CNA_STATUS libraryStatus, Caller caller
     return libraryStatus == kept ? kept : mapped;
 }
 
+Status unfilledRecord(Caller caller)
+{
+    lastLibraryFailure = kUnfilledRecord;
+    trace(Format{"%s() was answered with an empty record\n", caller.line, caller.file}, caller.name);
+    return CLI_ERR_CLI_PMXFAIL;
+}
+
 Status traceResult(Status status, Caller caller)
 {
     trace(Format{"%s() function returns rc=%x (%d)\n", caller.line, caller.file}, caller.name, status, status);
@@ -37,5 +47,7 @@ Status beginChange(Caller caller)
 
 std::string cnainterface_getFailureReason(Status status)
 {
+    if (status == CLI_ERR_CLI_PMXFAIL && lastLibraryFailure == kUnfilledRecord)
+        return "the adapter library answered with an empty record";
     return cnainterface_getNETPMXAPIErrorDescription(status == CLI_ERR_CLI_PMXFAIL ? lastLibraryFailure : status);
 }

@@ -14,6 +14,10 @@ Status mapFailure(CNA_STATUS libraryStatus, Caller caller = {});
 // The same, except that one failure keeps its number because callers act on it.
 Status mapFailureExcept(CNA_STATUS kept, CNA_STATUS libraryStatus, Caller caller = {});
 
+// For a record that the library answered with success and left unfilled: a failure like one of its own, whose reason
+// says so.
+Status unfilledRecord(Caller caller = {});
+
 // Traces "<name>() function returns rc=..." and hands the status on.
 Status traceResult(Status status, Caller caller = {});
 

@@ -38,12 +38,27 @@ Status cnainterface_getOperBandwidthConfig(CNA_PORT_HANDLE port, OperBandwidthCo
 
 Status cnainterface_getDCBxCapabilities(CNA_PORT_HANDLE port, DCBXCapabilities& capabilities)
 {
-    return callLibrary([&] { return cnaGetDCBXCapabilities(port, zeroed(capabilities)); });
+    const Status status = callLibrary([&] { return cnaGetDCBXCapabilities(port, zeroed(capabilities)); });
+    // A port without any of the functions answers that it does not support the call, so a record that grants none was
+    // not filled.
+    const std::uint8_t granted = capabilities.GetRawDCBXTLVParams | capabilities.GetDCBXTLVParams |
+                                 capabilities.GetDCBXConfig | capabilities.SetDCBXConfig |
+                                 capabilities.DCBXConfigIeeeExt;
+    if (status != CLI_ERR_NONE || granted != 0)
+        return status;
+    return unfilledRecord();
 }
 
 Status cnainterface_getDCBxConfig(CNA_PORT_HANDLE port, DCBXConfig& config)
 {
-    return callLibrary([&] { return cnaGetDCBXConfig(port, zeroed(config)); });
+    const Status status = callLibrary([&] { return cnaGetDCBXConfig(port, zeroed(config)); });
+    // A port shares out its bandwidth in one form or the other, so a configuration that shares none was not filled.
+    const bool sharesNothing =
+        config.LanBandwidthPercent == 0 && config.SanBandwidthPercent == 0 &&
+        std::ranges::all_of(config.PriorityGroupPercent, [](std::uint8_t share) { return share == 0; });
+    if (status != CLI_ERR_NONE || !sharesNothing)
+        return status;
+    return unfilledRecord();
 }
 
 Status cnainterface_setDCBxConfig(CNA_PORT_HANDLE port, const DCBXConfig& config)

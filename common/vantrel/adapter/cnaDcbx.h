@@ -13,7 +13,9 @@ Status cnainterface_resetDCBX(CNA_PORT_HANDLE port);
 // A DCBx error is printed in the library's words and counts as success.
 Status cnainterface_getOperBandwidthConfig(CNA_PORT_HANDLE port, OperBandwidthConfig& config);
 
+// A record that grants no function at all is an unfilled one, and fails.
 Status cnainterface_getDCBxCapabilities(CNA_PORT_HANDLE port, DCBXCapabilities& capabilities);
+// A configuration that shares out no bandwidth at all is an unfilled one, and fails.
 Status cnainterface_getDCBxConfig(CNA_PORT_HANDLE port, DCBXConfig& config);
 Status cnainterface_setDCBxConfig(CNA_PORT_HANDLE port, const DCBXConfig& config);
 Status cnainterface_getDCBxTLVDetailParams(CNA_PORT_HANDLE port, DCBXTLVParams& params);

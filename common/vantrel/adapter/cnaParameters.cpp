@@ -12,7 +12,10 @@ constexpr std::uint8_t kRefresh = 1;
 
 Status cnainterface_getCNAParamSupportInfo(CNA_PORT_HANDLE port, CNAParamSupportInfo& support)
 {
-    return callLibrary([&] { return cnaGetCNAParamSupportInfo(port, zeroed(support)); });
+    const Status status = callLibrary([&] { return cnaGetCNAParamSupportInfo(port, zeroed(support)); });
+    // Every port gives some of its settings, so masks that are all clear were not filled.
+    const bool empty = support.Get == 0 && support.Set == 0 && support.Get2 == 0 && support.Set2 == 0;
+    return status == CLI_ERR_NONE && empty ? unfilledRecord() : status;
 }
 
 Status cnainterface_getChecksumOffloadCapabilities(CNA_PORT_HANDLE port, ChecksumOffloadCapabilities& capabilities)

@@ -3,6 +3,7 @@
 
 #include "vantrel/adapter/appCNAInterface.h"
 
+// Masks that are all clear were not filled, and fail.
 Status cnainterface_getCNAParamSupportInfo(CNA_PORT_HANDLE port, CNAParamSupportInfo& support);
 Status cnainterface_getChecksumOffloadCapabilities(CNA_PORT_HANDLE port, ChecksumOffloadCapabilities& capabilities);
 Status cnainterface_getFlowControlCapabilities(CNA_PORT_HANDLE port, FlowControlCapabilities& capabilities);

@@ -128,10 +128,12 @@ void nicadapter_update_port_dcbx_properties()
 {
     for (const Port& port : allPorts()) {
         trace("Updating the DCBX values for instance = %d\n", port.instance);
-        const auto capabilities = conf_get_port_capabilities_CNA_DCBx_CAPABILITIES(port.instance);
+        DCBXCapabilities& capabilities = port.record.dcbx_capabilities;
+        port.record.dcbx_capabilities_status = cnainterface_getDCBxCapabilities(port.handle(), capabilities);
         // A port that does not give its configuration has none to offer as the current values.
         DCBXConfig config{};
-        port.record.dcbx_unreadable = !capabilities || capabilities->GetDCBXConfig != 1 ||
+        port.record.dcbx_unreadable = port.record.dcbx_capabilities_status != CLI_ERR_NONE ||
+                                      capabilities.GetDCBXConfig != 1 ||
                                       cnainterface_getDCBxConfig(port.handle(), config) != CLI_ERR_NONE;
         if (!port.record.dcbx_unreadable)
             port.record.dcbx_settings = toSettings(config, familyOf(port.adapter));

@@ -66,6 +66,9 @@ struct PortRecord {
     bool dcbx_oper_enabled = false;
     DcbxSettings dcbx_settings;
     bool dcbx_unreadable = false; // the zeros in dcbx_settings are then not the port's, and must not be saved
+    // Read with the settings, so that an editor and the save that follows it decide by the same answer.
+    Status dcbx_capabilities_status = CLI_ERR_NONE;
+    DCBXCapabilities dcbx_capabilities{};
     OperBandwidthConfig oper_bandwidth{};
     std::vector<FCoELinkageEntry> fcoe_linkage;
 

@@ -95,6 +95,20 @@ bool unread(const Reading& reading, const StatsDescriptor& kind)
     return reading.failed();
 }
 
+// A record whose counters are all zero cannot be told from one that the library left unfilled, and a port that has
+// carried a frame never reads so. Taken as a baseline, it would reset nothing and be reported as done.
+bool answeredNoCounters(const Reading& reading, const StatsDescriptor& kind)
+{
+    if (reading.status != CLI_ERR_NONE)
+        return false;
+    for (const SlotRange& range : kind.subtracted)
+        for (std::size_t slot = range.first; slot <= range.last; ++slot)
+            if (reading.counters[slot] != 0)
+                return false;
+    printWarning("Unable to read the %s counters: the adapter library gave none\n", kind.title);
+    return true;
+}
+
 std::optional<Counters> stats_get_port_statistics_via_external_file(const Port& port, const StatsDescriptor& kind)
 {
     Reading reading = stats_get_port_statistics(port, kind);
@@ -188,9 +202,10 @@ Status stats_reset_port_statistics_for_port_via_external_file(int instance, Stat
         return kFailed;
     }
 
-    const Reading reading = stats_get_port_statistics(*port, descriptorOf(type));
+    const StatsDescriptor& kind = descriptorOf(type);
+    const Reading reading = stats_get_port_statistics(*port, kind);
     const std::optional<std::string> path = cfi_stats_get_reset_file_name(instance, type);
-    if (reading.failed() || !path)
+    if (unread(reading, kind) || answeredNoCounters(reading, kind) || !path)
         return kFailed;
     if (isNotSupported(reading.status))
         return CLI_ERR_NONE;

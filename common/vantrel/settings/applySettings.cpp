@@ -195,6 +195,8 @@ Status conf_savePortConfiguration_by_instance(int instance)
     // Without the masks nothing is written, which must not pass for "nothing to save".
     PortSave save{.instance = instance};
     save.rct = cnainterface_getCNAParamSupportInfo(findPort(instance)->handle(), save.support);
+    if (save.rct != CLI_ERR_NONE)
+        printError("Unable to read which settings the port takes: %s\n", cnainterface_getFailureReason(save.rct));
     teams_refresh_flag = true;
     interfaces_refresh_flag = true;
     save.saveAll = isInteractive() && nutils_ProceedQuestion("Only save parameters that were modified?") != Answer::Yes;

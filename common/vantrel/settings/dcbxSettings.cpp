@@ -66,10 +66,9 @@ Offer offerOf(const std::optional<Port>& port, std::uint8_t DCBXCapabilities::*c
 {
     if (!port)
         return Offer::NoSuchFunction;
-    DCBXCapabilities capabilities{};
-    if (const Status status = cnainterface_getDCBxCapabilities(port->handle(), capabilities); status != CLI_ERR_NONE)
+    if (const Status status = port->record.dcbx_capabilities_status; status != CLI_ERR_NONE)
         return status == CLI_ERR_PMX_NOT_SUPPORTED ? Offer::NoSuchFunction : Offer::Unreadable;
-    if (capabilities.*capability != 1)
+    if (port->record.dcbx_capabilities.*capability != 1)
         return Offer::No;
     return port->record.dcbx_unreadable ? Offer::Unreadable : Offer::Yes;
 }

@@ -88,7 +88,7 @@ Status cnainterface_getInterfaces(LibraryList<InterfaceRecord>& interfaces, bool
 Status cnainterface_getInterface(const std::string& interfaceName, InterfaceRecord& record)
 {
     const Status status = callLibrary([&] { return cnaGetInterface(interfaceName.c_str(), zeroed(record)); });
-    return status == CLI_ERR_NONE && textOf(record.Description).empty() ? kNoAnswer : status;
+    return status == CLI_ERR_NONE && textOf(record.Description).empty() ? unfilledRecord() : status;
 }
 
 Status cnainterface_getIfResources(const std::string& interfaceName, IfResources& resources)
@@ -99,7 +99,7 @@ Status cnainterface_getIfResources(const std::string& interfaceName, IfResources
     });
     if (status == CLI_ERR_NONE && resources.FunctionNo == kUnfilled<std::uint32_t>) {
         resources = {};
-        return kNoAnswer;
+        return unfilledRecord();
     }
     return status;
 }

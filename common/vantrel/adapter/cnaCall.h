@@ -50,11 +50,7 @@ T* zeroed(T& output)
     return &output;
 }
 
-// What a query answers when the library said success and filled in nothing that it must fill in: the value is not
-// known, and is never taken for a default.
-constexpr Status kNoAnswer = CLI_ERR_PMX_SYSTEM_ERROR;
-
-// Marks a field that the library must fill in, so that an answer that left it alone can be told.
+// Marks a field that the library must fill in, so that an answer that left it alone can be told (`unfilledRecord`).
 template <typename T>
 constexpr T kUnfilled = static_cast<T>(~T{});
 

@@ -149,7 +149,7 @@ Status cnainterface_ValidateFlashImage(CNA_ADAPTER_HANDLE adapter, FlashImage im
     result = kUnfilled<std::uint32_t>;
     const Status status =
         callLibrary([&] { return cnaValidateFlashImage(adapter, image.data(), lengthOf(image), &result); });
-    return status == CLI_ERR_NONE && result == kUnfilled<std::uint32_t> ? kNoAnswer : status;
+    return status == CLI_ERR_NONE && result == kUnfilled<std::uint32_t> ? unfilledRecord() : status;
 }
 
 Status cnainterface_PostValidateFirmwareImage(CNA_ADAPTER_HANDLE adapter, FlashImage image)
@@ -164,7 +164,8 @@ Status cnainterface_getAdapterBootInfo(CNA_ADAPTER_HANDLE adapter, AdapterBootIn
         return cnaGetAdapterBootInfo(adapter, &info);
     });
     // All zero would read as a card that the host does not boot from, which allows a reset.
-    return traceResult(status == CLI_ERR_NONE && info.FCBFSEnabled == kUnfilled<std::uint8_t> ? kNoAnswer : status);
+    return traceResult(status == CLI_ERR_NONE && info.FCBFSEnabled == kUnfilled<std::uint8_t> ? unfilledRecord()
+                                                                                              : status);
 }
 
 Status cnainterface_isChipResetSupported(CNA_ADAPTER_HANDLE adapter, bool& supported)
@@ -179,7 +180,7 @@ Status cnainterface_isChipResetSupported(CNA_ADAPTER_HANDLE adapter, bool& suppo
     std::uint8_t flag = kUnfilled<std::uint8_t>;
     const Status status = mapFailure(cnaIsChipResetSupported(adapter, &flag));
     supported = status == CLI_ERR_NONE && flag == 1;
-    return status == CLI_ERR_NONE && flag == kUnfilled<std::uint8_t> ? kNoAnswer : status;
+    return status == CLI_ERR_NONE && flag == kUnfilled<std::uint8_t> ? unfilledRecord() : status;
 }
 
 Status cnainterface_chipReset(CNA_ADAPTER_HANDLE adapter)

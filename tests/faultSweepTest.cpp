@@ -76,11 +76,6 @@ const std::vector<KnownFault> kOpen = {
      "the load leaves the adapter out, and the next one takes its numbers; the reports lack the card"},
     {"cnaGetNumberOfAdapters", "a reload in the team and VLAN dialogues that reads no adapters ends in 0"},
     // Teams, VLANs and their drivers
-    {"cnaGetInterfacesV2", "an interface list that cannot be read is taken for one without teams, with 0"},
-    {"cnaGetVTDriverInfo", "an empty driver record is taken for no driver: teams are taken for absent"},
-    {"cnaGetIfPropertyList", "empty team and VLAN parameters are offered as the current values and saved"},
-    {"cnaGetVLANIDListExistingIFs",
-     "an empty VLAN list is taken for none: -vlanadd writes over the VLANs, and -vlandel renumbers its list"},
     // Settings and counters
     {"cnaGetCNAParamSupportInfo", "the port dialogue saves with an empty support record and says nothing of it"},
     {"cnaGetXGMACStatistics", "an empty counter record is kept as a baseline of zeros, with a success line"},

@@ -106,10 +106,10 @@ Status VLANS_init_vlans()
 
 Status readVlans(const std::string& interfaceName, LibraryList<VlanRecord>& list)
 {
-    Status status = cnainterface_getVLANIDListExistingIFs(interfaceName, list, cachedInterfaces());
+    const Status status = cnainterface_getVLANIDListExistingIFs(interfaceName, list, cachedInterfaces());
     if (status == CLI_ERR_PMX_NOT_FOUND)
-        status = CLI_ERR_NONE;
-    // An empty answer for an interface that the host shows with VLANs tells nothing.
+        return CLI_ERR_NONE;
+    // An empty list, answered as a success, for an interface that the host shows with VLANs tells nothing.
     if (status == CLI_ERR_NONE && list.empty() && hasVlanInterfaces(interfaceName)) {
         trace("No VLAN listed for %s, which has VLAN interfaces\n", interfaceName);
         return CLI_ERR_CLI_PMXFAIL;

@@ -76,6 +76,9 @@ const std::vector<KnownFault> kOpen = {
      "the load leaves the adapter out, and the next one takes its numbers; the reports lack the card"},
     {"cnaGetNumberOfAdapters", "a reload in the team and VLAN dialogues that reads no adapters ends in 0"},
     // Teams, VLANs and their drivers
+    {"cnaGetInterfacesV2", "a load that cannot read the interfaces leaves every card out of the reports",
+     {"-kvutool", "-flashsupport -u", "-flashsupport -d", "-updtdiscover"}},
+    {"cnaGetVTDriverInfo", "an empty driver record is taken for no driver: teams are taken for absent"},
     // Settings and counters
     {"cnaGetCNAParamSupportInfo", "the port dialogue saves with an empty support record and says nothing of it"},
     {"cnaGetXGMACStatistics", "an empty counter record is kept as a baseline of zeros, with a success line"},

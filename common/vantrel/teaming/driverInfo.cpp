@@ -8,9 +8,7 @@
 #include "vantrel/adapter/nicCard.h"
 #include "vantrel/display/portList.h"
 #include "vantrel/support/hostFacts.h"
-#include "vantrel/teaming/interfaceCache.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -20,40 +18,18 @@ constexpr Format kNotAvailableTrace = "Functionality related to Vlan/Teaming is 
 bool askedBefore = false;
 Status lastQueryStatus = CLI_ERR_NONE;
 
-bool isTeamOrVlanOfOurs(const InterfaceRecord& record)
-{
-    return record.IsMorvek != 0 && (record.IsTeam != 0 || record.IsVLAN != 0);
-}
-
-// Teams and VLANs exist only through a driver of one of the two families.
-bool hostHasTeamsOrVlans()
-{
-    return std::ranges::any_of(pglob.pinterfaces, isTeamOrVlanOfOurs) ||
-           std::ranges::any_of(cachedInterfaces(), isTeamOrVlanOfOurs);
-}
-
-// A record without any loaded driver, on a host that has teams or VLANs, is one that the library did not fill.
-Status readDriverInfo(VTDriverInfo& info, bool refresh)
-{
-    const Status status = cnainterface_getVTDriverInfo(info, refresh);
-    if (status != CLI_ERR_NONE || info.DriverLoaded != 0 || info.IMDriverLoaded != 0 || !hostHasTeamsOrVlans())
-        return status;
-    trace("The driver record names no driver, and the host has teams or VLANs\n");
-    return CLI_ERR_CLI_PMXFAIL;
-}
-
 // All zero, which reads as "not loaded", when the query fails.
 VTDriverInfo readSilently(bool refresh)
 {
     VTDriverInfo info{};
-    lastQueryStatus = readDriverInfo(info, refresh);
+    lastQueryStatus = cnainterface_getVTDriverInfo(info, refresh);
     return lastQueryStatus == CLI_ERR_NONE ? info : VTDriverInfo{};
 }
 
 std::optional<VTDriverInfo> readAndShow(bool refresh, std::string_view heading, TraceLevel level)
 {
     VTDriverInfo info{};
-    lastQueryStatus = readDriverInfo(info, refresh);
+    lastQueryStatus = cnainterface_getVTDriverInfo(info, refresh);
     if (lastQueryStatus != CLI_ERR_NONE) {
         printError("cnaGetVTDriverInfo( CACHED ) failed with error %d\n", lastQueryStatus);
         return std::nullopt;

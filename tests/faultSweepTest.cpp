@@ -78,11 +78,9 @@ const std::vector<KnownFault> kOpen = {
      "a count of 0 with an empty record hides the teams from the take-down, which removes the driver and them with it",
      {"update the second driver", "remove the second driver"}},
     // Teams, VLANs and their drivers
-    {"cnaGetInterfacesV2", "an interface list that cannot be read is taken for one without teams, with 0"},
+    {"cnaGetInterfacesV2", "a load that cannot read the interfaces leaves every card out of the reports",
+     {"-kvutool", "-flashsupport -u", "-flashsupport -d", "-updtdiscover"}},
     {"cnaGetVTDriverInfo", "an empty driver record is taken for no driver: teams are taken for absent"},
-    {"cnaGetIfPropertyList", "empty team and VLAN parameters are offered as the current values and saved"},
-    {"cnaGetVLANIDListExistingIFs",
-     "an empty VLAN list is taken for none: -vlanadd writes over the VLANs, and -vlandel renumbers its list"},
 };
 // clang-format on
 

@@ -177,6 +177,20 @@ TEST_F(Teams, UnreadableInterfacesFailTheOperationAndAreReadAgain)
     EXPECT_EQ(occurrences(outcome.out, "Team Members:"), 1);
 }
 
+// The ports name their interfaces, so an empty list is one that the library did not fill, not a host without teams.
+TEST_F(Teams, AnEmptyInterfaceListIsNoList)
+{
+    addTeamOn(1);
+    const std::string teams = host.get("/teams");
+    host.fail("cnaGetInterfacesV2", 0);
+    const Outcome outcome = run("-teamdel 1");
+    EXPECT_NE(outcome.status, 0u);
+    EXPECT_THAT(outcome.err, HasSubstr("Unable to load interfaces"));
+    EXPECT_THAT(outcome.out, Not(HasSubstr("No Teams available")));
+    EXPECT_THAT(outcome.callsTo("cnaDeleteTeam"), IsEmpty());
+    EXPECT_EQ(host.get("/teams"), teams);
+}
+
 TEST_F(Teams, DeletingAllTriesEveryTeamAndReportsTheFirstFailure)
 {
     for (const unsigned adapter : {1, 3, 4})

@@ -112,6 +112,24 @@ TEST_F(Vlans, RemovalTellsAMissingIdFromAFailure)
     EXPECT_THAT(gone.callsTo("cnaSetVLANIDList"), IsEmpty());
 }
 
+// The port's VLAN interfaces show that an empty answer is no answer: nothing is written over them or renumbered.
+TEST_F(Vlans, AnEmptyAnswerForAPortWithVlansIsNoList)
+{
+    host.set(vlansOfPort(1), vlanRange(10, 10));
+    host.set(vlansOfPort(2), vlanRange(30, 30));
+    const std::string firstPort = host.get(vlansOfPort(1));
+    host.fail("cnaGetVLANIDListExistingIFs", 0, {.adapter = 0, .port = 0});
+    for (const char* line : {"-vlanadd 1,2 20", "-vlandel 1 10"}) {
+        SCOPED_TRACE(line);
+        const Outcome outcome = run(line);
+        EXPECT_NE(outcome.status, 0u);
+        EXPECT_THAT(outcome.err, HasSubstr("Error while getting VLAN ID list."));
+        EXPECT_EQ(host.get(vlansOfPort(1)), firstPort);
+        EXPECT_THAT(host.get(vlansOfPort(2)), HasSubstr(R"("id":30)"));
+        EXPECT_THAT(outcome.out, Not(HasSubstr("Successfully")));
+    }
+}
+
 TEST_F(Vlans, UnreadableListIsSaidInEveryDisplay)
 {
     host.set(vlansOfPort(3), vlanRange(10, 10));

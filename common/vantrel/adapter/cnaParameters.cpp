@@ -241,6 +241,18 @@ Status cnainterface_getIfPropertyList(const std::string& interfaceName, IfProper
     return callLibrary([&] { return cnaGetIfPropertyList(interfaceName.c_str(), zeroed(list)); });
 }
 
+Status cnainterface_getKnownIfPropertyList(const std::string& interfaceName, std::uint32_t kind, IfPropertyList& list)
+{
+    const Status status = cnainterface_getIfPropertyList(interfaceName, list);
+    if (status != CLI_ERR_NONE || list.Count != 0)
+        return status;
+    IfPropertyList defaults;
+    if (cnainterface_getDefaultIfPropertyList(kind, defaults) == CLI_ERR_NONE && defaults.Count == 0)
+        return status;
+    trace("No property listed for %s, whose kind has properties\n", interfaceName);
+    return CLI_ERR_CLI_PMXFAIL;
+}
+
 Status cnainterface_setIfPropertyList(const std::string& interfaceName, const IfPropertyList& list)
 {
     return changeHost([&] { return cnaSetIfPropertyList(interfaceName.c_str(), &list); });

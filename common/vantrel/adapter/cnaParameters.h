@@ -58,4 +58,7 @@ Status cnainterface_getDefaultIfPropertyList(std::uint32_t kind, IfPropertyList&
 std::string cnainterface_getIfPropertyDescription(std::uint32_t kind, std::uint32_t propertyId);
 
 Status cnainterface_getIfPropertyList(const std::string& interfaceName, IfPropertyList& list);
+// The same, where a list without any property, of an interface whose kind has some, is a failure: the library did not
+// fill it.
+Status cnainterface_getKnownIfPropertyList(const std::string& interfaceName, std::uint32_t kind, IfPropertyList& list);
 Status cnainterface_setIfPropertyList(const std::string& interfaceName, const IfPropertyList& list);

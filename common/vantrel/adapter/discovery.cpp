@@ -164,6 +164,23 @@ void nicadapter_save_port_properties()
     forEachRecord([](PortRecord& record) { record.port_saved = record.port; });
 }
 
+bool portsNameInterfaces()
+{
+    for (const AdapterRecord& adapter : pglob.padapters)
+        for (const PortRecord& record : adapter.pportentry)
+            if (record.info.enabled && !textOf(record.port.InterfaceName).empty())
+                return true;
+    return false;
+}
+
+Status checkInterfacesOfPorts(Status status, std::span<const InterfaceRecord> interfaces)
+{
+    if (status != CLI_ERR_NONE || !interfaces.empty() || !portsNameInterfaces())
+        return status;
+    trace("The interface list is empty, and the ports name their interfaces\n");
+    return CLI_ERR_CLI_PMXFAIL;
+}
+
 void releasePortModel()
 {
     for (std::size_t index = 0; index < pglob.padapters.size(); ++index)
@@ -200,6 +217,10 @@ Status nicadapter_loadAdapters()
     }
     for (std::uint32_t index = 0; index < pglob.padapters.size(); ++index)
         loadAdapter(pglob.padapters[index], index);
+    if (const Status status = checkInterfacesOfPorts(CLI_ERR_NONE, pglob.pinterfaces); status != CLI_ERR_NONE) {
+        printError("Unable to load interfaces, rc=%lld\n", status);
+        return kFailed;
+    }
     utime_trace_elapsed("After main load");
 
     loadDetails();
@@ -264,11 +285,17 @@ Status nicadapter_refreshInteractive()
 Status nicadapter_reloadInterfaces()
 {
     pglob.pinterfaces = {};
-    if (cnainterface_getInterfaces(pglob.pinterfaces, false) != CLI_ERR_NONE) {
+    if (nicadapter_readInterfaces(pglob.pinterfaces, false) != CLI_ERR_NONE) {
         printError("Unable to re-load interfaces\n");
         return kFailed;
     }
     if (hasCurrentPort())
         forEachRecord(copyInterface);
     return CLI_ERR_NONE;
+}
+
+Status nicadapter_readInterfaces(LibraryList<InterfaceRecord>& interfaces, bool refresh)
+{
+    const Status status = cnainterface_getInterfaces(interfaces, refresh);
+    return checkInterfacesOfPorts(status, interfaces);
 }

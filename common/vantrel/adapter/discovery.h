@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/status.h"
+#include "vantrel/adapter/appCNAInterface.h"
 
 // The port model is being built right now.
 inline bool reload_in_progress = false;
@@ -20,3 +21,7 @@ Status nicadapter_refreshInteractive();
 
 // Reads the host's interfaces again, and gives each port a fresh copy of its own.
 Status nicadapter_reloadInterfaces();
+
+// The host's interfaces. A list without any interface, where the ports that are loaded name theirs, is one that the
+// library did not fill, and a failure.
+Status nicadapter_readInterfaces(LibraryList<InterfaceRecord>& interfaces, bool refresh);

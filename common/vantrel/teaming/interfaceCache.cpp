@@ -35,7 +35,7 @@ std::string TEAMS_get_interface_description(std::string_view name)
 Status VLANS_refresh_interfaces()
 {
     VLANS_free_interfaces();
-    Status status = cnainterface_getInterfaces(interfaces, true);
+    Status status = nicadapter_readInterfaces(interfaces, true);
     for (const InterfaceRecord& record : interfaces)
         byName.emplace(textOf(record.Name), &record);
     if (status == CLI_ERR_NONE && !reload_in_progress)

@@ -475,16 +475,22 @@ Status vtdriver_SAVE_and_REMOVE_VT_upon_LLA_change_by_user(bool& saved)
 Status vtdriver_RESTORE_VT_upon_LLA_change_by_user()
 {
     rebuildTeamsWhenNested();
+    const std::string path = installedPath(kStateFile);
     if (!vtdriver_get_installed_vtdriver_version()) {
+        const Status answered = requireAnsweredDriverQuery();
+        // The teams that wait were taken down through the driver a moment ago: a record without it tells nothing.
+        if (answered == CLI_ERR_NONE && hasUnrestoredState(path)) {
+            printError("Unable to determine whether the VLAN/Teaming driver is installed.\n");
+            return CLI_ERR_CLI_PMXFAIL;
+        }
         trace("Skipping update since vt driver is not installed.\n");
-        return requireAnsweredDriverQuery();
+        return answered;
     }
     if (teamTable().empty() && !cachedInterfaces().empty())
         trace("No Vlans nor Teams to be restored.\n");
 
     print("Attempting to restore TEAMs and VLANs if configured prior to the configuration change.\n");
     const ScopedValue nested{no_prompt_mode, true};
-    const std::string path = installedPath(kStateFile);
     const std::optional<std::vector<VtCfgRecord>> waiting = waitingRecords(path);
     return reportRestore(waiting ? restoreWaiting(path, *waiting) : vtdriver_restore_config_from_file(path));
 }

@@ -6,6 +6,7 @@
 #include "vantrel/teaming/interfaceCache.h"
 #include "vantrel/teaming/teamTable.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -41,6 +42,32 @@ Status addVlan(const VlanRecord& listed, const InterfaceRecord& record, Owner ow
     if (!own.empty())
         vlan.id = own[0].VLAN_ID;
     return status == CLI_ERR_PMX_NOT_FOUND ? CLI_ERR_CLI_PMXFAIL : status;
+}
+
+bool sameAddress(const CNA_MACADDR& left, const CNA_MACADDR& right)
+{
+    return std::ranges::equal(left.bytes, right.bytes);
+}
+
+// A VLAN's interface carries the address of the port or team that it is on. Where a team and one of its members share
+// an address, the address cannot tell whose VLAN it is.
+bool hasVlanInterfaces(std::string_view ownerName)
+{
+    const InterfaceRecord* const owner = VLANS_get_interface_by_name(ownerName);
+    if (owner == nullptr || owner->IsVLAN != 0 || owner->IsMorvek == 0)
+        return false;
+    const auto sharesTheAddress = [owner](const InterfaceRecord& record) {
+        return &record != owner && record.IsMorvek != 0 && sameAddress(record.MacAddr, owner->MacAddr);
+    };
+    bool vlanFound = false;
+    for (const InterfaceRecord& record : cachedInterfaces()) {
+        if (!sharesTheAddress(record))
+            continue;
+        if (record.IsTeam != 0)
+            return false;
+        vlanFound = vlanFound || record.IsVLAN != 0;
+    }
+    return vlanFound;
 }
 
 } // namespace
@@ -80,7 +107,14 @@ Status VLANS_init_vlans()
 Status readVlans(const std::string& interfaceName, LibraryList<VlanRecord>& list)
 {
     const Status status = cnainterface_getVLANIDListExistingIFs(interfaceName, list, cachedInterfaces());
-    return status == CLI_ERR_PMX_NOT_FOUND ? CLI_ERR_NONE : status;
+    if (status == CLI_ERR_PMX_NOT_FOUND)
+        return CLI_ERR_NONE;
+    // An empty list, answered as a success, for an interface that the host shows with VLANs tells nothing.
+    if (status == CLI_ERR_NONE && list.empty() && hasVlanInterfaces(interfaceName)) {
+        trace("No VLAN listed for %s, which has VLAN interfaces\n", interfaceName);
+        return CLI_ERR_CLI_PMXFAIL;
+    }
+    return status;
 }
 
 LibraryList<VlanRecord> VlanListReader::vlansOf(const std::string& interfaceName)

@@ -80,7 +80,6 @@ const std::vector<KnownFault> kOpen = {
     // Teams, VLANs and their drivers
     {"cnaGetInterfacesV2", "a load that cannot read the interfaces leaves every card out of the reports",
      {"-kvutool", "-flashsupport -u", "-flashsupport -d", "-updtdiscover"}},
-    {"cnaGetVTDriverInfo", "an empty driver record is taken for no driver: teams are taken for absent"},
 };
 // clang-format on
 

@@ -168,7 +168,18 @@ Status cnainterface_getDriverUtilPath(std::string& path)
 
 Status cnainterface_getVTDriverInfo(VTDriverInfo& info, bool refresh)
 {
-    return callLibrary([&] { return cnaGetVTDriverInfo(zeroed(info), refresh); });
+    const Status status = callLibrary([&] {
+        zeroed(info)->DriverLoaded = kUnfilled<std::uint8_t>;
+        info.IMDriverLoaded = kUnfilled<std::uint8_t>;
+        return cnaGetVTDriverInfo(&info, refresh);
+    });
+    // All zero would read as a host without a driver, whose teams and VLANs are then taken for absent.
+    if (status == CLI_ERR_NONE &&
+        (info.DriverLoaded == kUnfilled<std::uint8_t> || info.IMDriverLoaded == kUnfilled<std::uint8_t>)) {
+        info = {};
+        return unfilledRecord();
+    }
+    return status;
 }
 
 Status cnainterface_getMorvekDrivers(std::span<std::uint8_t> buffer, std::uint32_t& size)

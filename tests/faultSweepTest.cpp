@@ -74,9 +74,6 @@ const std::vector<KnownFault> kOpen = {
     {"cnaGetAdapterPorts", "the load leaves the adapter out, and the next one takes its numbers; the reports lack the card"},
     {"cnaGetAdapterProperties",
      "the load leaves the adapter out, and the next one takes its numbers; the reports lack the card"},
-    {"cnaGetNumberOfAdapters",
-     "a count of 0 with an empty record hides the teams from the take-down, which removes the driver and them with it",
-     {"update the second driver", "remove the second driver"}},
     // Teams, VLANs and their drivers
     {"cnaGetInterfacesV2", "a load that cannot read the interfaces leaves every card out of the reports",
      {"-kvutool", "-flashsupport -u", "-flashsupport -d", "-updtdiscover"}},

@@ -21,11 +21,16 @@ Status readDriverList(std::span<std::uint8_t> buffer, std::uint32_t& size, Calle
 
 std::optional<std::uint32_t> cnainterface_getNumberOfAdapters()
 {
-    std::uint32_t count = 0;
+    // A count left as it was is no count: 0 would hide every adapter, and with them the host's teams.
+    std::uint32_t count = kUnfilled<std::uint32_t>;
     const Status status = callLibrary([&] {
         loadOnDemand();
         return cnaGetNumberOfAdapters(&count);
     });
+    if (status == CLI_ERR_NONE && count == kUnfilled<std::uint32_t>) {
+        unfilledRecord();
+        return std::nullopt;
+    }
     return status == CLI_ERR_NONE ? std::optional{count} : std::nullopt;
 }
 

@@ -263,8 +263,10 @@ std::vector<PortEntry> readPorts(std::uint32_t adapter, Unknowns& unknowns)
     std::vector<PortEntry> entries;
     for (std::uint32_t index = 0; const auto port = findPort(nicadapter_findInstanceByAdapterPort(adapter, index));
          ++index) {
-        PortEntry& entry = entries.emplace_back(
-            interfaceOf(*port), nicadapter_MACADDRToStr(port->record.port.PhysicalMacAddr), readPciLocation(*port));
+        PortEntry& entry =
+            entries.emplace_back(PortEntry{.record = interfaceOf(*port),
+                                           .mac = nicadapter_MACADDRToStr(port->record.port.PhysicalMacAddr),
+                                           .location = readPciLocation(*port)});
         if (!entry.record)
             unknowns.push_back("the name of a port");
         if (!entry.location)

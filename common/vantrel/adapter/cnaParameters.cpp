@@ -250,7 +250,7 @@ Status cnainterface_getKnownIfPropertyList(const std::string& interfaceName, std
     if (cnainterface_getDefaultIfPropertyList(kind, defaults) == CLI_ERR_NONE && defaults.Count == 0)
         return status;
     trace("No property listed for %s, whose kind has properties\n", interfaceName);
-    return CLI_ERR_CLI_PMXFAIL;
+    return unfilledRecord();
 }
 
 Status cnainterface_setIfPropertyList(const std::string& interfaceName, const IfPropertyList& list)

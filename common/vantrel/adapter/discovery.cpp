@@ -4,6 +4,7 @@
 #include "core/scoped.h"
 #include "framework/menuInput.h"
 #include "vantrel/adapter/cnaAdapters.h"
+#include "vantrel/adapter/cnaCall.h"
 #include "vantrel/adapter/nicAdapter.h"
 #include "vantrel/adapter/portDetails.h"
 #include "vantrel/adapter/upcalls.h"
@@ -178,7 +179,7 @@ Status checkInterfacesOfPorts(Status status, std::span<const InterfaceRecord> in
     if (status != CLI_ERR_NONE || !interfaces.empty() || !portsNameInterfaces())
         return status;
     trace("The interface list is empty, and the ports name their interfaces\n");
-    return CLI_ERR_CLI_PMXFAIL;
+    return unfilledRecord();
 }
 
 void releasePortModel()

@@ -1,12 +1,13 @@
 #include "vantrel/teaming/vlanTable.h"
 
 #include "vantrel/adapter/cnaAdapters.h"
+#include "vantrel/adapter/cnaCall.h"
 #include "vantrel/adapter/cnaTeaming.h"
 #include "vantrel/adapter/nicAdapter.h"
+#include "vantrel/support/addressText.h"
 #include "vantrel/teaming/interfaceCache.h"
 #include "vantrel/teaming/teamTable.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -44,11 +45,6 @@ Status addVlan(const VlanRecord& listed, const InterfaceRecord& record, Owner ow
     return status == CLI_ERR_PMX_NOT_FOUND ? CLI_ERR_CLI_PMXFAIL : status;
 }
 
-bool sameAddress(const CNA_MACADDR& left, const CNA_MACADDR& right)
-{
-    return std::ranges::equal(left.bytes, right.bytes);
-}
-
 // A VLAN's interface carries the address of the port or team that it is on. Where a team and one of its members share
 // an address, the address cannot tell whose VLAN it is.
 bool hasVlanInterfaces(std::string_view ownerName)
@@ -57,7 +53,7 @@ bool hasVlanInterfaces(std::string_view ownerName)
     if (owner == nullptr || owner->IsVLAN != 0 || owner->IsMorvek == 0)
         return false;
     const auto sharesTheAddress = [owner](const InterfaceRecord& record) {
-        return &record != owner && record.IsMorvek != 0 && sameAddress(record.MacAddr, owner->MacAddr);
+        return &record != owner && record.IsMorvek != 0 && sameMac(record.MacAddr, owner->MacAddr);
     };
     bool vlanFound = false;
     for (const InterfaceRecord& record : cachedInterfaces()) {
@@ -112,7 +108,7 @@ Status readVlans(const std::string& interfaceName, LibraryList<VlanRecord>& list
     // An empty list, answered as a success, for an interface that the host shows with VLANs tells nothing.
     if (status == CLI_ERR_NONE && list.empty() && hasVlanInterfaces(interfaceName)) {
         trace("No VLAN listed for %s, which has VLAN interfaces\n", interfaceName);
-        return CLI_ERR_CLI_PMXFAIL;
+        return unfilledRecord();
     }
     return status;
 }

@@ -50,33 +50,89 @@ TEST_F(Discovery, KeepsOnlyTheNicFunctionsOfALargeAdapterUnlessAllAreWanted)
     EXPECT_EQ(listedPorts(), 20);
 }
 
-TEST_F(Discovery, LeavesOutWhatCannotBeReadAndSaysSoOnce)
+// What the load cannot read is named once. A port keeps its place, so that the ports after it keep their numbers; after
+// an adapter whose ports could not be listed no port has a number.
+TEST_F(Discovery, NamesWhatCannotBeReadAndNeverRenumbers)
 {
+    constexpr const char* kUnnumbered = "The ports of 2. CNA could not be read, and no port after them is numbered.\n";
+    constexpr const char* kPortUnread = "4. CNA Port could not be read.\n";
     const struct {
         const char* function;
         VrelStatus status;
         int port;
         int ports;
         const char* warning;
+        const char* error = nullptr; // of the listing, which then answers 104
     } cases[] = {
-        {"cnaOpenAdapter", 14, -1, 6, "Unable to open ports for CNA 2\n"},
-        {"cnaGetAdapterProperties", 14, -1, 6, "Unable to obtain adapter properties for CNA 2\n"},
-        {"cnaGetAdapterPorts", 14, -1, 6, "Unable to open ports for CNA 2\n"},
-        {"cnaGetAdapterPorts", 0, -1, 6, "Unable to open ports for CNA 2\n"},
+        {"cnaOpenAdapter", 14, -1, 2, "Unable to open ports for CNA 2\n", kUnnumbered},
+        {"cnaGetAdapterProperties", 14, -1, 2, "Unable to obtain adapter properties for CNA 2\n", kUnnumbered},
+        {"cnaGetAdapterProperties", 0, -1, 2, "Unable to obtain adapter properties for CNA 2\n", kUnnumbered},
+        {"cnaGetAdapterPorts", 14, -1, 2, "Unable to open ports for CNA 2\n", kUnnumbered},
+        {"cnaGetAdapterPorts", 0, -1, 2, "Unable to open ports for CNA 2\n", kUnnumbered},
         {"cnaGetAdapterPorts", 30, -1, 8, "Not all ports have been detected or enabled for adapter: 2. CNA.\n"},
-        {"cnaOpenPortByAdapter", 14, 1, 7, "Unable to open ports for CNA 2\n"},
+        {"cnaOpenPortByAdapter", 14, 1, 7, "Unable to open ports for CNA 2\n", kPortUnread},
+        {"waitForPortReadyWithPortHandle", 14, 1, 7, "Unable to open ports for CNA 2\n", kPortUnread},
         {"cnaGetCNAParamSupportInfo", 14, -1, 8, nullptr},
     };
-    for (const auto& [function, status, port, ports, warning] : cases) {
+    for (const auto& [function, status, port, ports, warning, error] : cases) {
         host.clearFaults();
         host.fail(function, status, {.adapter = 1, .port = port});
         const Outcome listed = run("-i");
+        EXPECT_EQ(listed.status, error != nullptr ? 104u : 0u) << function;
         EXPECT_EQ(occurrences(listed.out, "CNA Port index: "), ports) << function;
-        EXPECT_EQ(listed.err, warning != nullptr ? "Warning: " + std::string{warning} : "") << function;
+        EXPECT_THAT(listed.err, StartsWith(warning != nullptr ? "Warning: " + std::string{warning} : "")) << function;
+        EXPECT_THAT(listed.err, HasSubstr(error != nullptr ? "Error: " + std::string{error} : "")) << function;
         const std::string out = refresh().out;
         EXPECT_EQ(occurrences(out, "Warning: "), warning != nullptr ? 1 : 0) << function;
         EXPECT_THAT(out, HasSubstr(warning != nullptr ? warning : "")) << function;
     }
+}
+
+TEST_F(Discovery, APortThatCouldNotBeReadIsRefusedAndNoOtherTakesItsNumber)
+{
+    host.fail("cnaOpenPortByAdapter", 14, {.adapter = 0, .port = 1});
+    const Outcome refused = run("-n 2 ALIAS oops");
+    EXPECT_EQ(refused.status, 104u);
+    EXPECT_THAT(refused.err, HasSubstr("Error: 2. CNA Port could not be read.\n"));
+    EXPECT_THAT(refused.callsTo("cnaSetPortAlias"), IsEmpty());
+    EXPECT_THAT(run("-n 3 ALIAS lab").callsTo("cnaSetPortAlias"),
+                ElementsAre("cnaSetPortAlias adapter=1 port=0 alias=lab"));
+
+    // Every other port is done, and the answer is no success.
+    const Outcome all = run("-beacon on");
+    EXPECT_NE(all.status, 0u);
+    EXPECT_THAT(all.err, HasSubstr("Error: 2. CNA Port could not be read.\n"));
+    EXPECT_EQ(all.callsTo("cnaSetPortBeaconStatus").size(), 7u);
+    EXPECT_THAT(all.callsTo("cnaSetPortBeaconStatus"), Each(Not(HasSubstr("adapter=0 port=1"))));
+
+    // A caller of the exports sees the same numbers, and the port's empty record in its place.
+    session([] {
+        std::vector<DiscoveredAdapterRecord> ports(8);
+        EXPECT_EQ(vrel_GetDiscoveredAdaptersInfo(&ports, ports.data(), 8), 104u);
+        EXPECT_STREQ(vrel_MACToStr(ports[1].physicalMac.bytes), "None");
+        EXPECT_STREQ(vrel_MACToStr(ports[2].physicalMac.bytes), "02:4d:56:02:00:01");
+        PortInfoRecord port;
+        EXPECT_EQ(vrel_GetPortInformation(1, &port), 104u);
+        EXPECT_EQ(vrel_SetPortInstance(1), 104u);
+        EXPECT_EQ(vrel_SetPortInstance(2), 0u);
+    });
+
+    // Nobody can tell which port a number names after an adapter that could not be read.
+    host.clearFaults();
+    host.fail("cnaOpenAdapter", 14, {.adapter = 0});
+    for (const char* words : {"-n 3 ALIAS oops", "-ondcbx 1", "-beacon on", "-i"}) {
+        const Outcome outcome = run(words);
+        EXPECT_EQ(outcome.status, 104u) << words;
+        for (const char* write : {"cnaSetPortAlias", "cnaSetDCBXEnabled", "cnaSetPortBeaconStatus"})
+            EXPECT_THAT(outcome.callsTo(write), IsEmpty()) << words;
+    }
+    host.clearFaults();
+    host.fail("cnaOpenAdapter", 14, {.adapter = 1});
+    const Outcome unnumbered = run("-n 5 ALIAS oops");
+    EXPECT_EQ(unnumbered.status, 104u);
+    EXPECT_THAT(unnumbered.err, HasSubstr("Error: 5. CNA Port is not known: the ports of 2. CNA could not be read, "
+                                          "and the ports after them are not numbered.\n"));
+    EXPECT_THAT(unnumbered.callsTo("cnaSetPortAlias"), IsEmpty());
 }
 
 TEST_F(Discovery, AQuietLoadIsQuietOnTheConsoleOnly)
@@ -85,7 +141,7 @@ TEST_F(Discovery, AQuietLoadIsQuietOnTheConsoleOnly)
     host.fail("cnaGetAdapterProperties", 14, {.adapter = 0});
     const Outcome outcome = run("-pinfo 1");
     EXPECT_THAT(outcome.out, Not(HasSubstr("Loading")));
-    EXPECT_EQ(outcome.err, "Warning: Unable to obtain adapter properties for CNA 1\n");
+    EXPECT_THAT(outcome.err, StartsWith("Warning: Unable to obtain adapter properties for CNA 1\nError: "));
 
     const std::string trace = readFile("vantrel.trace.txt");
     EXPECT_THAT(trace, HasSubstr("Info: Loading CNA Data ..."));

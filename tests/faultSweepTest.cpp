@@ -67,13 +67,13 @@ const std::vector<std::string_view> kDiscoveries = {"-flashsupport -d", "-flashs
 // Those that are still open. An entry goes once its mending is in.
 // clang-format off
 const std::vector<KnownFault> kOpen = {
-    // The load, and the reloads of the dialogues
-    {"cnaOpenPortByAdapter", "the load leaves the port out, and the next one takes its number and its writes"},
-    {"waitForPortReadyWithPortHandle", "the load leaves the port out, and the next one takes its number and its writes"},
-    {"cnaOpenAdapter", "the load leaves the adapter out, and the next one takes its numbers; the reports lack the card"},
-    {"cnaGetAdapterPorts", "the load leaves the adapter out, and the next one takes its numbers; the reports lack the card"},
-    {"cnaGetAdapterProperties",
-     "the load leaves the adapter out, and the next one takes its numbers; the reports lack the card"},
+    // The update reports
+    {"cnaOpenAdapter", "an adapter that could not be read is one entry, however many functions it has",
+     {"-kvutool", "-flashsupport -u", "-flashsupport -d", "-updtdiscover"}},
+    {"cnaGetAdapterPorts", "an adapter that could not be read is one entry, however many functions it has",
+     {"-kvutool", "-flashsupport -u", "-flashsupport -d", "-updtdiscover"}},
+    {"cnaGetAdapterProperties", "an adapter that could not be read is one entry, however many functions it has",
+     {"-kvutool", "-flashsupport -u", "-flashsupport -d", "-updtdiscover"}},
     // Teams, VLANs and their drivers
     {"cnaGetInterfacesV2", "a load that cannot read the interfaces leaves every card out of the reports",
      {"-kvutool", "-flashsupport -u", "-flashsupport -d", "-updtdiscover"}},

@@ -288,9 +288,12 @@ TEST_F(FlashUpdate, AnAdapterThatCannotBeReachedIsNamedAndFailsButDoesNotStopThe
 
     host.set("/adapters/1/ports", "null");
     host.fail("cnaGetAdapterProperties", 14, {.adapter = 2});
+    // The card after it has no port numbers; each skipped card counts 103.
     const Outcome unread = run("-updimages noreset any.img");
-    EXPECT_EQ(unread.status, 103u);
-    EXPECT_THAT(unread.out, HasSubstr("=== Skipping 3. CNA: it could not be read ===\n"));
+    EXPECT_EQ(unread.status, 206u);
+    EXPECT_THAT(unread.out, HasSubstr("=== Skipping 3. CNA: it could not be read ===\n"
+                                      "=== Skipping CNA MV4832 (Serial Number: MVK7103T04): its ports have no number, "
+                                      "as an adapter before it could not be read ===\n"));
     EXPECT_EQ(run("-offline_flash noreset any.img").status, 191u);
 }
 

@@ -226,11 +226,25 @@ TEST_F(OemOperations, ActivationTellsWhichCardsWereReset)
     EXPECT_EQ(run("-flashsupport -asn all").status, 197);
 
     host.set("/adapters/1/boot/fromSan", "false");
-    host.fail("cnaGetAdapterProperties", 14, {.adapter = 1});
+    host.fail("cnaGetAdapterProperties", 14, {.adapter = 2});
     const Outcome unread = run("-flashsupport -asn all");
     EXPECT_EQ(unread.status, 197);
-    EXPECT_THAT(unread.out, StartsWith("=== Skipping 2. CNA: it could not be read ===\n"));
-    EXPECT_THAT(adaptersOf(unread, "cnaChipReset"), ElementsAre(2));
+    EXPECT_THAT(unread.out, StartsWith("=== Skipping 3. CNA: it could not be read ===\n"));
+    EXPECT_THAT(adaptersOf(unread, "cnaChipReset"), ElementsAre(1));
+
+    // The cards after one that could not be read have no port numbers, and are not reached.
+    host.clearFaults();
+    host.fail("cnaGetAdapterProperties", 14, {.adapter = 1});
+    const Outcome unnumbered = run("-flashsupport -asn all");
+    EXPECT_EQ(unnumbered.status, 197);
+    EXPECT_THAT(unnumbered.out, StartsWith("=== Skipping 2. CNA: it could not be read ===\n"
+                                           "=== Skipping CNA MV4712 (Serial Number: MVK7102T03): its ports have no "
+                                           "number, as an adapter before it could not be read ===\n"));
+    EXPECT_THAT(adaptersOf(unnumbered, "cnaChipReset"), IsEmpty());
+    const Outcome one = run("-flashsupport -asn mvk7102t03");
+    EXPECT_EQ(one.status, 197);
+    EXPECT_EQ(one.out, "Unable to find the adapter with Serial Number mvk7102t03: an adapter of the host could not be "
+                       "read.\n");
 }
 
 TEST_F(OemOperations, ActivationOutlivesTheReloadOfAnInteractiveHost)

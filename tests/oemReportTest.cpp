@@ -248,11 +248,20 @@ TEST_F(OemReport, ACardThatCannotBeReachedIsInTheReportAsAnError)
     EXPECT_TRUE(isWellFormed(report));
 
     host.set("/adapters/0/ports/0/disabled", "false");
-    host.fail("cnaOpenAdapter", 14, {.adapter = 0});
+    host.fail("cnaOpenAdapter", 14, {.adapter = 2});
     run("-flashsupport -u new.bin in.xml out.xml");
     EXPECT_EQ(values(readFile("out.xml"), "message").back(),
               "Error. Unable to find this adapter: an adapter of the host could not be read");
-    EXPECT_EQ(values(run("-flashsupport -d new.bin").out, "message").back(), "Error. The adapter could not be read");
+
+    host.clearFaults();
+    host.fail("cnaOpenAdapter", 14, {.adapter = 1});
+    EXPECT_EQ(run("-flashsupport -u new.bin in.xml out.xml").status, 191);
+    EXPECT_THAT(values(readFile("out.xml"), "message"),
+                ElementsAre("", "Error. Unable to find this adapter: an adapter of the host could not be read",
+                            "Error. The ports of this adapter have no number: an adapter before it could not be read"));
+    EXPECT_THAT(values(run("-flashsupport -d new.bin").out, "message"),
+                ElementsAre(testing::_, "Error. The adapter could not be read",
+                            "Error. The ports of this adapter have no number: an adapter before it could not be read"));
 }
 
 TEST_F(OemReport, AnUpdateWhoseResetCouldNotBeAskedForSaysSo)

@@ -168,15 +168,24 @@ TEST_F(Sriov, WalksPastUnusableAdaptersAndPorts)
 {
     const std::string sriov = R"("family": "Tamsa", "sriov": {"enabled": true, "activeVfs": 1})";
     host.set("/adapters",
-             "[{}, {" + sriov + R"(, "ports": [{"disabled": true}, {}, {"disabled": true}, {}]}, {)" + sriov + "}]");
-    host.fail("cnaGetAdapterPorts", 14, {.adapter = 0});
-    EXPECT_EQ(occurrences(shown("all status"), "Successfully got"), 2);
-    EXPECT_EQ(occurrences(shown("all all vflist"), "VF Function ID"), 4);
-    EXPECT_THAT(shown("02:4d:56:02:00:04 all vflist"), HasSubstr("Physical Function   3 (CNA Port Instance 2)"));
+             "[{" + sriov + R"(, "ports": [{"disabled": true}, {}, {"disabled": true}, {}]}, {)" + sriov + "}, {}]");
+    host.fail("cnaGetAdapterPorts", 14, {.adapter = 2});
+    EXPECT_EQ(occurrences(shown("all status", 195), "Successfully got"), 2);
+    EXPECT_EQ(occurrences(shown("all all vflist", 195), "VF Function ID"), 4);
+    EXPECT_THAT(shown("02:4d:56:01:00:04 all vflist"), HasSubstr("Physical Function   3 (CNA Port Instance 2)"));
 
-    host.fail("cnaSetSRIOVStatus", 14, {.adapter = 1});
+    host.fail("cnaSetSRIOVStatus", 14, {.adapter = 0});
     shown("all 2", 195);
-    EXPECT_EQ(host.get("/adapters/2/sriov/vfCount1"), "2");
+    EXPECT_EQ(host.get("/adapters/1/sriov/vfCount1"), "2");
+
+    // Past an adapter whose ports could not be read no port has a number, and none is reached.
+    host.clearFaults();
+    host.fail("cnaGetAdapterPorts", 14, {.adapter = 0});
+    const Outcome unnumbered = run("-sriov all status");
+    EXPECT_EQ(unnumbered.status, 104);
+    EXPECT_THAT(unnumbered.err,
+                HasSubstr("The ports of 1. CNA could not be read, and no port after them is numbered.\n"));
+    EXPECT_EQ(run("-sriov 02:4d:56:02:00:01 all vflist").status, 104);
 }
 
 TEST_F(Sriov, DisabledAdapterShowsNothingAndFailsASetting)

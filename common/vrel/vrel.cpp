@@ -170,6 +170,8 @@ BuiltArgsList* vrel_GetBuiltArgsList(const char* word, VrelStatus* status)
 
 VrelStatus vrel_SetPortInstance(int32_t instance)
 {
+    if (isUnreadInstance(instance))
+        return reportUnreadInstance(instance);
     if (!findPort(instance))
         return CLI_ERR_CLI_NO_PORT;
     pglob.currentInstance = instance;

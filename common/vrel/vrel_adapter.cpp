@@ -182,9 +182,11 @@ VrelStatus vrel_GetDiscoveredAdaptersInfo(const void* unused, DiscoveredAdapterR
             return reportNoPorts();
         for (int instance = 0; instance < activePortCount() && std::cmp_less(instance, capacity); ++instance) {
             records[instance] = {};
-            fillDiscovered(records[instance], *findPort(instance));
+            if (const std::optional<Port> port = findPort(instance))
+                fillDiscovered(records[instance], *port);
         }
-        return CLI_ERR_NONE;
+        // A port that could not be read keeps its place with an empty record, and the answer says so.
+        return anyPortUnread() ? CLI_ERR_CLI_PORTOPEN : CLI_ERR_NONE;
     });
 }
 
@@ -195,7 +197,7 @@ VrelStatus vrel_GetAdapterInfo(int32_t instance, AdapterInfoRecord* record)
     return guarded([&] {
         const std::optional<Port> port = findPort(instance);
         if (!port)
-            return CLI_ERR_CLI_PORTINV;
+            return refuseMissingPort(instance);
         if (!hasCurrentPort())
             return reportNoPorts();
         fillAdapterInfo(*record, *port);
@@ -211,7 +213,7 @@ VrelStatus vrel_GetPortInformation(int32_t instance, PortInfoRecord* record)
         printRawAt(TraceLevel::Debug, "\n");
         const std::optional<Port> port = findPort(instance);
         if (!port || !hasCurrentPort())
-            return CLI_ERR_CLI_PORTINV;
+            return port ? CLI_ERR_CLI_PORTINV : refuseMissingPort(instance);
 
         // The record counts as packed, so the host's copy of it need not be aligned.
         const PortInfoRecord filled = makePortInfo(*port);

@@ -19,7 +19,7 @@ Status onPortRecords(std::int32_t instance, const Worker& worker) noexcept
 {
     return onPort(instance, [&] {
         const std::optional<Port> port = findPort(instance);
-        return port ? worker(*port) : CLI_ERR_CLI_PORTINV;
+        return port ? worker(*port) : refuseMissingPort(instance);
     });
 }
 

@@ -44,7 +44,15 @@ Status cnainterface_getAdapterHandler(std::uint32_t index, CNA_ADAPTER_HANDLE& a
 
 Status cnainterface_getAdapterProperties(CNA_ADAPTER_HANDLE adapter, AdapterProperties& properties)
 {
-    return callLibrary([&] { return cnaGetAdapterProperties(adapter, zeroed(properties)); });
+    const Status status = callLibrary([&] {
+        zeroed(properties)->DeviceID = kUnfilled<std::uint16_t>;
+        return cnaGetAdapterProperties(adapter, &properties);
+    });
+    if (status == CLI_ERR_NONE && properties.DeviceID == kUnfilled<std::uint16_t>) {
+        properties = {};
+        return unfilledRecord();
+    }
+    return status;
 }
 
 Status cnainterface_getAdapterVPDInfo(CNA_ADAPTER_HANDLE adapter, AdapterVPDInfo& info)

@@ -27,10 +27,17 @@ bool nicadapter_isFirstNicFunction(const PortProperties& port, std::bitset<kNicF
     return true;
 }
 
-// A port or adapter that is left out moves the ports after it up, so the user has to be told which adapter it is.
+// What the load could not read of an adapter is named with the adapter; the port model keeps its place.
 void warnLeftOut(std::uint32_t adapterIndex)
 {
     printWarning("Unable to open ports for CNA %lld\n", adapterIndex + 1);
+}
+
+// Without the adapter's ports nobody knows how many instances they would take, so the numbering ends there.
+void leaveUnlisted(std::uint32_t adapterIndex)
+{
+    if (!pglob.unlistedAdapter)
+        pglob.unlistedAdapter = adapterIndex;
 }
 
 void copyInterface(PortRecord& record)
@@ -60,11 +67,16 @@ void loadPort(PortRecord& record, const PortProperties& properties)
     if (status != CLI_ERR_NONE) {
         trace("Unable to open ports for handle=%lld (idx=%lld idy=%lld) rc=%lld\n", info.adapter_handle,
               info.adapter_index, info.port_index, status);
-        warnLeftOut(info.adapter_index);
-        info.enabled = false;
-    } else if (waitForPortReadyWithPortHandle(info.port_handle) == CNA_STATUS_SUCCESS) {
+    } else if (const CNA_STATUS ready = waitForPortReadyWithPortHandle(info.port_handle); ready != CNA_STATUS_SUCCESS) {
+        trace("Port not ready for handle=%lld (idx=%lld idy=%lld) rc=%lld\n", info.port_handle, info.adapter_index,
+              info.port_index, ready);
+    } else {
         copyInterface(record);
+        return;
     }
+    // A port without an address has no instance anyway.
+    warnLeftOut(info.adapter_index);
+    info.unreadable = info.enabled;
 }
 
 void loadPorts(AdapterRecord& adapter, std::uint32_t index)
@@ -75,6 +87,7 @@ void loadPorts(AdapterRecord& adapter, std::uint32_t index)
         printWarning("Not all ports have been detected or enabled for adapter: %lld. CNA.\n", index + 1);
     } else if (status != CLI_ERR_NONE) {
         warnLeftOut(index);
+        leaveUnlisted(index);
         return;
     }
 
@@ -82,6 +95,7 @@ void loadPorts(AdapterRecord& adapter, std::uint32_t index)
     if (ports.empty()) {
         trace("Unable to obtain adapter ports for handle=%lld rc=%lld\n", adapter.adapter_handle, kFailed);
         warnLeftOut(index);
+        leaveUnlisted(index);
     }
 
     const bool nicFunctionsOnly = ports.size() > kNicFunctionCount && !hasFeature(FeatureBit::LoadAllFunctions);
@@ -102,6 +116,7 @@ void loadAdapter(AdapterRecord& adapter, std::uint32_t index)
     if (const Status status = cnainterface_getAdapterHandler(index, handle); status != CLI_ERR_NONE) {
         trace("Unable to obtain adapter handler for idx=%lld rc=%lld\n", index, status);
         warnLeftOut(index);
+        leaveUnlisted(index);
         return;
     }
     print("Loading: %2lld. CNA ...%41s\n", index + 1, "");
@@ -110,6 +125,7 @@ void loadAdapter(AdapterRecord& adapter, std::uint32_t index)
     if (const Status status = cnainterface_getAdapterProperties(handle, properties); status != CLI_ERR_NONE) {
         trace("Unable to obtain adapter properties for idx=%lld rc=%lld\n", index, status);
         printWarning("Unable to obtain adapter properties for CNA %lld\n", index + 1);
+        leaveUnlisted(index);
         return;
     }
     trace("MPIFirmwareVersion=%s FlashVersion=%s Model=%s ChipModel=%s\n", properties.MPIFirmwareVersion,
@@ -122,15 +138,20 @@ void loadAdapter(AdapterRecord& adapter, std::uint32_t index)
 
 void nicadapter_buildActivePortsTable()
 {
-    for (const AdapterRecord& adapter : pglob.padapters) {
+    std::span<const AdapterRecord> numbered{pglob.padapters};
+    if (pglob.unlistedAdapter)
+        numbered = numbered.first(*pglob.unlistedAdapter);
+    for (const AdapterRecord& adapter : numbered) {
         std::uint32_t ordinal = 0;
         for (const PortRecord& record : adapter.pportentry)
             if (record.info.enabled)
                 pglob.activePorts.push_back({.adapter_index = record.info.adapter_index,
                                              .port_index = record.info.port_index,
                                              .cna_number = record.info.adapter_index,
-                                             .port_ordinal = ordinal++});
+                                             .port_ordinal = ordinal++,
+                                             .unreadable = record.info.unreadable});
     }
+    pglob.currentInstance = firstReadableInstance().value_or(0);
 }
 
 // What these steps cannot read stays empty, and the load goes on.
@@ -270,8 +291,9 @@ Status nicadapter_refreshAdapters()
         return status;
     }
 
-    // Only ports with an address get an instance, so the first one is always available.
-    pglob.currentInstance = keptAddress ? nicadapter_findInstanceByMACAddr(*keptAddress).value_or(0) : 0;
+    // The port with the kept address, or else the first that can be used, which there is, as there is a current port.
+    const std::optional<int> kept = keptAddress ? nicadapter_findInstanceByMACAddr(*keptAddress) : std::nullopt;
+    pglob.currentInstance = kept.value_or(firstReadableInstance().value_or(0));
     print("Reset to %lld. CNA (Physical MAC=%s)\n", pglob.currentInstance + 1,
           nicadapter_MACADDRToStr(currentPort()->record.port.PhysicalMacAddr));
     print("Done.\n");

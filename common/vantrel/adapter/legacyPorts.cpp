@@ -42,7 +42,7 @@ void nicadapter_selectByOption(int instance)
 
 bool nicadapter_isSelectablePort(int instance)
 {
-    return instance >= 0 && instance < activePortCount();
+    return findPort(instance).has_value();
 }
 
 void CNA_setCurrenPorttInstance(int slot)

@@ -53,9 +53,85 @@ bool anyAdapterUnread()
                                [](const AdapterRecord& adapter) { return adapter.pportentry.empty(); });
 }
 
+bool isUnreadInstance(int instance)
+{
+    if (instance < 0)
+        return false;
+    return instance < activePortCount() ? pglob.activePorts[instance].unreadable : pglob.unlistedAdapter.has_value();
+}
+
+bool isUnreadPort(const PortRecord& record)
+{
+    return record.info.enabled &&
+           isUnreadInstance(nicadapter_findInstanceByAdapterPort(record.info.adapter_index, record.info.port_index));
+}
+
+bool isUnnumberedAdapter(std::uint32_t adapterIndex)
+{
+    return pglob.unlistedAdapter && adapterIndex > *pglob.unlistedAdapter;
+}
+
+bool anyPortUnread()
+{
+    return pglob.unlistedAdapter || std::ranges::any_of(pglob.activePorts, &PortInstance::unreadable);
+}
+
+Status reportUnreadInstance(int instance)
+{
+    if (instance < activePortCount())
+        printError("%lld. CNA Port could not be read.\n", instance + 1);
+    else
+        printError("%lld. CNA Port is not known: the ports of %lld. CNA could not be read, and the ports after them "
+                   "are not numbered.\n",
+                   instance + 1, *pglob.unlistedAdapter + 1);
+    return CLI_ERR_CLI_PORTOPEN;
+}
+
+Status refuseMissingPort(int instance)
+{
+    return isUnreadInstance(instance) ? reportUnreadInstance(instance) : CLI_ERR_CLI_PORTINV;
+}
+
+Status reportUnnumberedPorts()
+{
+    if (!pglob.unlistedAdapter)
+        return CLI_ERR_NONE;
+    if (*pglob.unlistedAdapter + 1 == pglob.padapters.size())
+        printError("The ports of %lld. CNA could not be read.\n", *pglob.unlistedAdapter + 1);
+    else
+        printError("The ports of %lld. CNA could not be read, and no port after them is numbered.\n",
+                   *pglob.unlistedAdapter + 1);
+    return CLI_ERR_CLI_PORTOPEN;
+}
+
+Status reportUnreadPortsOf(std::uint32_t adapterIndex)
+{
+    Status status = CLI_ERR_NONE;
+    for (int instance = 0; instance < activePortCount(); ++instance)
+        if (pglob.activePorts[instance].adapter_index == adapterIndex && isUnreadInstance(instance))
+            status = reportUnreadInstance(instance);
+    return status;
+}
+
+Status reportUnreadPorts()
+{
+    Status status = CLI_ERR_NONE;
+    for (int instance = 0; instance < activePortCount(); ++instance)
+        if (isUnreadInstance(instance))
+            status = reportUnreadInstance(instance);
+    return firstFailure(status, reportUnnumberedPorts());
+}
+
+std::optional<int> firstReadableInstance()
+{
+    const auto row = std::ranges::find(pglob.activePorts, false, &PortInstance::unreadable);
+    return row != pglob.activePorts.end() ? std::optional{static_cast<int>(row - pglob.activePorts.begin())}
+                                          : std::nullopt;
+}
+
 std::optional<Port> findPort(int instance)
 {
-    if (instance < 0 || instance >= activePortCount())
+    if (instance < 0 || instance >= activePortCount() || pglob.activePorts[instance].unreadable)
         return std::nullopt;
     const PortInstance& row = pglob.activePorts[instance];
     AdapterRecord& adapter = pglob.padapters[row.adapter_index];
@@ -76,7 +152,8 @@ std::vector<Port> allPorts()
 {
     std::vector<Port> ports;
     for (int instance = 0; instance < activePortCount(); ++instance)
-        ports.push_back(*findPort(instance));
+        if (const std::optional<Port> port = findPort(instance))
+            ports.push_back(*port);
     return ports;
 }
 
@@ -92,6 +169,9 @@ bool hasCurrentPort()
 
 Status reportNoPorts(TraceLevel level)
 {
+    // Ports that could not be read are there all the same.
+    if (level != TraceLevel::Debug && !hasCurrentPort() && anyPortUnread())
+        return pauseAfterOutput(reportUnreadPorts());
     printAt(level, "%s\n\n", kNoCnasDetected);
     return pauseAfterOutput(CLI_ERR_CLI_NO_PORT);
 }

@@ -25,12 +25,44 @@ int activePortCount();
 // The library lists an adapter whose ports could not be read: the port model has nothing of it but its place.
 bool anyAdapterUnread();
 
-// Nothing for an instance outside the table, -1 included.
+// The instance is a port that could not be opened, or lies after an adapter whose ports could not be read, where
+// nobody can tell which port it would be.
+bool isUnreadInstance(int instance);
+
+// A port with an address whose instance is one of those.
+bool isUnreadPort(const PortRecord& record);
+
+// The adapter lies after one whose ports could not be read, so that its ports have no instance.
+bool isUnnumberedAdapter(std::uint32_t adapterIndex);
+
+// Some port of the library's could not be read, or has no number.
+bool anyPortUnread();
+
+// Says which of the two it is, and answers 104.
+Status reportUnreadInstance(int instance);
+
+// The refusal of an instance that findPort does not find: 104, with its line, for one that could not be read, else 113.
+Status refuseMissingPort(int instance);
+
+// For what goes over every port: 104 with a line that says where the numbered ports end, or 0 when they all are.
+Status reportUnnumberedPorts();
+
+// For what goes through one port for the whole adapter: the same for the instances of that adapter, without the ports
+// that have no number.
+Status reportUnreadPortsOf(std::uint32_t adapterIndex);
+
+// For what needs every port: 0 when they could all be read, else a line for each instance that could not and one for
+// the ports without number, and 104.
+Status reportUnreadPorts();
+
+std::optional<int> firstReadableInstance();
+
+// Nothing for an instance outside the table, -1 included, nor for one that could not be read.
 std::optional<Port> findPort(int instance);
 std::optional<Port> findPortOrCurrent(int instance);
 std::optional<Port> currentPort();
 
-// Every port, in the order of the instances.
+// Every port that can be used, in the order of the instances.
 std::vector<Port> allPorts();
 
 // -1 when the current instance lies outside the table.
@@ -40,7 +72,8 @@ bool hasCurrentPort();
 
 constexpr std::string_view kNoCnasDetected = "No CNAs Detected in system";
 
-// Says "No CNAs Detected in system" at the given level, pauses, and answers 103.
+// Says "No CNAs Detected in system" at the given level, pauses, and answers 103. Where the library has ports that
+// could not be read, it names them instead and answers 104, but not at the debug level.
 Status reportNoPorts(TraceLevel level = TraceLevel::Warning);
 
 // Says the same between empty lines as user output, for an instance that does not exist, and answers 103.

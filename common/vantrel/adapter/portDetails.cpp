@@ -104,6 +104,15 @@ DcbxSettings toSettings(const DCBXConfig& config, Family family)
     return settings;
 }
 
+// The status of the last port's step. The load has named the ports that it could not read.
+Status onEveryReadPort(Status (*step)(int))
+{
+    Status status = CLI_ERR_NONE;
+    for (const Port& port : allPorts())
+        status = step(port.instance);
+    return status;
+}
+
 } // namespace
 
 void nicadapter_update_adapter_misc_properties()
@@ -116,12 +125,12 @@ Status nicadapter_update_interface_ip_properties(bool verbose)
 {
     if (verbose && activePortCount() > 0)
         print("Updating IP properties for all ports ... Please wait ...\n");
-    return forEachPort({.combine = Combine::Last}, updateIpProperties);
+    return onEveryReadPort(updateIpProperties);
 }
 
 Status nicadapter_update_port_misc_properties()
 {
-    return forEachPort({.combine = Combine::Last}, updateMiscProperties);
+    return onEveryReadPort(updateMiscProperties);
 }
 
 void nicadapter_update_port_dcbx_properties()

@@ -13,6 +13,27 @@ Status combine(Combine rule, Status earlier, Status latest)
     return rule == Combine::Last ? latest : firstFailure(earlier, latest);
 }
 
+void reportSkippedCard(std::uint32_t adapterIndex)
+{
+    const AdapterProperties& card = pglob.padapters[adapterIndex].adapter;
+    print("=== Skipping CNA %s (Serial Number: %s): its first port is not available ===\n", card.Model,
+          card.SerialNumber);
+}
+
+void reportUnnumberedCard(std::uint32_t adapterIndex)
+{
+    const AdapterProperties& card = pglob.padapters[adapterIndex].adapter;
+    print(
+        "=== Skipping CNA %s (Serial Number: %s): its ports have no number, as an adapter before it could not be read "
+        "===\n",
+        card.Model, card.SerialNumber);
+}
+
+void reportUnreadCard(std::uint32_t adapterIndex)
+{
+    print("=== Skipping %lld. CNA: it could not be read ===\n", adapterIndex + 1);
+}
+
 } // namespace
 
 Status forEachCard(Combine rule, Status skipped, const std::function<Status(int)>& action)
@@ -23,25 +44,20 @@ Status forEachCard(Combine rule, Status skipped, const std::function<Status(int)
             result = combine(rule, result, action(port->instance));
             continue;
         }
-        if (pglob.padapters[adapter].pportentry.empty())
-            reportUnreadCard(adapter);
-        else
-            reportSkippedCard(adapter);
+        reportPassedOverCard(adapter);
         result = combine(rule, result, skipped);
     }
     return result;
 }
 
-void reportSkippedCard(std::uint32_t adapterIndex)
+void reportPassedOverCard(std::uint32_t adapterIndex)
 {
-    const AdapterProperties& card = pglob.padapters[adapterIndex].adapter;
-    print("=== Skipping CNA %s (Serial Number: %s): its first port is not available ===\n", card.Model,
-          card.SerialNumber);
-}
-
-void reportUnreadCard(std::uint32_t adapterIndex)
-{
-    print("=== Skipping %lld. CNA: it could not be read ===\n", adapterIndex + 1);
+    if (pglob.padapters[adapterIndex].pportentry.empty())
+        reportUnreadCard(adapterIndex);
+    else if (isUnnumberedAdapter(adapterIndex))
+        reportUnnumberedCard(adapterIndex);
+    else
+        reportSkippedCard(adapterIndex);
 }
 
 void printBanner(const PortLoop& loop, int instance)
@@ -59,11 +75,15 @@ Status forEachPort(const PortLoop& loop, const std::function<Status(int)>& actio
 {
     Status result = CLI_ERR_NONE;
     for (int instance = 0; instance < activePortCount(); ++instance) {
-        if (loop.makeCurrent)
+        const bool unread = isUnreadInstance(instance);
+        if (loop.makeCurrent && !unread)
             pglob.currentInstance = instance;
         printBanner(loop, instance);
-        result = combine(loop.combine, result, action(instance));
+        result = combine(loop.combine, result, unread ? reportUnreadInstance(instance) : action(instance));
     }
+    // Whatever lies after an adapter that could not be read is not reached, and that is no success either.
+    if (const Status unnumbered = reportUnnumberedPorts(); unnumbered != CLI_ERR_NONE)
+        result = combine(loop.combine, result, unnumbered);
     return result != CLI_ERR_NONE ? firstFailure(loop.failure, result) : CLI_ERR_NONE;
 }
 
@@ -76,6 +96,6 @@ Status displayOnePort(int instance, const std::function<Status(const Port&)>& di
 {
     const std::optional<Port> port = findPort(instance);
     if (!port)
-        return CLI_ERR_CLI_PORTINV;
+        return refuseMissingPort(instance);
     return hasCurrentPort() ? display(*port) : reportNoPorts();
 }

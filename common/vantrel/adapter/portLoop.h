@@ -22,15 +22,15 @@ struct PortLoop {
 // statuses are combined as the rule says.
 Status forEachCard(Combine rule, Status skipped, const std::function<Status(int)>& action);
 
-// The line that names an adapter passed over because its first port is not available.
-void reportSkippedCard(std::uint32_t adapterIndex);
-
-// The same for an adapter that could not be read, which only its number names.
-void reportUnreadCard(std::uint32_t adapterIndex);
+// The line that names an adapter passed over: one that could not be read, one after it, or one whose first port is not
+// available.
+void reportPassedOverCard(std::uint32_t adapterIndex);
 
 void printBanner(const PortLoop& loop, int instance);
 
-// The action gets the instance, and may reload the port model. Without ports the result is 0.
+// The action gets the instance, and may reload the port model. Without ports the result is 0. A port that could not be
+// read gets its banner and a line that says so in place of the action, and counts as failed; so do the ports without
+// number, with one line for all of them.
 Status forEachPort(const PortLoop& loop, const std::function<Status(int)>& action);
 
 // The form of the displays: without a current port it reports that there are no ports.

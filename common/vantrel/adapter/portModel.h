@@ -6,6 +6,7 @@
 #include "vantrel/adapter/appCNAInterface.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,8 @@ struct PortRecord {
     struct {
         std::uint32_t adapter_index = 0;
         std::uint32_t port_index = 0;
-        bool enabled = false; // the port has an instance
+        bool enabled = false;    // the port has an instance
+        bool unreadable = false; // it has one, but could not be opened or did not become ready
         CNA_ADAPTER_HANDLE adapter_handle = 0;
         CNA_PORT_HANDLE port_handle = 0;
     } info;
@@ -96,18 +98,24 @@ struct AdapterRecord {
     std::string alias;
 };
 
-// A usable port. Its position in the instance table is its instance, which users see plus 1.
+// A port with an address. Its position in the instance table is its instance, which users see plus 1.
 struct PortInstance {
     std::uint32_t adapter_index = 0;
     std::uint32_t port_index = 0;
     std::uint32_t cna_number = 0;   // shown plus 1 after "CNA:"
     std::uint32_t port_ordinal = 0; // among the adapter's usable ports, from 0
+    // It could not be opened or did not become ready. It keeps its place, so that the ports after it keep their
+    // numbers, but nothing may use it.
+    bool unreadable = false;
 };
 
 struct NicAdapterGlobals {
     std::vector<AdapterRecord> padapters;
     bool adapterCountUnknown = false; // then the library may have adapters that are not in the list
     std::vector<PortInstance> activePorts;
+    // The first adapter whose ports could not be listed. No port after it has an instance, for its number would be a
+    // guess: whatever a user names from there on is refused.
+    std::optional<std::uint32_t> unlistedAdapter;
     int currentInstance = 0; // may lie outside the table
     LibraryList<InterfaceRecord> pinterfaces;
 };

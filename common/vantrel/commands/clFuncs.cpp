@@ -5,12 +5,15 @@
 
 Status portGuard()
 {
-    return hasCurrentPort() ? CLI_ERR_NONE : CLI_ERR_CLI_NO_PORT;
+    if (hasCurrentPort())
+        return CLI_ERR_NONE;
+    // The library has ports all the same, which could not be read.
+    return anyPortUnread() ? reportUnreadPorts() : CLI_ERR_CLI_NO_PORT;
 }
 
 Status reportingPortGuard()
 {
-    if (!hasCurrentPort())
+    if (!hasCurrentPort() && !anyPortUnread())
         print("No HBAs were discovered.\n");
     return portGuard();
 }
@@ -20,6 +23,8 @@ Status selectPortWord(std::string_view word)
     if (!nutils_is_decimal_string(word))
         return CLI_ERR_CLI_PORTINV;
     const int instance = toNumber(word) - 1;
+    if (isUnreadInstance(instance))
+        return reportUnreadInstance(instance);
     if (!findPort(instance))
         return CLI_ERR_CLI_NO_PORT;
     cfi_setInstParam(instance);

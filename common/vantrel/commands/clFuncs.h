@@ -7,13 +7,14 @@
 #include "framework/appParamTbl.h"
 #include "framework/parseArgs.h"
 
-// 103 without a current port.
+// 103 without a current port; 104, naming them, where the library has ports but none could be read.
 Status portGuard();
 
 // The same, and says so.
 Status reportingPortGuard();
 
-// Selects the port that the word names: 113 for a word that is no number, 103 for a number that is no port.
+// Selects the port that the word names: 113 for a word that is no number, 103 for a number that is no port, 104 with
+// a line for one that could not be read.
 Status selectPortWord(std::string_view word);
 
 // The same, or "all", which drops the port that an earlier command selected.

@@ -68,7 +68,8 @@ Status mvdiag_action_interface(std::string_view value)
             return CLI_ERR_NONE;
         }
     }
-    return CLI_ERR_CLI_INV;
+    // The interface may be that of a port that could not be read.
+    return anyPortUnread() ? reportUnreadPorts() : CLI_ERR_CLI_INV;
 }
 
 // The range is the loopback tests' to check.

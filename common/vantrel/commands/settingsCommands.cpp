@@ -49,6 +49,8 @@ Status selectPortToRestore(Words words)
         return CLI_ERR_CLI_INV;
     }
     const Status status = selectPortWord(words.front());
+    if (status == CLI_ERR_CLI_PORTOPEN) // the selection has said why
+        return status;
     if (status != CLI_ERR_CLI_NO_PORT)
         return warnOfInvalidParameter(status, words.front());
     printWarning("CNA Port Instance %d is invalid.\n", toNumber(words.front()) - 1);

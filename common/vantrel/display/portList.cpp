@@ -52,7 +52,13 @@ Status showAllSummaries(bool warnOfMissingDriver, Combine combine)
 
 bool selectByNumber(std::string_view answer)
 {
-    if (!nutils_is_decimal_string(answer) || !nicadapter_is_port_available(toNumber(answer) - 1))
+    if (!nutils_is_decimal_string(answer))
+        return false;
+    if (isUnreadInstance(toNumber(answer) - 1)) {
+        reportUnreadInstance(toNumber(answer) - 1);
+        return false;
+    }
+    if (!nicadapter_is_port_available(toNumber(answer) - 1))
         return false;
     pglob.currentInstance = toNumber(answer) - 1;
     print("Set value %lld\n", pglob.currentInstance);
@@ -154,7 +160,9 @@ Status nicadapter_selectPortInstance()
         return reportNoPorts(TraceLevel::User);
 
     while (true) {
-        if (const Status status = showAllSummaries(!library_mode_flag, Combine::FirstFailure); status != CLI_ERR_NONE)
+        // The list names the ports that could not be read; any other can still be chosen.
+        if (const Status status = showAllSummaries(!library_mode_flag, Combine::FirstFailure);
+            status != CLI_ERR_NONE && status != CLI_ERR_CLI_PORTOPEN)
             return status;
 
         print("Select an CNA Port Index: ");

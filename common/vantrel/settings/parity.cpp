@@ -41,7 +41,9 @@ void parity_print_port_header(const Port& port)
 Status parity_set_parity(const ParityRequest& request)
 {
     const std::optional<Port> port = findPort(request.port_index);
-    if (!port || !hasCurrentPort())
+    if (!port)
+        return refuseMissingPort(request.port_index);
+    if (!hasCurrentPort())
         return CLI_ERR_CLI_PORTINV;
 
     print("\n");

@@ -11,7 +11,7 @@ bool is_get_mask = false;
 Status checkPortInstance(int instance, NoPortNotice notice)
 {
     if (!findPort(instance))
-        return CLI_ERR_CLI_PORTINV;
+        return refuseMissingPort(instance);
     if (hasCurrentPort())
         return CLI_ERR_NONE;
     if (notice == NoPortNotice::WarnAndPause)

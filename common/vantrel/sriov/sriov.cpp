@@ -135,6 +135,8 @@ void runOnPorts(const ActionRow& row, const std::vector<Port>& ports, Walk& walk
 
 Status nicsriov_display_status_for_all_adapters(const ActionRow& row)
 {
+    if (input.target_kind == SriovTarget::PortIndex && isUnreadInstance(input.cna_port_inst - 1))
+        return reportUnreadInstance(input.cna_port_inst - 1);
     const std::vector<Port> targets = findTargets();
     Walk walk;
     for (std::uint32_t index = 0; index < pglob.padapters.size() && !walk.ended; ++index) {
@@ -142,12 +144,22 @@ Status nicsriov_display_status_for_all_adapters(const ActionRow& row)
         const std::vector<Port> ports = onAdapter(index, allPorts());
         if (chosen.empty() || !(input.allall || nicsriov_isAdapterSRIOVCapable(ports.front())))
             continue;
+        // What is set for the card goes through one of its ports, and holds for the one that could not be read too.
+        if (reportUnreadPortsOf(index) != CLI_ERR_NONE) {
+            walk.failed = true;
+            continue;
+        }
         walk.adapterShown = true;
         printAdapter(ports);
         runOnPorts(row, row.perPort ? chosen : std::vector{ports.back()}, walk);
     }
 
-    if (!walk.adapterShown) {
+    // What "all" did not reach, or where the named port may be.
+    if (input.target_kind == SriovTarget::All)
+        walk.failed |= reportUnnumberedPorts() != CLI_ERR_NONE;
+    else if (targets.empty())
+        walk.failed |= reportUnreadPorts() != CLI_ERR_NONE;
+    if (!walk.adapterShown && !walk.failed) {
         print("Adapter not found.\n");
         return CLI_ERR_CLI_INV;
     }

@@ -36,7 +36,8 @@ Status requireTeamingOnKnownAdapters()
         printWarning("%s\n\n", kNoCnasDetected);
         return CLI_ERR_CLI_NO_PORT;
     }
-    return CLI_ERR_NONE;
+    // A port that could not be read may be a member, or carry VLANs, and every list would lack its lines.
+    return reportUnreadPorts();
 }
 
 Status teamingAction(Status (*action)())

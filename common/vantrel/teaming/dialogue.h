@@ -18,7 +18,7 @@ constexpr std::uint32_t kDriverSeconds = 30;
 Status requireTeaming();
 
 // The same, then 103 when no adapter was read, also where the library could not count them: no team member could then
-// be told from another.
+// be told from another. And 104 where a port could not be read.
 Status requireTeamingOnKnownAdapters();
 
 // The frame of a menu action: the action when teaming is available, and a pause either way.

@@ -33,6 +33,9 @@ Status selectPorts(std::string_view answer, PortSelection& selection)
     if (isExitAnswer(answer))
         return CLI_ERR_NONE;
     if (answer == kAllWord) {
+        // Whether a port that could not be read would have been one of them nobody can tell.
+        if (const Status status = reportUnreadPorts(); status != CLI_ERR_NONE)
+            return status;
         if (selection.eligible.size() >= kSelectionCapacity) {
             printError("Too many ports. Allowed number: %lld\n", kSelectionCapacity);
             return CLI_ERR_CLI_INV;
@@ -48,6 +51,10 @@ Status selectPorts(std::string_view answer, PortSelection& selection)
 
     // A port named twice is a wrong answer (100), one that is not there no port (103), as for any other command.
     const IntTokenList indices = nutils_intlist_parse(answer, ",");
+    if (const auto unread =
+            std::ranges::find_if(indices, [](std::int32_t index) { return isUnreadInstance(index - 1); });
+        unread != indices.end())
+        return reportUnreadInstance(*unread - 1);
     if (!nutils_intlist_unique_in_range(indices, 1, activePortCount())) {
         refuseInput(kValuesOutOfRange);
         const bool allThere =

@@ -3,6 +3,7 @@
 #include "core/appTrace.h"
 #include "core/scoped.h"
 #include "os/files.h"
+#include "vantrel/adapter/nicAdapter.h"
 #include "vantrel/adapter/portModel.h"
 #include "vantrel/adapter/upcalls.h"
 #include "vantrel/support/addressText.h"
@@ -133,7 +134,8 @@ std::optional<VtCfgStorage> readSavedState(const std::string& path)
 
 Status requireReadableTeaming()
 {
-    if (hostOwners())
+    // A port that could not be read may be a member or carry VLANs, and the take-down works from the ports' list.
+    if (reportUnreadPorts() == CLI_ERR_NONE && hostOwners())
         return CLI_ERR_NONE;
     printError("Not taking down teams and VLANs: they cannot all be read.\n");
     return kTeamsWouldBeLost;

@@ -57,7 +57,7 @@ Status printVlanLines(std::size_t& count)
         printVlansOf(team.info.name, [&](const auto&... texts) { return teamLine(team, team.number, texts...); });
     if (count == 0)
         print("Nothing to display.\n");
-    return reader.reportFailure();
+    return firstFailure(reader.reportFailure(), reportUnreadPorts());
 }
 
 Status displayPreview(VlanTargets targets, Format whenEmpty)
@@ -76,6 +76,9 @@ Status displayPreview(VlanTargets targets, Format whenEmpty)
 Status VLANS_build_vlan_pick_list(VlanTargets targets, std::vector<VlanPickEntry>& entries)
 {
     if (const Status status = TEAMS_reload_stale_teams(); status != CLI_ERR_NONE)
+        return status;
+    // Without the lines of a port that could not be read, every index after it would name another port or team.
+    if (const Status status = reportUnreadPorts(); status != CLI_ERR_NONE)
         return status;
 
     bool allRead = true;

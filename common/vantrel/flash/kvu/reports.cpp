@@ -13,11 +13,12 @@ namespace {
 constexpr std::string_view kFirmwareComponent = "FRMW";
 constexpr std::uint32_t kPortsWithMacComment = 2;
 
-// One PCI function. A disabled one has no port.
+// One PCI function. A disabled one has no port, nor one that could not be read.
 struct PciFunction {
     const AdapterRecord& adapter;
     std::uint32_t index;
     std::optional<Port> port;
+    bool unread = false;
 };
 
 std::vector<PciFunction> functionsOf(std::uint32_t adapterIndex)
@@ -25,13 +26,16 @@ std::vector<PciFunction> functionsOf(std::uint32_t adapterIndex)
     const AdapterRecord& adapter = pglob.padapters[adapterIndex];
     std::vector<PciFunction> functions;
     for (std::uint32_t index = 0; index < adapter.pportentry.size(); ++index)
-        functions.push_back({adapter, index, findPort(nicadapter_findInstanceByAdapterPort(adapterIndex, index))});
+        functions.push_back({adapter, index, findPort(nicadapter_findInstanceByAdapterPort(adapterIndex, index)),
+                             isUnreadPort(adapter.pportentry[index])});
     return functions;
 }
 
+// A function that could not be read is of its adapter's family all the same; a disabled one is of none.
 bool isOfK5Generation(const PciFunction& function)
 {
-    return function.port && nicadapter_isK5GenPort(function.port->instance);
+    const Family family = familyOf(function.adapter);
+    return (function.port || function.unread) && (family == Family::K5K || family == Family::Rovin);
 }
 
 std::string xmltool_short_version(std::string_view text)
@@ -63,12 +67,14 @@ void writeDeviceComments(ReportOutput& out, const PciFunction& function)
                  isOfK5Generation(function) ? "K5K" : "Brannot");
 }
 
-// A function that has a port and whose location the library cannot tell has an unknown location, which the report
-// says; one without a port has none to tell. False for an unknown location.
+// A function whose port could not be read, or whose location the library cannot tell, has an unknown location, which
+// the report says; a disabled one has none to tell. False for an unknown location.
 bool beginDevice(ReportOutput& out, const KvuRequest& request, const PciFunction& function)
 {
     const AdapterProperties& card = function.adapter.adapter;
-    const std::optional<IfResources> found = function.port ? readPciLocation(*function.port) : IfResources{};
+    const std::optional<IfResources> found = function.port     ? readPciLocation(*function.port)
+                                             : function.unread ? std::nullopt
+                                                               : std::optional{IfResources{}};
     const auto number = [&](std::uint32_t IfResources::*field) {
         return found ? formatText("%x", (*found).*field) : std::string{"unknown"};
     };
@@ -132,6 +138,26 @@ Status reportNotUpdated(ReportOutput& out, const KvuRequest& request, const PciF
     return CLI_ERR_CLI_FLASH_UPDATE_ERROR;
 }
 
+std::string_view whyUnreachable(std::uint32_t adapterIndex, std::span<const PciFunction> functions)
+{
+    if (isUnnumberedAdapter(adapterIndex))
+        return "The ports of this adapter have no number, as an adapter before it could not be read.";
+    return functions.front().unread ? "The first port of this adapter could not be read."
+                                    : "The first port of this adapter is not available.";
+}
+
+// The same for each function of the card, as an update reports each; the list ends at a disabled one after the first.
+Status reportFunctionsNotUpdated(ReportOutput& out, const KvuRequest& request, std::span<const PciFunction> functions,
+                                 const std::string& version, std::string_view reason)
+{
+    for (std::size_t index = 0; index < functions.size(); ++index) {
+        if (index > 0 && !functions[index].port && !functions[index].unread)
+            break;
+        reportNotUpdated(out, request, functions[index], version, reason);
+    }
+    return CLI_ERR_CLI_FLASH_UPDATE_ERROR;
+}
+
 // The adapter is flashed once, and all of its functions report that result. Nothing when it was not to be updated.
 std::optional<Status> updateAdapter(ReportOutput& out, const KvuRequest& request, std::uint32_t adapterIndex,
                                     std::string_view imageVersion)
@@ -139,12 +165,12 @@ std::optional<Status> updateAdapter(ReportOutput& out, const KvuRequest& request
     const std::string version = xmltool_short_version(imageVersion);
     const AdapterRecord& adapter = pglob.padapters[adapterIndex];
     if (adapter.pportentry.empty())
-        return reportNotUpdated(out, request, {adapter, 0, std::nullopt}, version, "The adapter could not be read.");
+        return reportNotUpdated(out, request, {adapter, 0, std::nullopt, true}, version,
+                                "The adapter could not be read.");
     const std::vector<PciFunction> functions = functionsOf(adapterIndex);
     if (!functions.front().port && xmltool_flash_requires_update(request.table, adapter.adapter, imageVersion) &&
         (!request.mac || xmltool_adapter_has_mac(out, adapter, *request.mac, request.comments)))
-        return reportNotUpdated(out, request, functions.front(), version,
-                                "The first port of this adapter is not available.");
+        return reportFunctionsNotUpdated(out, request, functions, version, whyUnreachable(adapterIndex, functions));
 
     std::optional<Status> result;
     bool resetUnknown = false;
@@ -180,7 +206,7 @@ Status reportImageUnread(ReportOutput& out, const KvuRequest& request)
     for (std::uint32_t adapter = 0; adapter < pglob.padapters.size(); ++adapter) {
         const std::vector<PciFunction> functions = functionsOf(adapter);
         if (functions.empty()) {
-            reportNotUpdated(out, request, {pglob.padapters[adapter], 0, std::nullopt}, version, kReason);
+            reportNotUpdated(out, request, {pglob.padapters[adapter], 0, std::nullopt, true}, version, kReason);
             continue;
         }
         for (const PciFunction& function : functions)
@@ -206,7 +232,8 @@ Status updateAdapters(ReportOutput& out, const KvuRequest& request, std::string_
     return status;
 }
 
-// An adapter that could not be read may have been one to list or to update.
+// An adapter that could not be read may have been one to list or to update. Of a port that could not be read the
+// report says so itself.
 Status completeness()
 {
     return anyAdapterUnread() ? CLI_ERR_CLI_PMXFAIL : CLI_ERR_NONE;

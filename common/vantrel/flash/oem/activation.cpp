@@ -22,9 +22,28 @@ std::optional<int> findCard(std::string_view serial, std::ptrdiff_t twinsBefore)
     return std::nullopt;
 }
 
+// The card may be one that could not be read, or one without a port to reset it through because its first port, or an
+// adapter before it, could not be read.
+bool mayBeUnread(std::string_view serial)
+{
+    for (std::uint32_t index = 0; index < pglob.padapters.size(); ++index) {
+        const AdapterRecord& adapter = pglob.padapters[index];
+        if (adapter.pportentry.empty())
+            return true;
+        if (equalsIgnoreCase(textOf(adapter.adapter.SerialNumber), serial) &&
+            (isUnnumberedAdapter(index) || isUnreadPort(adapter.pportentry.front())))
+            return true;
+    }
+    return false;
+}
+
 Status activateCard(std::string_view serial, std::ptrdiff_t twinsBefore)
 {
     const std::optional<int> instance = findCard(serial, twinsBefore);
+    if (!instance && mayBeUnread(serial)) {
+        print("Unable to find the adapter with Serial Number %s: an adapter of the host could not be read.\n", serial);
+        return CLI_ERR_CLI_RESET_ERROR;
+    }
     if (!instance) {
         print("No Adapter found with Serial Number: %s\n", serial);
         return CLI_ERR_CLI_INV;
@@ -70,11 +89,11 @@ Status rztool_main_activate_all_adapters()
     Status status = CLI_ERR_NONE;
     for (std::uint32_t index = 0; index < pglob.padapters.size(); ++index) {
         const AdapterRecord& adapter = pglob.padapters[index];
-        if (!adapter.pportentry.empty()) {
+        if (!adapter.pportentry.empty() && !isUnnumberedAdapter(index)) {
             serials.emplace_back(textOf(adapter.adapter.SerialNumber));
             continue;
         }
-        reportUnreadCard(index);
+        reportPassedOverCard(index);
         status = CLI_ERR_CLI_RESET_ERROR;
     }
     if (serials.empty())

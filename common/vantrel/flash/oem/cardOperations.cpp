@@ -247,10 +247,8 @@ Status runOnSelection(const CardOperation& operation, const std::string& file)
         return CLI_ERR_CLI_NO_PORT;
 
     for (const auto& [instance, adapter, unread] : selectedCards(globals.selection)) {
-        if (unread)
-            reportUnreadCard(*adapter);
-        else if (adapter && !findPort(instance))
-            reportSkippedCard(*adapter);
+        if (unread || (adapter && !findPort(instance)))
+            reportPassedOverCard(*adapter);
         const Status status = runOnCard(operation, instance, file);
         if (status == CLI_ERR_NONE)
             ++tally.succeeded;

@@ -261,8 +261,16 @@ struct PortEntry {
 std::vector<PortEntry> readPorts(std::uint32_t adapter, Unknowns& unknowns)
 {
     std::vector<PortEntry> entries;
-    for (std::uint32_t index = 0; const auto port = findPort(nicadapter_findInstanceByAdapterPort(adapter, index));
-         ++index) {
+    const std::vector<PortRecord>& records = pglob.padapters[adapter].pportentry;
+    for (std::uint32_t index = 0; index < records.size(); ++index) {
+        const std::optional<Port> port = findPort(nicadapter_findInstanceByAdapterPort(adapter, index));
+        if (!port && isUnreadPort(records[index])) {
+            entries.push_back({.mac = nicadapter_MACADDRToStr(records[index].port.PhysicalMacAddr)});
+            unknowns.push_back("a port that could not be read");
+            continue;
+        }
+        if (!port) // the list ends at a disabled port
+            break;
         PortEntry& entry =
             entries.emplace_back(PortEntry{.record = interfaceOf(*port),
                                            .mac = nicadapter_MACADDRToStr(port->record.port.PhysicalMacAddr),
@@ -323,11 +331,19 @@ void writeUnreachable(ReportOutput& out, const RztoolInputDevice& device, std::s
 }
 
 constexpr std::string_view kFirstPortUnavailable = "Error. The first port of this adapter is not available";
+constexpr std::string_view kFirstPortUnread = "Error. The first port of this adapter could not be read";
+constexpr std::string_view kUnnumbered =
+    "Error. The ports of this adapter have no number: an adapter before it could not be read";
 constexpr std::string_view kUnread = "Error. The adapter could not be read";
 
 std::string_view whyUnreachable(std::uint32_t adapter)
 {
-    return pglob.padapters[adapter].pportentry.empty() ? kUnread : kFirstPortUnavailable;
+    const std::vector<PortRecord>& ports = pglob.padapters[adapter].pportentry;
+    if (ports.empty())
+        return kUnread;
+    if (isUnnumberedAdapter(adapter))
+        return kUnnumbered;
+    return isUnreadPort(ports.front()) ? kFirstPortUnread : kFirstPortUnavailable;
 }
 
 // Cards that the library counts but that have no port to report through, with what is known of them, and rows of the

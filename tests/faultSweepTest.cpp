@@ -74,9 +74,6 @@ const std::vector<KnownFault> kOpen = {
     {"cnaGetAdapterPorts", "the load leaves the adapter out, and the next one takes its numbers; the reports lack the card"},
     {"cnaGetAdapterProperties",
      "the load leaves the adapter out, and the next one takes its numbers; the reports lack the card"},
-    // Teams, VLANs and their drivers
-    {"cnaGetInterfacesV2", "a load that cannot read the interfaces leaves every card out of the reports",
-     {"-kvutool", "-flashsupport -u", "-flashsupport -d", "-updtdiscover"}},
 };
 // clang-format on
 
@@ -429,6 +426,8 @@ protected:
         InitRecord record = initRecord();
         record.commandLineMode = change.action == nullptr;
         record.kvuToolMode = change.line.starts_with("-kvutool");
+        // As the host does, so that the load knows that a report follows.
+        vrel_rztool_SetSilent(startsWithAny(change.line, {"-flashsupport", "-updtdiscover", "-d "}) ? 1 : 0);
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         EXPECT_EQ(vrel_Initialize(&record), CLI_ERR_NONE);
@@ -543,7 +542,28 @@ protected:
         return found == attempt.files.end() ? std::string{} : found->second;
     }
 
-    int cardsIn(const Attempt& attempt) const { return occurrences(reportOf(attempt), change.card); }
+    // The KVU reports have an entry for each PCI function, and the functions of a card share its bus and device; an
+    // entry whose location is unknown, such as the one of an adapter that could not be read, counts for a card.
+    int cardsIn(const Attempt& attempt) const
+    {
+        const std::string report = reportOf(attempt);
+        if (change.card != "<Device ")
+            return occurrences(report, change.card);
+        std::set<std::string> located;
+        int unlocated = 0;
+        for (const std::string_view line : splitTokens(report, "\n")) {
+            if (line.find(change.card) == std::string_view::npos)
+                continue;
+            const std::size_t bus = line.find(" bus=\"");
+            const std::size_t end = line.find(" function=\"");
+            if (bus == std::string_view::npos || end == std::string_view::npos ||
+                line.substr(bus).starts_with(" bus=\"unknown\""))
+                ++unlocated;
+            else
+                located.emplace(line.substr(bus, end - bus));
+        }
+        return static_cast<int>(located.size()) + unlocated;
+    }
 
     bool isKnown(const Fault& fault) const
     {

@@ -149,9 +149,3 @@ std::string pciNumberText(const std::optional<IfResources>& location, std::uint3
     const std::uint32_t number = (*location).*field;
     return twoDigits ? formatText("%02x", number) : formatText("%x", number);
 }
-
-std::string pciLocationText(const std::optional<IfResources>& location)
-{
-    return location ? formatText("%x:%x.%x", location->BusNo, location->DeviceNo, location->FunctionNo)
-                    : std::string{kUnknownValue};
-}

@@ -47,6 +47,3 @@ constexpr std::string_view kUnknownValue = "unknown";
 // One number of the location in hexadecimal, or "unknown" without a location.
 std::string pciNumberText(const std::optional<IfResources>& location, std::uint32_t IfResources::*field,
                           bool twoDigits = false);
-
-// "bus:device.function" in hexadecimal, or "unknown" without a location.
-std::string pciLocationText(const std::optional<IfResources>& location);

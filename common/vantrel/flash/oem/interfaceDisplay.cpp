@@ -20,6 +20,13 @@ std::string rztool_get_SSVID_SSDID(const AdapterProperties& card)
     return formatText("%04x:%04x", card.SubVendorID, card.SubSystemID);
 }
 
+// "unknown" where the library could not tell it.
+std::string rztool_get_bus_device_function(const std::optional<IfResources>& location)
+{
+    return location ? formatText("%x:%x.%x", location->BusNo, location->DeviceNo, location->FunctionNo)
+                    : std::string{kUnknownValue};
+}
+
 void printInterfaceLines(const Port& port)
 {
     const InterfaceRecord* const entry = nicadapter_findInterfaceByName(port.interfaceName(), pglob.pinterfaces);
@@ -64,7 +71,7 @@ bool show_port_info(const Port& port)
 
     printSectionTitle("Bus:Device.Function:", kWideRule);
     const std::optional<IfResources> location = readPciLocation(port);
-    print("Bus:Device.Function    : %s\n", pciLocationText(location));
+    print("Bus:Device.Function    : %s\n", rztool_get_bus_device_function(location));
     print("\n\n");
     return location.has_value() && complete;
 }
@@ -105,7 +112,7 @@ bool rztool_display_header_info(const Port& port)
     if (!netutils_support_mode)
         print("    SSVID:SSDID (SubVendorID:SubSystemID): %s\n", rztool_get_SSVID_SSDID(card));
     const std::optional<IfResources> location = readPciLocation(port);
-    print("    Bus:Device.Function: %s\n", pciLocationText(location));
+    print("    Bus:Device.Function: %s\n", rztool_get_bus_device_function(location));
     return location.has_value();
 }
 

@@ -177,7 +177,8 @@ TEST_F(KvuTool, AReportWithoutTheHostsInterfacesListsEveryCardAsUnread)
         int status;
     } reports[] = {
         {"-kvutool mode=inventory output=stdout -all", "", "<!-- Unable to read this adapter. -->", 102},
-        {"-kvutool mode=update fwup=new.bin output=stdout", "", "Update failed. The adapter could not be read.", 191},
+        {"-kvutool mode=update fwup=new.bin output=stdout comment=1", "",
+         "Update failed. The adapter could not be read.", 191},
         {"-flashsupport -d new.bin", "", "<message value=\"Error. The adapter could not be read\" />", 191},
         {"-updtdiscover new.bin", "", "<message value=\"Error. The adapter could not be read\" />", 191},
         // Its rows name the cards, which the load may or may not have read before the interfaces.

@@ -245,9 +245,12 @@ TEST_F(Discovery, PortInformationGoesOnAfterAFailedQuery)
     EXPECT_EQ(outcome.status, 0u);
     EXPECT_THAT(outcome.out,
                 HasSubstr("DNS Servers                 : 10.0.0.1\n                            : fd00::2\n"));
-    EXPECT_THAT(outcome.out, EndsWith("HBA Temperature (C)         : NA\n"
-                                      "Location                    : PCI bus 0 ,device 0 ,function 0\n"
-                                      "HBA (NIC) Instance          : 1\n\n"));
+    EXPECT_THAT(outcome.out,
+                EndsWith("HBA Temperature (C)         : NA\n"
+                         "Location                    : PCI bus unknown ,device unknown ,function unknown\n"
+                         "HBA (NIC) Instance          : 1\n\n"));
+    EXPECT_THAT(run("-i").out, HasSubstr("    CNA NIC Function: unknown\n"));
+    EXPECT_THAT(run("-icna 1").out, HasSubstr("MAC Address Function unknown      : 02:4d:56:01:00:01\n"));
 }
 
 TEST_F(Discovery, FillsTheHostsRecords)

@@ -67,16 +67,6 @@ const std::vector<std::string_view> kDiscoveries = {"-flashsupport -d", "-flashs
 // Those that are still open. An entry goes once its mending is in.
 // clang-format off
 const std::vector<KnownFault> kOpen = {
-    // The update reports
-    {"cnaOpenAdapter", "an adapter that could not be read is one entry, however many functions it has",
-     {"-kvutool", "-flashsupport -u", "-flashsupport -d", "-updtdiscover"}},
-    {"cnaGetAdapterPorts", "an adapter that could not be read is one entry, however many functions it has",
-     {"-kvutool", "-flashsupport -u", "-flashsupport -d", "-updtdiscover"}},
-    {"cnaGetAdapterProperties", "an adapter that could not be read is one entry, however many functions it has",
-     {"-kvutool", "-flashsupport -u", "-flashsupport -d", "-updtdiscover"}},
-    // Teams, VLANs and their drivers
-    {"cnaGetInterfacesV2", "a load that cannot read the interfaces leaves every card out of the reports",
-     {"-kvutool", "-flashsupport -u", "-flashsupport -d", "-updtdiscover"}},
 };
 // clang-format on
 
@@ -429,6 +419,8 @@ protected:
         InitRecord record = initRecord();
         record.commandLineMode = change.action == nullptr;
         record.kvuToolMode = change.line.starts_with("-kvutool");
+        // As the host does, so that the load knows that a report follows.
+        vrel_rztool_SetSilent(startsWithAny(change.line, {"-flashsupport", "-updtdiscover", "-d "}) ? 1 : 0);
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         EXPECT_EQ(vrel_Initialize(&record), CLI_ERR_NONE);
@@ -543,7 +535,43 @@ protected:
         return found == attempt.files.end() ? std::string{} : found->second;
     }
 
-    int cardsIn(const Attempt& attempt) const { return occurrences(reportOf(attempt), change.card); }
+    // The KVU reports have an entry for each PCI function, the functions of a card one after another. An entry begins
+    // another card when it names another one, or lies on another bus or device than the entry before it; an unknown
+    // location, such as that of a port that could not be read, tells nothing of that. An adapter that could not be
+    // read at all is one entry, which says so.
+    int cardsIn(const Attempt& attempt) const
+    {
+        const std::string report = reportOf(attempt);
+        if (change.card != "<Device ")
+            return occurrences(report, change.card);
+        const std::vector<std::string_view> lines = splitTokens(report, "\n");
+        int cards = 0;
+        std::string lastCard;
+        std::string lastPlace;
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            const std::string_view line = lines[index];
+            const std::size_t bus = line.find(" bus=\"");
+            const std::size_t function = line.find(" function=\"");
+            const std::size_t display = line.find(" display=\"");
+            if (line.find(change.card) == std::string_view::npos || bus == std::string_view::npos ||
+                function == std::string_view::npos || display == std::string_view::npos) {
+                continue;
+            }
+            const bool unreadAdapter = index + 1 < lines.size() &&
+                                       lines[index + 1].find("Unable to read this adapter.") != std::string_view::npos;
+            const std::string card =
+                unreadAdapter ? "" : std::string{line.substr(0, bus)} + std::string{line.substr(display)};
+            const std::string place =
+                line.substr(bus).starts_with(" bus=\"unknown\"") ? "" : std::string{line.substr(bus, function - bus)};
+            const bool another =
+                unreadAdapter || card != lastCard || (!place.empty() && !lastPlace.empty() && place != lastPlace);
+            cards += another ? 1 : 0;
+            lastCard = card;
+            if (another || !place.empty())
+                lastPlace = place;
+        }
+        return cards;
+    }
 
     bool isKnown(const Fault& fault) const
     {

@@ -98,7 +98,7 @@ TEST_F(KvuTool, AnAdapterThatCannotBeReadLeavesAnIncompleteReportThatSaysSo)
         int listed;
         int status;
     } reports[] = {
-        {"-kvutool mode=inventory output=stdout -all", "<Device ", 6, 102},
+        {"-kvutool mode=inventory output=stdout -all", "<Device ", 7, 102},
         {"-flashsupport -d new.bin", "<device>", 4, 191},
     };
     host.fail("cnaGetAdapterProperties", 14, {.adapter = 1});
@@ -113,7 +113,8 @@ TEST_F(KvuTool, AnAdapterThatCannotBeReadLeavesAnIncompleteReportThatSaysSo)
     host.fail("cnaGetAdapterProperties", 14);
     const Outcome none = run("-kvutool mode=inventory output=stdout");
     EXPECT_EQ(none.status, 102);
-    EXPECT_EQ(none.out, kDeclaration + "<KVUInventory lang=\"en\">\n</KVUInventory>\n");
+    EXPECT_EQ(occurrences(none.out, "<!-- Unable to read this adapter. -->"), 4);
+    EXPECT_TRUE(isWellFormed(none.out));
 
     host.clearFaults();
     host.fail("cnaGetAdapterProperties", 14, {.adapter = 0});
@@ -162,6 +163,45 @@ TEST_F(KvuTool, WhatCouldNotBeReadOrUpdatedIsNeverAnEmptySuccess)
     EXPECT_EQ(unresettable.status, 0);
     EXPECT_THAT(unresettable.calls, Contains(StartsWith("cnaLoadFlashImageV3 adapter=0 reset=0 ")));
     EXPECT_THAT(unresettable.out, HasSubstr("<!-- The card was not reset: unable to tell whether it can be. -->"));
+}
+
+// Without the host's interfaces the load cannot read a card: a failed list, or an empty one while the ports name
+// theirs. Every report still has an entry for each of the four cards, and fails.
+TEST_F(KvuTool, AReportWithoutTheHostsInterfacesListsEveryCardAsUnread)
+{
+    ASSERT_EQ(run("-flashsupport -d new.bin in.xml").status, 0);
+    const struct {
+        const char* line;
+        const char* report;
+        const char* unread;
+        int status;
+    } reports[] = {
+        {"-kvutool mode=inventory output=stdout -all", "", "<!-- Unable to read this adapter. -->", 102},
+        {"-kvutool mode=update fwup=new.bin output=stdout comment=1", "",
+         "Update failed. The adapter could not be read.", 191},
+        {"-flashsupport -d new.bin", "", "<message value=\"Error. The adapter could not be read\" />", 191},
+        {"-updtdiscover new.bin", "", "<message value=\"Error. The adapter could not be read\" />", 191},
+        // Its rows name the cards, which the load may or may not have read before the interfaces.
+        {"-flashsupport -u new.bin in.xml out.xml", "out.xml", "<action value=\"error\" />", 191},
+    };
+    for (const VrelStatus answer : {14u, 0u}) {
+        host.clearFaults();
+        host.fail("cnaGetInterfacesV2", answer);
+        for (const auto& [line, file, unread, status] : reports) {
+            const Outcome outcome = run(line);
+            const std::string report = *file == '\0' ? outcome.out : readFile(file);
+            EXPECT_EQ(outcome.status, status) << line << ", " << answer;
+            EXPECT_EQ(occurrences(report, unread), 4) << line << ", " << answer << "\n" << report;
+            EXPECT_TRUE(isWellFormed(report)) << line;
+            EXPECT_THAT(adaptersOf(outcome), IsEmpty()) << line;
+            EXPECT_THAT(report, Not(HasSubstr("<RebootRequired>"))) << line;
+        }
+    }
+
+    // A host without adapters still has nothing to report.
+    host.fail("cnaGetNumberOfAdapters", 14);
+    EXPECT_EQ(run("-flashsupport -d new.bin").status, 103);
+    EXPECT_EQ(run("-updtdiscover new.bin").status, 103);
 }
 
 TEST_F(KvuTool, RefusesAFileNameTooLongForAPath)

@@ -117,6 +117,27 @@ TEST_F(OemOperations, WakeOnLanAndPxeTellWhatWasNotSet)
     }
 }
 
+// A location that the library cannot give, by a failure or by an unfilled record, is no 0:0.0.
+TEST_F(OemOperations, AnUnreadableLocationIsShownAsUnknownAndFails)
+{
+    for (const VrelStatus answer : {14u, 0u}) {
+        host.clearFaults();
+        host.fail("cnaGetIfResources", answer, {.adapter = 1, .port = 1});
+        const Outcome view = run("-flashsupport -vi");
+        EXPECT_EQ(view.status, 102) << answer;
+        EXPECT_EQ(occurrences(view.out, "    Bus:Device.Function: unknown\n"), 1) << answer;
+        EXPECT_THAT(view.out, HasSubstr("    Bus:Device.Function: 5:0.0\n")) << answer;
+
+        const Outcome info = run("-flashsupport -i 4 -info");
+        EXPECT_EQ(info.status, 102) << answer;
+        EXPECT_THAT(info.out, HasSubstr("    Bus:Device.Function: unknown\n")) << answer;
+        EXPECT_THAT(info.out, HasSubstr("Bus:Device.Function    : unknown\n")) << answer;
+        EXPECT_THAT(info.out, Not(HasSubstr(": 0\n"))) << answer;
+    }
+    host.clearFaults();
+    EXPECT_EQ(run("-flashsupport -i 4 -info").status, 0);
+}
+
 TEST_F(OemOperations, ActivationThatCannotTellFails)
 {
     for (const char* function : {"cnaIsChipResetSupported", "cnaGetAdapterBootInfo"}) {

@@ -9,6 +9,7 @@
 #include "vantrel/adapter/cnaAdapters.h"
 #include "vantrel/adapter/discovery.h"
 #include "vantrel/adapter/legacyPorts.h"
+#include "vantrel/adapter/portModel.h"
 #include "vantrel/adapter/upcalls.h"
 #include "vantrel/commands/appCmdTbl.h"
 #include "vantrel/flash/kvu/xmlTool.h"
@@ -116,6 +117,22 @@ void final_cleanup(Status status)
     releaseCaches();
 }
 
+// A tool mode answers with a report that has an entry for every card that the library counts. A load that failed
+// after counting them, such as one that could not read the host's interfaces, leaves them unread: the report then
+// lists each of them as an adapter that could not be read and fails, which tells an update manager more than a load
+// that ends the run before the report.
+Status goOnToTheReport(Status loaded)
+{
+    if (loaded == CLI_ERR_NONE || !(xmltools_silent_mode || rztool_silent_mode) || pglob.padapters.empty())
+        return loaded;
+    trace("The load failed with rc=%lld; its %lld adapters are reported as unread\n", loaded, pglob.padapters.size());
+    // What a failed load read of the ports is not to be relied on.
+    for (AdapterRecord& adapter : pglob.padapters)
+        adapter.pportentry.clear();
+    pglob.activePorts.clear();
+    return CLI_ERR_NONE;
+}
+
 } // namespace
 
 // The order matters: each step relies on the configuration, the trace file or the library that an earlier one set up.
@@ -162,9 +179,9 @@ Status main_load_adapters(bool verbose)
     const ScopedValue silent{apptrace_state.silent, false};
     const ScopedValue muted{apptrace_muted, !verbose};
     if (!std::exchange(firstLoad, false))
-        return nicadapter_reloadAdapters();
+        return goOnToTheReport(nicadapter_reloadAdapters());
     print("Loading CNA Data ...%41s\n", "");
-    return nicadapter_loadAdapters();
+    return goOnToTheReport(nicadapter_loadAdapters());
 }
 
 Status main_reread_configuration(const StartOptions& options)

@@ -63,7 +63,8 @@ typedef struct BuiltArgsList {
 /* Reads the configuration, opens the trace file and loads the adapter-management library. Finds no adapters yet. */
 VREL_API VrelStatus vrel_Initialize(const InitRecord* record);
 
-/* Discovers the adapters and their ports, or discovers them anew. Port 0 becomes the current port. */
+/* Discovers the adapters and their ports, or discovers them anew. Port 0 becomes the current port. In the KVU and OEM
+ * modes a load that fails after counting the adapters answers 0 with them unread, for the report to list as such. */
 VREL_API VrelStatus vrel_ReLoadAdapters(const InitRecord* record);
 
 /* Reads the configuration file again, so that the feature masks are computed from it as it now is. */

@@ -15,6 +15,13 @@
 
 namespace {
 
+// A report has an entry for every card that the library counts, also for one that could not be read; only a host
+// without any has nothing to report.
+Status reportGuard()
+{
+    return pglob.padapters.empty() ? portGuard() : CLI_ERR_NONE;
+}
+
 // An image file, then "inventory" or a report file. Further words are not read.
 Status cl2_updtdiscover_params(Words words)
 {
@@ -68,7 +75,8 @@ Status cl2_flashsupport_params(Words words)
         if (text.name.matches(first))
             return text.show();
 
-    if (hasCurrentPort() || kSupportedSwitch.matches(first))
+    const Status guard = rztool_writesReport(first) ? reportGuard() : portGuard();
+    if (guard == CLI_ERR_NONE || kSupportedSwitch.matches(first))
         return rztool_main(words);
     trace("NO CNA(s) detected.");
     return CLI_ERR_CLI_NO_PORT;
@@ -80,7 +88,7 @@ Status cl2_netutilssupport_params(Words words)
     return cl2_flashsupport_params(words);
 }
 
-constexpr auto discoveryWords = behindPortGuard<cl2_updtdiscover_params>;
+constexpr auto discoveryWords = behindPortGuard<cl2_updtdiscover_params, reportGuard>;
 
 constexpr CommandRow kCommands[] = {
     {.key = "-updtdiscover", .name = "cl2_updtdiscover", .params = discoveryWords, .handler = cl2_updtdiscover},

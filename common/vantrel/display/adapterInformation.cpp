@@ -34,7 +34,8 @@ void printFunctionAddresses(const AdapterRecord& adapter)
             continue;
         IfResources resources{};
         const Status status = cnainterface_getIfResources(std::string{textOf(record.port.InterfaceName)}, resources);
-        print("MAC Address Function %d      : %s\n", status == CLI_ERR_NONE ? resources.FunctionNo + 1 : 1,
+        print("MAC Address Function %s      : %s\n",
+              status == CLI_ERR_NONE ? std::to_string(resources.FunctionNo + 1) : std::string{kUnknownValue},
               nicadapter_MACADDRToStr(record.port.PhysicalMacAddr));
     }
 }

@@ -159,8 +159,9 @@ Status dsp_display_pci_location(const Port& port)
     trace("resources.BusNo = %lld 0x%x\n", resources.BusNo, resources.BusNo);
     trace("resources.DeviceNo = %lld 0x%x\n", resources.DeviceNo, resources.DeviceNo);
     trace("resources.FunctionNo = %lld 0x%x\n", resources.FunctionNo, resources.FunctionNo);
-    printField("Location", "PCI bus %x ,device %x ,function %x", resources.BusNo, resources.DeviceNo,
-               resources.FunctionNo);
+    const std::optional<IfResources> location = status == CLI_ERR_NONE ? std::optional{resources} : std::nullopt;
+    printField("Location", "PCI bus %s ,device %s ,function %s", pciNumberText(location, &IfResources::BusNo),
+               pciNumberText(location, &IfResources::DeviceNo), pciNumberText(location, &IfResources::FunctionNo));
     return status;
 }
 
@@ -206,13 +207,15 @@ Status dsp_display_interface_ids_by_instance(int instance)
         return CLI_ERR_CLI_PORTINV;
 
     IfResources resources{};
-    readLocation(*port, resources);
-    printField("Bus Number", "%x", resources.BusNo);
-    printField("Device Number", "%x", resources.DeviceNo);
-    printField("Function Number", "%x", resources.FunctionNo);
+    const bool located = readLocation(*port, resources) == CLI_ERR_NONE;
+    const std::optional<IfResources> location = located ? std::optional{resources} : std::nullopt;
+    printField("Bus Number", pciNumberText(location, &IfResources::BusNo));
+    printField("Device Number", pciNumberText(location, &IfResources::DeviceNo));
+    printField("Function Number", pciNumberText(location, &IfResources::FunctionNo));
 
     if (const InterfaceRecord* const known = nicadapter_findInterfaceByName(port->interfaceName(), pglob.pinterfaces))
         trace("    Interface: MAC: %17s Description: \"%s\"\n", nicadapter_MACADDRToStr(known->MacAddr),
               known->Description);
-    return printDescription(*port, "Interface ID");
+    const Status described = printDescription(*port, "Interface ID");
+    return location ? described : CLI_ERR_CLI_PMXFAIL;
 }

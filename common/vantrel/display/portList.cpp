@@ -117,7 +117,8 @@ Status dsp_display_active_port_summary(int instance)
     IfResources resources{};
     const Status status = cnainterface_getIfResources(port->interfaceName(), resources);
     trace("cnainterface_getIfResources returned %lld\n", status);
-    print("%s CNA NIC Function: %lld\n", kIndent, status == CLI_ERR_NONE ? resources.FunctionNo : 0);
+    print("%s CNA NIC Function: %s\n", kIndent,
+          status == CLI_ERR_NONE ? std::to_string(resources.FunctionNo) : std::string{kUnknownValue});
     print("%s Link Status: %s\n", kIndent, dsp_link_status_text(port->record.port.LinkStatus));
     print("%s CNA Port: %s\n", kIndent, port->record.interace_attr.IsCNA != 0 ? "yes" : "no");
     dsp_display_summary_addresses(port->record, TraceLevel::User);

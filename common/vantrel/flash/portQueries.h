@@ -2,15 +2,10 @@
 #pragma once
 
 #include "vantrel/adapter/nicAdapter.h"
+#include "vantrel/support/addressText.h"
 
 // Nothing when the query fails.
 std::optional<IfResources> readPciLocation(const Port& port);
-
-// All zero when the query fails.
-inline IfResources pciLocationOf(const Port& port)
-{
-    return readPciLocation(port).value_or(IfResources{});
-}
 
 // The port's interface as it is now, not as the port model has it. Nothing when the query fails.
 std::optional<InterfaceRecord> interfaceOf(const Port& port);

@@ -141,3 +141,11 @@ Status cfi_IPaddStrToUint(std::string_view text, IpAddress& address, IpProtocol 
     IpProtocol found{};
     return cfi_IPaddStrToUintWithProtType(text, address, wanted, found);
 }
+
+std::string pciNumberText(const std::optional<IfResources>& location, std::uint32_t IfResources::*field, bool twoDigits)
+{
+    if (!location)
+        return std::string{kUnknownValue};
+    const std::uint32_t number = (*location).*field;
+    return twoDigits ? formatText("%02x", number) : formatText("%x", number);
+}

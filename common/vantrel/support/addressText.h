@@ -1,8 +1,9 @@
-// MAC and IP addresses to text and back.
+// MAC and IP addresses to text and back, and PCI locations to text.
 #pragma once
 
 #include "core/status.h"
 #include "netpmxapi/base.h"
+#include "netpmxapi/interfaces.h"
 
 #include <cstdint>
 #include <optional>
@@ -39,3 +40,10 @@ enum class IpProtocol { Any, V4, V6 };
 // reported. `found` is the protocol that the text was read as, and Any after a failure.
 Status cfi_IPaddStrToUintWithProtType(std::string_view text, IpAddress& address, IpProtocol wanted, IpProtocol& found);
 Status cfi_IPaddStrToUint(std::string_view text, IpAddress& address, IpProtocol wanted);
+
+// How the reports and displays write a value that the adapter library could not give.
+constexpr std::string_view kUnknownValue = "unknown";
+
+// One number of the location in hexadecimal, or "unknown" without a location.
+std::string pciNumberText(const std::optional<IfResources>& location, std::uint32_t IfResources::*field,
+                          bool twoDigits = false);

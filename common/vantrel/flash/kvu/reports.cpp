@@ -67,26 +67,42 @@ void writeDeviceComments(ReportOutput& out, const PciFunction& function)
                  isOfK5Generation(function) ? "K5K" : "Brannot");
 }
 
-// A function whose port could not be read, or whose location the library cannot tell, has an unknown location, which
-// the report says; a disabled one has none to tell. False for an unknown location.
+bool isUnread(const AdapterRecord& adapter)
+{
+    return adapter.pportentry.empty();
+}
+
+// Where a function sits: unknown for a function whose port could not be read, or whose location the library cannot
+// tell, and for an adapter that could not be read; a disabled function has none to tell. False when it is unknown.
 bool beginDevice(ReportOutput& out, const KvuRequest& request, const PciFunction& function)
 {
     const AdapterProperties& card = function.adapter.adapter;
-    const std::optional<IfResources> found = function.port     ? readPciLocation(*function.port)
-                                             : function.unread ? std::nullopt
-                                                               : std::optional{IfResources{}};
-    const auto number = [&](std::uint32_t IfResources::*field) {
-        return found ? formatText("%x", (*found).*field) : std::string{"unknown"};
-    };
+    const bool unread = isUnread(function.adapter);
+    std::optional<IfResources> found;
+    if (function.port)
+        found = readPciLocation(*function.port);
+    else if (!unread && !function.unread)
+        found = IfResources{};
     out.line("\t<Device vendorID=\"%04x\" subVendorID=\"%04x\" deviceID=\"%04x\" subDeviceID=\"%04x\" bus=\"%s\" "
              "device=\"%s\" function=\"%s\" display=\"%s\" >",
-             card.VendorID, card.SubVendorID, card.DeviceID, card.SubSystemID, number(&IfResources::BusNo),
-             number(&IfResources::DeviceNo), number(&IfResources::FunctionNo), displayName(function.adapter));
-    if (!found)
+             card.VendorID, card.SubVendorID, card.DeviceID, card.SubSystemID,
+             pciNumberText(found, &IfResources::BusNo), pciNumberText(found, &IfResources::DeviceNo),
+             pciNumberText(found, &IfResources::FunctionNo), displayName(function.adapter));
+    if (unread)
+        out.line("\t\t<!-- Unable to read this adapter. -->");
+    else if (!found)
         out.line("\t\t<!-- Unable to read the PCI location of this function. -->");
-    if (request.comments)
+    if (request.comments && !unread)
         writeDeviceComments(out, function);
     return found.has_value();
+}
+
+// The flash version of an adapter whose properties could not be read is unknown, not 00.00.00.
+void writeInventoryApplication(ReportOutput& out, const AdapterRecord& adapter)
+{
+    const std::string_view flash = textOf(adapter.adapter.FlashVersion);
+    out.line("\t\t<Application componentType=\"%s\" version=\"%s\" display=\"%s\"/>", kFirmwareComponent,
+             flash.empty() ? std::string{kUnknownValue} : xmltool_short_version(flash), displayName(adapter));
 }
 
 bool belongsInInventory(const KvuRequest& request, const PciFunction& function)
@@ -159,14 +175,14 @@ Status reportFunctionsNotUpdated(ReportOutput& out, const KvuRequest& request, s
 }
 
 // The adapter is flashed once, and all of its functions report that result. Nothing when it was not to be updated.
+// `flashed` is set once a flash was tried.
 std::optional<Status> updateAdapter(ReportOutput& out, const KvuRequest& request, std::uint32_t adapterIndex,
-                                    std::string_view imageVersion)
+                                    std::string_view imageVersion, bool& flashed)
 {
     const std::string version = xmltool_short_version(imageVersion);
     const AdapterRecord& adapter = pglob.padapters[adapterIndex];
     if (adapter.pportentry.empty())
-        return reportNotUpdated(out, request, {adapter, 0, std::nullopt, true}, version,
-                                "The adapter could not be read.");
+        return reportNotUpdated(out, request, {adapter, 0, std::nullopt}, version, "The adapter could not be read.");
     const std::vector<PciFunction> functions = functionsOf(adapterIndex);
     if (!functions.front().port && xmltool_flash_requires_update(request.table, adapter.adapter, imageVersion) &&
         (!request.mac || xmltool_adapter_has_mac(out, adapter, *request.mac, request.comments)))
@@ -186,6 +202,7 @@ std::optional<Status> updateAdapter(ReportOutput& out, const KvuRequest& request
         if (!result) {
             if (request.comments)
                 out.line("\t\t\t<!-- Updating flash ... -->");
+            flashed = true;
             result = image_update_images_by_instance_implementation(function.port->instance, request.firmwareFile, true,
                                                                     nullptr, &resetUnknown);
         }
@@ -202,11 +219,11 @@ std::optional<Status> updateAdapter(ReportOutput& out, const KvuRequest& request
 Status reportImageUnread(ReportOutput& out, const KvuRequest& request)
 {
     constexpr std::string_view kReason = "Unable to read the version of the image.";
-    const std::string version{"unknown"};
+    const std::string version{kUnknownValue};
     for (std::uint32_t adapter = 0; adapter < pglob.padapters.size(); ++adapter) {
         const std::vector<PciFunction> functions = functionsOf(adapter);
         if (functions.empty()) {
-            reportNotUpdated(out, request, {pglob.padapters[adapter], 0, std::nullopt, true}, version, kReason);
+            reportNotUpdated(out, request, {pglob.padapters[adapter], 0, std::nullopt}, version, kReason);
             continue;
         }
         for (const PciFunction& function : functions)
@@ -220,14 +237,12 @@ Status reportImageUnread(ReportOutput& out, const KvuRequest& request)
 Status updateAdapters(ReportOutput& out, const KvuRequest& request, std::string_view imageVersion)
 {
     Status status = CLI_ERR_NONE;
-    bool anyReported = false;
-    for (std::uint32_t adapter = 0; adapter < pglob.padapters.size(); ++adapter) {
-        if (const std::optional<Status> result = updateAdapter(out, request, adapter, imageVersion)) {
-            anyReported = true;
+    bool flashed = false;
+    for (std::uint32_t adapter = 0; adapter < pglob.padapters.size(); ++adapter)
+        if (const std::optional<Status> result = updateAdapter(out, request, adapter, imageVersion, flashed))
             status = firstFailure(status, *result);
-        }
-    }
-    if (anyReported)
+    // Cards that were only reported as not updated need no reboot.
+    if (flashed)
         out.line("\t<RebootRequired>%d</RebootRequired>", 1);
     return status;
 }
@@ -253,13 +268,18 @@ Status xmltool_inventory_report(ReportOutput& out, const KvuRequest& request)
     out.line("<KVUInventory lang=\"en\">");
     bool located = true;
     for (std::uint32_t adapter = 0; adapter < pglob.padapters.size(); ++adapter) {
+        // No table can match what could not be read, so it is listed whatever the filter.
+        if (const AdapterRecord& record = pglob.padapters[adapter]; isUnread(record)) {
+            located = beginDevice(out, request, {record, 0, std::nullopt}) && located;
+            writeInventoryApplication(out, record);
+            out.line("\t</Device>");
+            continue;
+        }
         for (const PciFunction& function : functionsOf(adapter)) {
             if (!belongsInInventory(request, function))
                 continue;
             located = beginDevice(out, request, function) && located;
-            out.line("\t\t<Application componentType=\"%s\" version=\"%s\" display=\"%s\"/>", kFirmwareComponent,
-                     xmltool_short_version(textOf(function.adapter.adapter.FlashVersion)),
-                     displayName(function.adapter));
+            writeInventoryApplication(out, function.adapter);
             out.line("\t</Device>");
         }
     }

@@ -35,11 +35,11 @@ constexpr std::size_t kLongestMessage = 127;
 // What of a card the library could not tell. Each is written as unknown, never as a value, and is named in the card's
 // message.
 using Unknowns = std::vector<std::string_view>;
-constexpr std::string_view kUnknown = "unknown";
+constexpr std::string_view kUnknown = kUnknownValue;
 
 std::string hexOrUnknown(const std::optional<IfResources>& location, std::uint32_t IfResources::*field)
 {
-    return location ? formatText("%02x", (*location).*field) : std::string{kUnknown};
+    return pciNumberText(location, field, true);
 }
 
 struct Verdict {

@@ -20,10 +20,11 @@ std::string rztool_get_SSVID_SSDID(const AdapterProperties& card)
     return formatText("%04x:%04x", card.SubVendorID, card.SubSystemID);
 }
 
-std::string rztool_get_bus_device_function(const Port& port)
+// "unknown" where the library could not tell it.
+std::string rztool_get_bus_device_function(const std::optional<IfResources>& location)
 {
-    const IfResources location = pciLocationOf(port);
-    return formatText("%x:%x.%x", location.BusNo, location.DeviceNo, location.FunctionNo);
+    return location ? formatText("%x:%x.%x", location->BusNo, location->DeviceNo, location->FunctionNo)
+                    : std::string{kUnknownValue};
 }
 
 void printInterfaceLines(const Port& port)
@@ -44,14 +45,14 @@ void printSectionTitle(std::string_view title, std::size_t width = 0)
     print("\n%s\n%s\n%s\n", rule, title, rule);
 }
 
-void show_port_info(const Port& port)
+bool show_port_info(const Port& port)
 {
     printSectionTitle("CNA Information:");
     dsp_dispaly_CNA_by_instance(port.instance);
 
     printSectionTitle("Port Information:");
     dsp_display_port_information_by_instance(port.instance);
-    dsp_display_interface_ids_by_instance(port.instance);
+    bool complete = dsp_display_interface_ids_by_instance(port.instance) == CLI_ERR_NONE;
 
     printSectionTitle("WOL Information:");
     print("WOL status: %s\n", rztool_get_wol(port));
@@ -69,20 +70,24 @@ void show_port_info(const Port& port)
         print("SSVID:SSDID       : %s\n", rztool_get_SSVID_SSDID(card));
 
     printSectionTitle("Bus:Device.Function:", kWideRule);
-    print("Bus:Device.Function    : %s\n", rztool_get_bus_device_function(port));
+    const std::optional<IfResources> location = readPciLocation(port);
+    print("Bus:Device.Function    : %s\n", rztool_get_bus_device_function(location));
     print("\n\n");
+    return location.has_value() && complete;
 }
 
+// Every selected port is shown; one whose location could not be read makes the answer a failure.
 Status showSelectedPorts(bool withInformation)
 {
     if (!hasCurrentPort())
         return rztool_no_ports();
+    bool complete = true;
     for (const Port& port : selectedPorts()) {
-        rztool_display_header_info(port);
+        complete = rztool_display_header_info(port) && complete;
         if (withInformation)
-            show_port_info(port);
+            complete = show_port_info(port) && complete;
     }
-    return CLI_ERR_NONE;
+    return complete ? CLI_ERR_NONE : CLI_ERR_CLI_PMXFAIL;
 }
 
 } // namespace
@@ -92,7 +97,7 @@ std::string rztool_get_device_id_value(const AdapterProperties& card)
     return formatText("%04x.%04x.%04x.%04x", card.VendorID, card.DeviceID, card.SubVendorID, card.SubSystemID);
 }
 
-void rztool_display_header_info(const Port& port)
+bool rztool_display_header_info(const Port& port)
 {
     const AdapterProperties& card = port.adapter.adapter;
     dsp_display_port_line(port, TraceLevel::User);
@@ -106,7 +111,9 @@ void rztool_display_header_info(const Port& port)
     print("    device_id (VendorID.DeviceID.SubVendorID.SubSystemID): %s\n", rztool_get_device_id_value(card));
     if (!netutils_support_mode)
         print("    SSVID:SSDID (SubVendorID:SubSystemID): %s\n", rztool_get_SSVID_SSDID(card));
-    print("    Bus:Device.Function: %s\n", rztool_get_bus_device_function(port));
+    const std::optional<IfResources> location = readPciLocation(port);
+    print("    Bus:Device.Function: %s\n", rztool_get_bus_device_function(location));
+    return location.has_value();
 }
 
 void rztool_printHeaderOfFoundPort()

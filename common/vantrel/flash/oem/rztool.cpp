@@ -247,6 +247,16 @@ const Command* findCommand(std::string_view word)
     return command != std::end(kCommands) ? command : nullptr;
 }
 
+} // namespace
+
+bool rztool_writesReport(std::string_view word)
+{
+    const Command* const command = findCommand(word);
+    return command != nullptr && command->output == Output::Report;
+}
+
+namespace {
+
 Status runCommand(const Invocation& call)
 {
     const Command* const command = findCommand(call.word());

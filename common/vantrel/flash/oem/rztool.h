@@ -15,6 +15,9 @@ struct OemSwitch {
 constexpr OemSwitch kBoardConfigHelpSwitch{"bh", "boardcfg-help"};
 constexpr OemSwitch kSupportedSwitch{"s", "supported"};
 
+// Whether the switch is a command that answers with a report.
+bool rztool_writesReport(std::string_view word);
+
 // Whether the words hold a command that updates, resets or sets something on the cards.
 bool rztool_changesHost(Words words);
 

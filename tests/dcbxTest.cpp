@@ -141,19 +141,34 @@ TEST_F(Dcbx, TlvsAreDecodedAndDumped)
     EXPECT_EQ(run("-tlvdetails").status, 187u);
 }
 
-TEST_F(Dcbx, CapabilityQueriesAlwaysAnswer)
+// A capability that could not be read is no "not supported": the status says so and the caller's value stays.
+TEST_F(Dcbx, CapabilityQueriesAnswerOnlyWhatWasRead)
 {
-    host.fail("cnaGetDCBXCapabilities", 14, {.adapter = 0});
+    for (const VrelStatus fault : {14u, 0u}) {
+        SCOPED_TRACE(fault);
+        host.clearFaults();
+        host.fail("cnaGetDCBXCapabilities", fault, {.adapter = 0});
+        session([] {
+            for (const auto query : {vrel_IsDCBxCfgSupported, vrel_IsDCBxTLVsSupported, vrel_IsIEEEDCBxCfgSupported}) {
+                std::uint8_t supported = 7;
+                EXPECT_EQ(query(2, &supported), 0u);
+                EXPECT_EQ(supported, 1);
+                supported = 7;
+                EXPECT_EQ(query(0, &supported), 102u);
+                EXPECT_EQ(supported, 7);
+                EXPECT_EQ(query(0, nullptr), 502u);
+                EXPECT_EQ(query(8, &supported), 103u);
+                EXPECT_EQ(query(8, nullptr), 502u);
+            }
+        });
+    }
+
+    host.clearFaults();
+    host.set("/adapters/0/ports/1/dcbx/capabilities/tlvs", "false");
     session([] {
-        for (const auto query : {vrel_IsDCBxCfgSupported, vrel_IsDCBxTLVsSupported, vrel_IsIEEEDCBxCfgSupported}) {
-            std::uint8_t supported = 7;
-            EXPECT_EQ(query(2, &supported), 0u);
-            EXPECT_EQ(supported, 1);
-            EXPECT_EQ(query(0, &supported), 0u);
-            EXPECT_EQ(supported, 0);
-            EXPECT_EQ(query(8, &supported), 103u);
-            EXPECT_EQ(query(8, nullptr), 502u);
-        }
+        std::uint8_t supported = 7;
+        EXPECT_EQ(vrel_IsDCBxTLVsSupported(1, &supported), 0u);
+        EXPECT_EQ(supported, 0);
     });
 }
 

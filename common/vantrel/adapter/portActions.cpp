@@ -37,13 +37,11 @@ Status runDcbxAction(const DcbxAction& action, int instance)
 
 } // namespace
 
-std::optional<DCBXCapabilities> conf_get_port_capabilities_CNA_DCBx_CAPABILITIES(int instance)
+Status conf_get_port_capabilities_CNA_DCBx_CAPABILITIES(int instance, DCBXCapabilities& capabilities)
 {
+    capabilities = {};
     const std::optional<Port> port = findPort(instance);
-    DCBXCapabilities capabilities{};
-    if (!port || cnainterface_getDCBxCapabilities(port->handle(), capabilities) != CLI_ERR_NONE)
-        return std::nullopt;
-    return capabilities;
+    return port ? cnainterface_getDCBxCapabilities(port->handle(), capabilities) : CLI_ERR_CLI_PORTINV;
 }
 
 Status nicadapter_dcbx_reset_by_instance(int instance)

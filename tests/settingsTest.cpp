@@ -162,6 +162,8 @@ TEST_F(Settings, UnreadSupportIsNeitherARefusalNorASuccess)
             EXPECT_THAT(writes(outcome), IsEmpty()) << line;
         }
         EXPECT_EQ(expectStatus(run("-allowedvalues 1 IFP_RSS"), 0).out, "IFP_RSS : (0 - Disabled, 1 - Enabled)\n");
+        const Outcome shown = expectStatus(run("-iset 1"), 102);
+        EXPECT_THAT(shown.out + shown.err, HasSubstr("Unable to read which settings the port gives: " + reason));
 
         const Outcome editor =
             expectStatus(session([] { EXPECT_EQ(vrel_ConfigurePortSettingsInteractive(0), 102u); }), 0);

@@ -163,6 +163,20 @@ TEST_F(Dcbx, CapabilityQueriesAnswerOnlyWhatWasRead)
         });
     }
 
+    // The displays that depend on the record say that it could not be read.
+    for (const auto& [fault, reason] :
+         {std::pair{14u, "System error"}, std::pair{0u, "the adapter library answered with an empty record"}}) {
+        host.clearFaults();
+        host.fail("cnaGetDCBXCapabilities", fault);
+        for (const char* line : {"-idcbx 1", "-ieeedcbx 3", "-tlvdetails 1", "-tlvraw 1"}) {
+            const Outcome outcome = run(line);
+            EXPECT_EQ(outcome.status, 102u) << line;
+            EXPECT_THAT(outcome.err,
+                        HasSubstr("Unable to read what the port can do with DCBX (" + std::string{reason} + ").\n"))
+                << line;
+        }
+    }
+
     host.clearFaults();
     host.set("/adapters/0/ports/1/dcbx/capabilities/tlvs", "false");
     session([] {

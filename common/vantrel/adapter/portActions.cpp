@@ -44,6 +44,14 @@ Status conf_get_port_capabilities_CNA_DCBx_CAPABILITIES(int instance, DCBXCapabi
     return port ? cnainterface_getDCBxCapabilities(port->handle(), capabilities) : CLI_ERR_CLI_PORTINV;
 }
 
+Status readDcbxCapabilitiesToShow(int instance, DCBXCapabilities& capabilities)
+{
+    const Status status = conf_get_port_capabilities_CNA_DCBx_CAPABILITIES(instance, capabilities);
+    if (status != CLI_ERR_NONE)
+        printError("Unable to read what the port can do with DCBX (%s).\n", cnainterface_getFailureReason(status));
+    return status;
+}
+
 Status nicadapter_dcbx_reset_by_instance(int instance)
 {
     return runDcbxAction(kReset, instance);

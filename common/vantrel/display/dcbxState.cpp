@@ -154,8 +154,7 @@ Status dsp_dispaly_DCBX_CFG_by_instance(int instance)
         return CLI_ERR_CLI_STATS_UNAVAILABLE;
 
     DCBXCapabilities capabilities{};
-    if (const Status status = conf_get_port_capabilities_CNA_DCBx_CAPABILITIES(instance, capabilities);
-        status != CLI_ERR_NONE)
+    if (const Status status = readDcbxCapabilitiesToShow(instance, capabilities); status != CLI_ERR_NONE)
         return showNothing("dcbx_capabilities == NULL\n", status);
     if (capabilities.GetDCBXConfig != 1)
         return showNothing("dcbxinfo.GetDCBXConfig = CNA_FALSE - No DCBx Configuration to display for this port\n");
@@ -173,8 +172,7 @@ Status dsp_dispaly_IEEEDCBX_CFG_by_instance(int instance)
         return status;
 
     DCBXCapabilities capabilities{};
-    if (const Status status = conf_get_port_capabilities_CNA_DCBx_CAPABILITIES(instance, capabilities);
-        status != CLI_ERR_NONE)
+    if (const Status status = readDcbxCapabilitiesToShow(instance, capabilities); status != CLI_ERR_NONE)
         return showNothing(" IEEE dcbx_capabilities == NULL\n", status);
     if (capabilities.DCBXConfigIeeeExt != 1)
         return showNothing(

@@ -33,8 +33,8 @@ Status checkTlvsOffered(int instance, std::uint8_t DCBXCapabilities::*capability
         return CLI_ERR_CLI_STATS_UNAVAILABLE;
 
     DCBXCapabilities capabilities{};
-    if (conf_get_port_capabilities_CNA_DCBx_CAPABILITIES(instance, capabilities) != CLI_ERR_NONE)
-        return kFailed;
+    if (const Status status = readDcbxCapabilitiesToShow(instance, capabilities); status != CLI_ERR_NONE)
+        return status;
     if (capabilities.*capability == 1)
         return CLI_ERR_NONE;
     trace("This port does not have the DCBX TLV capability\n");

@@ -144,6 +144,11 @@ Status conf_check_allowed_value(int instance, PortParamId id, std::string_view t
     return validIf(value && allows(*allowed, *value));
 }
 
+bool conf_is_value_allowed(int instance, PortParamId id, std::string_view text)
+{
+    return conf_check_allowed_value(instance, id, text) == CLI_ERR_NONE;
+}
+
 std::string conf_get_allowed_values_hint(int instance, PortParamId id)
 {
     if (sourceOf(id) == nullptr)

@@ -7,6 +7,9 @@
 // list and when the list cannot be read; the status of the read where the port's support masks cannot be read.
 Status conf_check_allowed_value(int instance, PortParamId id, std::string_view text);
 
+// The same as a yes or no, for a setting whose list does not depend on the support masks.
+bool conf_is_value_allowed(int instance, PortParamId id, std::string_view text);
+
 // What may be typed for a setting: the adapter's values in parentheses where it has a say, and nothing when they cannot
 // be read; otherwise the fixed hint of the setting's kind.
 std::string conf_get_allowed_values_hint(int instance, PortParamId id);

@@ -23,7 +23,7 @@ std::optional<std::string> heldText(const ParamRow& row)
 Status conf_MTU_validate_str(std::string_view text)
 {
     trace("Entered... conf_MTU_validate_str\n");
-    return conf_check_allowed_value(nicadapter_getCurrentInstance(), PORTPARAM_FRAME_SIZE, text);
+    return validIf(conf_is_value_allowed(nicadapter_getCurrentInstance(), PORTPARAM_FRAME_SIZE, text));
 }
 
 // 0 or 100, or the status of a failed read that left the value unjudged.

@@ -141,19 +141,48 @@ TEST_F(Dcbx, TlvsAreDecodedAndDumped)
     EXPECT_EQ(run("-tlvdetails").status, 187u);
 }
 
-TEST_F(Dcbx, CapabilityQueriesAlwaysAnswer)
+// A capability that could not be read is no "not supported": the status says so and the caller's value stays.
+TEST_F(Dcbx, CapabilityQueriesAnswerOnlyWhatWasRead)
 {
-    host.fail("cnaGetDCBXCapabilities", 14, {.adapter = 0});
-    session([] {
-        for (const auto query : {vrel_IsDCBxCfgSupported, vrel_IsDCBxTLVsSupported, vrel_IsIEEEDCBxCfgSupported}) {
-            std::uint8_t supported = 7;
-            EXPECT_EQ(query(2, &supported), 0u);
-            EXPECT_EQ(supported, 1);
-            EXPECT_EQ(query(0, &supported), 0u);
-            EXPECT_EQ(supported, 0);
-            EXPECT_EQ(query(8, &supported), 103u);
-            EXPECT_EQ(query(8, nullptr), 502u);
+    for (const VrelStatus fault : {14u, 0u}) {
+        SCOPED_TRACE(fault);
+        host.clearFaults();
+        host.fail("cnaGetDCBXCapabilities", fault, {.adapter = 0});
+        session([] {
+            for (const auto query : {vrel_IsDCBxCfgSupported, vrel_IsDCBxTLVsSupported, vrel_IsIEEEDCBxCfgSupported}) {
+                std::uint8_t supported = 7;
+                EXPECT_EQ(query(2, &supported), 0u);
+                EXPECT_EQ(supported, 1);
+                supported = 7;
+                EXPECT_EQ(query(0, &supported), 102u);
+                EXPECT_EQ(supported, 7);
+                EXPECT_EQ(query(0, nullptr), 502u);
+                EXPECT_EQ(query(8, &supported), 103u);
+                EXPECT_EQ(query(8, nullptr), 502u);
+            }
+        });
+    }
+
+    // The displays that depend on the record say that it could not be read.
+    for (const auto& [fault, reason] :
+         {std::pair{14u, "System error"}, std::pair{0u, "the adapter library answered with an empty record"}}) {
+        host.clearFaults();
+        host.fail("cnaGetDCBXCapabilities", fault);
+        for (const char* line : {"-idcbx 1", "-ieeedcbx 3", "-tlvdetails 1", "-tlvraw 1"}) {
+            const Outcome outcome = run(line);
+            EXPECT_EQ(outcome.status, 102u) << line;
+            EXPECT_THAT(outcome.err,
+                        HasSubstr("Unable to read what the port can do with DCBX (" + std::string{reason} + ").\n"))
+                << line;
         }
+    }
+
+    host.clearFaults();
+    host.set("/adapters/0/ports/1/dcbx/capabilities/tlvs", "false");
+    session([] {
+        std::uint8_t supported = 7;
+        EXPECT_EQ(vrel_IsDCBxTLVsSupported(1, &supported), 0u);
+        EXPECT_EQ(supported, 0);
     });
 }
 

@@ -141,6 +141,53 @@ TEST_F(Settings, WhatThePortOrTheCommandCannotApplyIsRefused)
     expectStatus(run("-n 2 ALIAS lab"), 0);
 }
 
+// Support masks that cannot be read tell nothing: no road may say "not supported" or "invalid" for them.
+TEST_F(Settings, UnreadSupportIsNeitherARefusalNorASuccess)
+{
+    const std::pair<VrelStatus, std::string> faults[] = {{14, "System error"},
+                                                         {0, "the adapter library answered with an empty record"}};
+    for (const auto& [fault, reason] : faults) {
+        SCOPED_TRACE(fault);
+        host.clearFaults();
+        host.fail("cnaGetCNAParamSupportInfo", fault);
+        const std::pair<const char*, std::string> oneParameter[] = {
+            {"-n 1 Port_PXE_Enable on", "Port_PXE_Enable can be set on this adapter/port"},
+            {"-n 1 ALIAS lab Receive_Buffer_Size 512", "Receive_Buffer_Size can be set on this adapter/port"},
+            {"-vtparconfig 1 Port_PXE_Enable on", "Port_PXE_Enable can be set on this adapter/port"},
+            {"-allowedvalues 1 Flow_Control", "Flow_Control can be set on the selected port"},
+        };
+        for (const auto& [line, unknown] : oneParameter) {
+            const Outcome outcome = expectStatus(run(line), 102);
+            EXPECT_EQ(outcome.out, "Unable to tell whether parameter " + unknown + " (" + reason + ")\n") << line;
+            EXPECT_THAT(writes(outcome), IsEmpty()) << line;
+        }
+        EXPECT_EQ(expectStatus(run("-allowedvalues 1 IFP_RSS"), 0).out, "IFP_RSS : (0 - Disabled, 1 - Enabled)\n");
+        const Outcome shown = expectStatus(run("-iset 1"), 102);
+        EXPECT_THAT(shown.out + shown.err, HasSubstr("Unable to read which settings the port gives: " + reason));
+
+        const Outcome editor =
+            expectStatus(session([] { EXPECT_EQ(vrel_ConfigurePortSettingsInteractive(0), 102u); }), 0);
+        EXPECT_THAT(editor.err, HasSubstr("Unable to tell which settings can be set on this adapter/port (" + reason));
+        EXPECT_THAT(editor.out, Not(HasSubstr("No configuration is available")));
+
+        // Over all ports, the port that cannot tell is left out and named; the others are written.
+        host.clearFaults();
+        expectStatus(run("-n Port_PXE_Enable off"), 0);
+        host.fail("cnaGetCNAParamSupportInfo", fault, {.adapter = 1, .port = 0});
+        const Outcome listing = expectStatus(run("-allowedvalues"), 102);
+        EXPECT_EQ(occurrences(listing.out + listing.err,
+                              "Unable to tell which parameters can be set on this port (" + reason + ")"),
+                  1);
+        const Outcome all = expectStatus(run("-n Port_PXE_Enable on"), 198);
+        EXPECT_THAT(all.out, HasSubstr("Unable to tell whether parameter Port_PXE_Enable can be set on 3. CNA Port "
+                                       "Index (" +
+                                       reason + ")\nFailed to save one or all values for 3. CNA Port Index ===\n"));
+        EXPECT_THAT(all.out, Not(HasSubstr("not supported")));
+        EXPECT_THAT(all.callsTo("cnaSetPXEEnabled adapter=1 port=0"), IsEmpty());
+        EXPECT_THAT(all.callsTo("cnaSetPXEEnabled"), SizeIs(7));
+    }
+}
+
 TEST_F(Settings, WordsAreCheckedBeforeAnythingRuns)
 {
     const std::tuple<const char*, VrelStatus, const char*> cases[] = {

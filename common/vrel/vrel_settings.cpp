@@ -25,8 +25,12 @@ Status answerCapability(std::int32_t instance, std::uint8_t DCBXCapabilities::*c
     if (out == nullptr)
         return VREL_STATUS_INVALID_CALL_PARAMETER;
     return onPort(instance, [&] {
-        *out = conf_get_port_capabilities_CNA_DCBx_CAPABILITIES(instance).value_or(DCBXCapabilities{}).*capability == 1;
-        return CLI_ERR_NONE;
+        // Only a record that was read answers; a caller that checks the status keeps its own value otherwise.
+        DCBXCapabilities capabilities{};
+        const Status status = conf_get_port_capabilities_CNA_DCBx_CAPABILITIES(instance, capabilities);
+        if (status == CLI_ERR_NONE)
+            *out = capabilities.*capability == 1;
+        return status;
     });
 }
 

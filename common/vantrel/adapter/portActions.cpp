@@ -37,13 +37,19 @@ Status runDcbxAction(const DcbxAction& action, int instance)
 
 } // namespace
 
-std::optional<DCBXCapabilities> conf_get_port_capabilities_CNA_DCBx_CAPABILITIES(int instance)
+Status conf_get_port_capabilities_CNA_DCBx_CAPABILITIES(int instance, DCBXCapabilities& capabilities)
 {
+    capabilities = {};
     const std::optional<Port> port = findPort(instance);
-    DCBXCapabilities capabilities{};
-    if (!port || cnainterface_getDCBxCapabilities(port->handle(), capabilities) != CLI_ERR_NONE)
-        return std::nullopt;
-    return capabilities;
+    return port ? cnainterface_getDCBxCapabilities(port->handle(), capabilities) : CLI_ERR_CLI_PORTINV;
+}
+
+Status readDcbxCapabilitiesToShow(int instance, DCBXCapabilities& capabilities)
+{
+    const Status status = conf_get_port_capabilities_CNA_DCBx_CAPABILITIES(instance, capabilities);
+    if (status != CLI_ERR_NONE)
+        printError("Unable to read what the port can do with DCBX (%s).\n", cnainterface_getFailureReason(status));
+    return status;
 }
 
 Status nicadapter_dcbx_reset_by_instance(int instance)

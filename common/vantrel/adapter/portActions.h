@@ -3,8 +3,11 @@
 
 #include "vantrel/adapter/nicAdapter.h"
 
-// Nothing when there is no such port, or the adapter does not tell.
-std::optional<DCBXCapabilities> conf_get_port_capabilities_CNA_DCBx_CAPABILITIES(int instance);
+// 113 when there is no such port; the status of the read when the adapter does not tell.
+Status conf_get_port_capabilities_CNA_DCBx_CAPABILITIES(int instance, DCBXCapabilities& capabilities);
+
+// The same for a display: a record that cannot be read is named on the error stream with the library's text.
+Status readDcbxCapabilitiesToShow(int instance, DCBXCapabilities& capabilities);
 
 // Each prints its outcome. The all-ports forms answer the sum of the statuses.
 Status nicadapter_dcbx_reset_by_instance(int instance);

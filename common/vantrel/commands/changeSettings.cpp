@@ -43,6 +43,8 @@ Status cl2_setSPortParam(std::string_view name, std::string_view value)
     const Status status = setPortParam(name, value);
     if (status == kUnsupported)
         print("Parameter %s is not supported for this adapter/port/OS.\n", name);
+    else if (isUnreadSupport(status))
+        printUnreadSupport(TraceLevel::User, name, "this adapter/port", status);
     else if (status != CLI_ERR_NONE)
         print("Parameter %s is invalid.\n\n", name);
     return status;
@@ -63,6 +65,8 @@ Status actionValidateNamesForMultipleParameters(int instance)
             continue;
         if (status == kUnsupported)
             print("Parameter %s is not supported for %lld. CNA Port Index\n", row->name, instance + 1);
+        else if (isUnreadSupport(status))
+            printUnreadSupport(TraceLevel::User, row->name, formatText("%lld. CNA Port Index", instance + 1), status);
         else
             print("Parameter %s is invalid.\n", row->name);
         result = CLI_ERR_CLI_INV;

@@ -1,5 +1,6 @@
 #include "vantrel/commands/namePairs.h"
 
+#include "vantrel/settings/portSupport.h"
 #include "vantrel/support/words.h"
 
 Status validateNamePairs(Words words, const PairSyntax& syntax)
@@ -16,9 +17,14 @@ Status validateNamePairs(Words words, const PairSyntax& syntax)
     }
 
     Status result = CLI_ERR_NONE;
-    for (; !words.empty(); words = words.subspan(2))
-        if (syntax.takePair(words[0], words[1]) != CLI_ERR_NONE)
+    for (; !words.empty(); words = words.subspan(2)) {
+        const Status status = syntax.takePair(words[0], words[1]);
+        // A pair that the port could not judge is no bad input: the first such failure is the answer.
+        if (isUnreadSupport(status))
+            result = firstFailure(result == CLI_ERR_CLI_INV ? CLI_ERR_NONE : result, status);
+        else if (status != CLI_ERR_NONE && result == CLI_ERR_NONE)
             result = CLI_ERR_CLI_INV;
+    }
     return result;
 }
 

@@ -15,7 +15,8 @@ struct PairSyntax {
     bool warnOfLeadingNumber = true;
 };
 
-// 100 for fewer than two words, and when any pair is refused. Every pair is looked at, even after a refusal.
+// 100 for fewer than two words, and when any pair is refused; the status of the failed read where the port could not
+// tell whether it takes a pair. Every pair is looked at, even after a refusal.
 Status validateNamePairs(Words words, const PairSyntax& syntax);
 
 // Looks the name up, then sets and checks the row.

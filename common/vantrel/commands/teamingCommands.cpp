@@ -5,6 +5,7 @@
 #include "vantrel/commands/clFuncs.h"
 #include "vantrel/commands/namePairs.h"
 #include "vantrel/display/combined.h"
+#include "vantrel/settings/portSupport.h"
 #include "vantrel/support/words.h"
 #include "vantrel/teaming/dialogue.h"
 #include "vantrel/teaming/linkAggregation.h"
@@ -108,7 +109,11 @@ Status cl2_validate_port_args_for_non_int_configure_vt_switch(Words words)
 Status cl2_validate_port_args_for_vtparconfig_switch(Words words)
 {
     constexpr auto takePair = [](std::string_view name, std::string_view value) {
-        return warnOfInvalidParameter(setParamByName(PortParam, name, value), name);
+        const Status status = setParamByName(PortParam, name, value);
+        if (!isUnreadSupport(status))
+            return warnOfInvalidParameter(status, name);
+        printUnreadSupport(TraceLevel::User, name, "this adapter/port", status);
+        return status;
     };
     if (words.empty())
         return CLI_ERR_CLI_INV;

@@ -153,10 +153,10 @@ Status dsp_dispaly_DCBX_CFG_by_instance(int instance)
     if (!statistics_are_available(instance))
         return CLI_ERR_CLI_STATS_UNAVAILABLE;
 
-    const auto capabilities = conf_get_port_capabilities_CNA_DCBx_CAPABILITIES(instance);
-    if (!capabilities)
-        return showNothing("dcbx_capabilities == NULL, return as invalid\n", CLI_ERR_CLI_INV);
-    if (capabilities->GetDCBXConfig != 1)
+    DCBXCapabilities capabilities{};
+    if (const Status status = readDcbxCapabilitiesToShow(instance, capabilities); status != CLI_ERR_NONE)
+        return showNothing("dcbx_capabilities == NULL\n", status);
+    if (capabilities.GetDCBXConfig != 1)
         return showNothing("dcbxinfo.GetDCBXConfig = CNA_FALSE - No DCBx Configuration to display for this port\n");
 
     DCBXConfig config{};
@@ -171,10 +171,10 @@ Status dsp_dispaly_IEEEDCBX_CFG_by_instance(int instance)
     if (const Status status = checkPortInstance(instance); status != CLI_ERR_NONE)
         return status;
 
-    const auto capabilities = conf_get_port_capabilities_CNA_DCBx_CAPABILITIES(instance);
-    if (!capabilities)
-        return showNothing(" IEEE dcbx_capabilities == NULL, return as invalid\n", CLI_ERR_CLI_INV);
-    if (capabilities->DCBXConfigIeeeExt != 1)
+    DCBXCapabilities capabilities{};
+    if (const Status status = readDcbxCapabilitiesToShow(instance, capabilities); status != CLI_ERR_NONE)
+        return showNothing(" IEEE dcbx_capabilities == NULL\n", status);
+    if (capabilities.DCBXConfigIeeeExt != 1)
         return showNothing(
             "dcbxinfo.DCBXConfigIeeeExt = CNA_FALSE - No IEEE DCBx Configuration to display for this port\n");
     if (!nicadapter_isTamsaPort(instance))

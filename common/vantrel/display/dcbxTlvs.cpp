@@ -32,10 +32,10 @@ Status checkTlvsOffered(int instance, std::uint8_t DCBXCapabilities::*capability
     if (!statistics_are_available(instance))
         return CLI_ERR_CLI_STATS_UNAVAILABLE;
 
-    const auto capabilities = conf_get_port_capabilities_CNA_DCBx_CAPABILITIES(instance);
-    if (!capabilities)
-        return kFailed;
-    if ((*capabilities).*capability == 1)
+    DCBXCapabilities capabilities{};
+    if (const Status status = readDcbxCapabilitiesToShow(instance, capabilities); status != CLI_ERR_NONE)
+        return status;
+    if (capabilities.*capability == 1)
         return CLI_ERR_NONE;
     trace("This port does not have the DCBX TLV capability\n");
     return kFailed;

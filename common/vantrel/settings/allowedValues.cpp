@@ -1,6 +1,7 @@
 #include "vantrel/settings/allowedValues.h"
 
 #include "vantrel/adapter/cnaParameters.h"
+#include "vantrel/settings/paramRows.h"
 #include "vantrel/settings/portSettings.h"
 
 #include <algorithm>
@@ -67,16 +68,29 @@ const AllowedSource* sourceOf(PortParamId id)
     return source != std::end(kSources) ? source : nullptr;
 }
 
-bool conf_is_param_supported(const Port& port, const AllowedSource& source)
+// 0 or 199, or the status of a support read that failed.
+Status conf_is_param_supported(const Port& port, const AllowedSource& source)
 {
-    return !source.needsSetBit || portSetting(source.id).capability.writable(supportOf(port));
+    if (!source.needsSetBit)
+        return CLI_ERR_NONE;
+    const SupportRead support = supportOf(port);
+    if (!support.known())
+        return support.status;
+    return portSetting(source.id).capability.writable(support.masks) ? CLI_ERR_NONE
+                                                                     : CLI_ERR_CLI_PARAM_CONFIG_UNSUPPORTED_ERROR;
 }
 
-Allowed readAllowed(int instance, PortParamId id)
+// `unreadSupport` gets the status of a support read that failed; the list is then not read.
+Allowed readAllowed(int instance, PortParamId id, Status* unreadSupport = nullptr)
 {
     const std::optional<Port> port = findPort(instance);
     const AllowedSource* const source = sourceOf(id);
-    if (!port || source == nullptr || !conf_is_param_supported(*port, *source))
+    if (!port || source == nullptr)
+        return std::nullopt;
+    const Status supported = conf_is_param_supported(*port, *source);
+    if (unreadSupport != nullptr && isUnreadSupport(supported))
+        *unreadSupport = supported;
+    if (supported != CLI_ERR_NONE)
         return std::nullopt;
     return source->read(port->handle());
 }
@@ -120,13 +134,19 @@ std::optional<std::string> allowedText(int instance, PortParamId id)
 
 } // namespace
 
+Status conf_check_allowed_value(int instance, PortParamId id, std::string_view text)
+{
+    Status unreadSupport = CLI_ERR_NONE;
+    const Allowed allowed = readAllowed(instance, id, &unreadSupport);
+    if (unreadSupport != CLI_ERR_NONE)
+        return unreadSupport;
+    const std::optional<SettingValue> value = allowed ? portSetting(id).kind.parse(text) : std::nullopt;
+    return validIf(value && allows(*allowed, *value));
+}
+
 bool conf_is_value_allowed(int instance, PortParamId id, std::string_view text)
 {
-    const Allowed allowed = readAllowed(instance, id);
-    if (!allowed)
-        return false;
-    const std::optional<SettingValue> value = portSetting(id).kind.parse(text);
-    return value && allows(*allowed, *value);
+    return conf_check_allowed_value(instance, id, text) == CLI_ERR_NONE;
 }
 
 std::string conf_get_allowed_values_hint(int instance, PortParamId id)

@@ -3,7 +3,11 @@
 
 #include "vantrel/settings/portParams.h"
 
-// False too for a setting of which the adapter keeps no list, and when the list cannot be read.
+// 0 for a value among those that the port allows. 100 otherwise, also for a setting of which the adapter keeps no
+// list and when the list cannot be read; the status of the read where the port's support masks cannot be read.
+Status conf_check_allowed_value(int instance, PortParamId id, std::string_view text);
+
+// The same as a yes or no, for a setting whose list does not depend on the support masks.
 bool conf_is_value_allowed(int instance, PortParamId id, std::string_view text);
 
 // What may be typed for a setting: the adapter's values in parentheses where it has a say, and nothing when they cannot

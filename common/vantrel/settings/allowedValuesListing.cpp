@@ -68,15 +68,15 @@ void printAllowed(PortParamId id, std::string_view text)
 }
 
 // Both forms of the frame size are listed for every family.
-bool isListed(const PortSetting& setting, const Port& port)
+bool isListed(const PortSetting& setting, const Port& port, const CNAParamSupportInfo& support)
 {
-    return setting.capability.writable(supportOf(port)) &&
+    return setting.capability.writable(support) &&
            (setting.offered != Offered::ExceptOnWindows2012 || setting.isOfferedOn(port.instance));
 }
 
-void listSetting(const PortSetting& setting, const Port& port, bool verbose)
+void listSetting(const PortSetting& setting, const Port& port, const CNAParamSupportInfo& support, bool verbose)
 {
-    if (!isListed(setting, port)) {
+    if (!isListed(setting, port, support)) {
         printAt(verbose ? TraceLevel::User : TraceLevel::Debug, "Parameter %s not supported for the selected port\n",
                 setting.name);
     } else if (setting.id == PORTPARAM_WAKE_ON_LAN) {
@@ -90,21 +90,28 @@ void listSetting(const PortSetting& setting, const Port& port, bool verbose)
     }
 }
 
-void listJumboPacketSize(const Port& port)
+void listJumboPacketSize(const Port& port, const CNAParamSupportInfo& support)
 {
     const PortParamId model = nicadapter_isK5GenPort(port.instance) ? PORTPARAM_FRAME_SIZE : PORTPARAM_JUMBO_FRAMES;
-    if (portSetting(model).capability.writable(supportOf(port)))
+    if (portSetting(model).capability.writable(support))
         printAllowed(PORTPARAM_IFP_JUMBO_PACKET_SIZE, conf_get_allowed_values_hint(port.instance, model));
 }
 
-void list(const ListedParameter& parameter, const Port& port, bool verbose)
+// 0, or the status of the support read where the parameter depends on masks that could not be read.
+Status list(const ListedParameter& parameter, const Port& port, const SupportRead& support, bool verbose)
 {
-    if (!parameter.fixedText.empty())
+    if (!parameter.fixedText.empty()) {
         printAllowed(parameter.id, parameter.fixedText);
-    else if (parameter.id == PORTPARAM_IFP_JUMBO_PACKET_SIZE)
-        listJumboPacketSize(port);
-    else
-        listSetting(portSetting(parameter.id), port, verbose);
+    } else if (!support.known()) {
+        printUnreadSupport(verbose ? TraceLevel::User : TraceLevel::Debug, PortParam[parameter.id].name,
+                           "the selected port", support.status);
+        return support.status;
+    } else if (parameter.id == PORTPARAM_IFP_JUMBO_PACKET_SIZE) {
+        listJumboPacketSize(port, support.masks);
+    } else {
+        listSetting(portSetting(parameter.id), port, support.masks, verbose);
+    }
+    return CLI_ERR_NONE;
 }
 
 } // namespace
@@ -116,11 +123,13 @@ Status disp_allowedPortConfigurationValues(int instance, std::string_view name)
 
     const auto parameter =
         std::ranges::find(kListed, name, [](const ListedParameter& listed) { return PortParam[listed.id].name; });
-    if (parameter != std::end(kListed))
-        list(*parameter, *findPort(instance), true);
-    else
+    if (parameter == std::end(kListed)) {
         print("Configuration Parameter %s is Invalid for port %d\n", name, instance + 1);
-    return CLI_ERR_NONE;
+        return CLI_ERR_NONE;
+    }
+    // A parameter with a fixed text is listed without asking the port.
+    const Port port = *findPort(instance);
+    return list(*parameter, port, parameter->fixedText.empty() ? supportOf(port) : SupportRead{}, true);
 }
 
 Status disp_allowedConfigurationValuesForAllPorts(int instance)
@@ -132,8 +141,14 @@ Status disp_allowedConfigurationValuesForAllPorts(int instance)
     print("\n");
     print("=== Allowed value(s) of Configuration Parameter(s) for %lld. CNA Port Index ===\n", instance + 1);
     print("%s\n", std::string(kRuleLength, '-'));
+    const Port port = *findPort(instance);
+    const SupportRead support = supportOf(port);
     for (const ListedParameter& parameter : kListed)
         if (parameter.id != PORTPARAM_JUMBO_FRAMES)
-            list(parameter, *findPort(instance), false);
-    return CLI_ERR_NONE;
+            list(parameter, port, support, false);
+    // Without the masks the list leaves out what the port may well take.
+    if (!support.known())
+        printWarning("Unable to tell which parameters can be set on this port (%s); they are not listed.\n",
+                     cnainterface_getFailureReason(support.status));
+    return support.status;
 }

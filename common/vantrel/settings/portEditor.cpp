@@ -104,11 +104,17 @@ Status conf_configuredPortSettings_implementation(int instance)
         return status;
 
     const Port port = *findPort(instance);
-    const CNAParamSupportInfo support = supportOf(port);
+    const SupportRead support = supportOf(port);
+    // Masks that cannot be read would pass for a port that offers nothing.
+    if (!support.known()) {
+        printError("Unable to tell which settings can be set on this adapter/port (%s)\n",
+                   cnainterface_getFailureReason(support.status));
+        return support.status;
+    }
     bool anyOffered = false;
     print("\n");
     for (const PortParamId id : editorOrder()) {
-        if (!isEditable(portSetting(id), instance, support))
+        if (!isEditable(portSetting(id), instance, support.masks))
             continue;
         anyOffered = true;
         if (editSetting(portSetting(id), port) != CLI_ERR_NONE)

@@ -20,10 +20,10 @@ Status checkPortInstance(int instance, NoPortNotice notice)
     return CLI_ERR_CLI_NO_PORT;
 }
 
-CNAParamSupportInfo supportOf(const Port& port)
+SupportRead supportOf(const Port& port)
 {
-    CNAParamSupportInfo support{};
-    cnainterface_getCNAParamSupportInfo(port.handle(), support);
+    SupportRead support;
+    support.status = cnainterface_getCNAParamSupportInfo(port.handle(), support.masks);
     return support;
 }
 
@@ -33,10 +33,24 @@ Status param_is_supported(Capability capability)
     if (!port)
         return CLI_ERR_CLI_PARAM_CONFIG_UNSUPPORTED_ERROR;
 
-    const CNAParamSupportInfo support = supportOf(*port);
+    const SupportRead support = supportOf(*port);
     trace("getting __loc_var_is_get_mask=%d rc=%d\n", is_get_mask, is_get_mask);
-    const bool supported = is_get_mask ? capability.readable(support) : capability.writable(support);
+    if (!support.known())
+        return support.status;
+    const bool supported = is_get_mask ? capability.readable(support.masks) : capability.writable(support.masks);
     return supported ? CLI_ERR_NONE : CLI_ERR_CLI_PARAM_CONFIG_UNSUPPORTED_ERROR;
+}
+
+bool isUnreadSupport(Status status)
+{
+    // What a failed library call answers is the library's own status, below 100, or 102 for the rest.
+    return (status != CLI_ERR_NONE && status < CLI_ERR_CLI_INV) || status == CLI_ERR_CLI_PMXFAIL;
+}
+
+void printUnreadSupport(TraceLevel level, std::string_view name, std::string_view where, Status status)
+{
+    printAt(level, "Unable to tell whether parameter %s can be set on %s (%s)\n", name, where,
+            cnainterface_getFailureReason(status));
 }
 
 void param_set_get_mask(bool useGetMasks)

@@ -24,11 +24,28 @@ enum class NoPortNotice { WarnAndPause, Warn, Trace };
 // What an operation on one port asks first: 113 when there is no such port, 103 when there is no current one.
 Status checkPortInstance(int instance, NoPortNotice notice = NoPortNotice::WarnAndPause);
 
-// All zero when the adapter does not tell.
-CNAParamSupportInfo supportOf(const Port& port);
+// A port's support masks with the status of their read. Masks that could not be read tell nothing: they are clear,
+// but no caller may take that for "nothing is supported".
+struct SupportRead {
+    Status status = CLI_ERR_NONE;
+    CNAParamSupportInfo masks{};
 
-// 0 or 199 for the current port: whether it can change the setting or, once the get masks are chosen, report it.
+    bool known() const { return status == CLI_ERR_NONE; }
+};
+
+SupportRead supportOf(const Port& port);
+
+// 0 or 199 for the current port: whether it can change the setting or, once the get masks are chosen, report it. When
+// the masks cannot be read, the status of that read.
 Status param_is_supported(Capability capability);
+
+// Whether a check of a parameter row answered that the port could not tell what it supports, rather than a verdict:
+// the checks' own verdicts (100 for the value, 199 for the port, and the like) are none of the library's statuses.
+bool isUnreadSupport(Status status);
+
+// Says that it cannot be told whether the parameter can be set at `where` ("this adapter/port", "the selected port",
+// or a port index), with the library's text of the failed read.
+void printUnreadSupport(TraceLevel level, std::string_view name, std::string_view where, Status status);
 void param_set_get_mask(bool useGetMasks);
 
 // True for the family that has jumbo-frame switches in place of a frame size. Takes kCurrentInstance too.

@@ -26,17 +26,18 @@ Status conf_MTU_validate_str(std::string_view text)
     return validIf(conf_is_value_allowed(nicadapter_getCurrentInstance(), PORTPARAM_FRAME_SIZE, text));
 }
 
-bool isValid(const PortSetting& setting, std::string_view text)
+// 0 or 100, or the status of a failed read that left the value unjudged.
+Status checkValue(const PortSetting& setting, std::string_view text)
 {
     if (setting.id == PORTPARAM_FRAME_SIZE) {
         trace("check_Jumbo_Frames_MTU: The variable val contains %s\n", text);
         const Status status = conf_MTU_validate_str(text);
         trace("check_Jumbo_Frames_MTU: conf_MTU_validate_str function call returncode=%d\n", status);
-        return status == CLI_ERR_NONE;
+        return status;
     }
     if (setting.kind.adapterDecides)
-        return conf_is_value_allowed(nicadapter_getCurrentInstance(), setting.id, text);
-    return setting.kind.parse(text).has_value();
+        return conf_check_allowed_value(nicadapter_getCurrentInstance(), setting.id, text);
+    return validIf(setting.kind.parse(text).has_value());
 }
 
 Status setSetting(ParamRow& row, std::string_view text)
@@ -50,8 +51,12 @@ Status checkSetting(const ParamRow& row)
 {
     const PortSetting& setting = enter("check", row);
     const std::optional<std::string> text = heldText(row);
-    if (setting.offered != Offered::Nowhere && (!text || !isValid(setting, *text)))
-        return CLI_ERR_CLI_INV;
+    if (setting.offered != Offered::Nowhere) {
+        if (!text)
+            return CLI_ERR_CLI_INV;
+        if (const Status status = checkValue(setting, *text); status != CLI_ERR_NONE)
+            return status;
+    }
     if (!setting.isOfferedOn(kCurrentInstance))
         return CLI_ERR_CLI_PARAM_CONFIG_UNSUPPORTED_ERROR;
     return row.group == kPortPropertyGroup ? param_is_supported(setting.capability) : CLI_ERR_NONE;

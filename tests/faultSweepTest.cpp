@@ -55,21 +55,6 @@ constexpr const char* kUnrestoredMark = "vtstate.cfg.unrestored";
 // a port of no team.
 const std::vector<const char*> kTeamHost = {"-teamnew 1 1,3 blue", "-teamnew 2 7,8 green", "-vlanadd 1,6 10,20"};
 
-// A call whose failure still ends in a wrong result, and what goes wrong; in every command, or in those that start so.
-struct KnownFault {
-    std::string_view function;
-    std::string_view fault;
-    std::vector<std::string_view> commands = {};
-};
-
-const std::vector<std::string_view> kDiscoveries = {"-flashsupport -d", "-flashsupport -u", "-updtdiscover"};
-
-// Those that are still open. An entry goes once its mending is in.
-// clang-format off
-const std::vector<KnownFault> kOpen = {
-};
-// clang-format on
-
 // clang-format off
 const std::vector<Change> kChanges = {
     // Port settings, DCBx and counters
@@ -449,8 +434,6 @@ protected:
         SCOPED_TRACE(fault.function + ", call " + std::to_string(fault.number) + ", status " +
                      std::to_string(fault.status) + "\n" + bad.out + bad.err);
         ASSERT_GE(std::ranges::count(bad.calls, fault.function, functionOf), fault.number) << "the fault was not met";
-        if (isKnown(fault))
-            return;
 
         if (!fault.saysDone() && teamsAndVlansIn(bad.hostState) <
                                      std::min(teamsAndVlansIn(before.hostState), teamsAndVlansIn(good.hostState))) {
@@ -571,16 +554,6 @@ protected:
                 lastPlace = place;
         }
         return cards;
-    }
-
-    bool isKnown(const Fault& fault) const
-    {
-        const auto matches = [&](const KnownFault& known) {
-            const auto startsTheLine = [this](std::string_view start) { return change.line.starts_with(start); };
-            return known.function == fault.function &&
-                   (known.commands.empty() || std::ranges::any_of(known.commands, startsTheLine));
-        };
-        return std::ranges::any_of(kOpen, matches);
     }
 
     // What a run changed; what it says of itself is its own business.

@@ -97,6 +97,20 @@ TEST_F(Teams, AFailedCreationQuotesTheLibrarysReason)
     EXPECT_THAT(outcome.err, HasSubstr("Unable to create a team. (System error)"));
 }
 
+// Whether the members' frame sizes agree cannot be told without the masks that say which frame settings they give.
+TEST_F(Teams, UnreadFrameSettingsCreateNoTeam)
+{
+    for (const VrelStatus status : {14u, 0u}) {
+        host.clearFaults();
+        host.fail("cnaGetCNAParamSupportInfo", status, {.adapter = 1, .port = 0});
+        const Outcome outcome = run("-teamnew 1 1,3");
+        EXPECT_EQ(outcome.status, 102u) << status;
+        EXPECT_THAT(outcome.err, HasSubstr("Error: Unable to tell whether the frame sizes of the ports agree: "))
+            << status;
+        EXPECT_THAT(outcome.callsTo("cnaCreateTeam"), IsEmpty()) << status;
+    }
+}
+
 TEST_F(Teams, DialoguesMakeChangeAndDeleteATeamInOneProcess)
 {
     const std::string input = "\n1,2\nyes\n2\nyes\n1\nblue\nno\n" // type, ports, primary, foreign port, name

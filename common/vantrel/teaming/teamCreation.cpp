@@ -7,6 +7,7 @@
 #include "vantrel/adapter/cnaTeaming.h"
 #include "vantrel/display/portList.h"
 #include "vantrel/settings/portEditor.h"
+#include "vantrel/settings/portSupport.h"
 #include "vantrel/support/prompts.h"
 #include "vantrel/support/words.h"
 #include "vantrel/teaming/dialogue.h"
@@ -179,6 +180,14 @@ Status checkFrameSizes(NewTeam& team)
 {
     if (team.ports.size() < 2)
         return CLI_ERR_NONE;
+    // Which frame settings a port gives is in its support masks; without them nobody can tell whether the ports agree.
+    for (const Port& port : team.ports) {
+        if (const SupportRead support = supportOf(port); !support.known()) {
+            printError("Unable to tell whether the frame sizes of the ports agree: %s\n",
+                       cnainterface_getFailureReason(support.status));
+            return support.status;
+        }
+    }
     const bool agree = frameSizesAgree(team.ports);
     for (const Port& port : team.ports)
         dsp_display_port_mtu_line(port.instance, agree ? TraceLevel::Debug : TraceLevel::User);

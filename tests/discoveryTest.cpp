@@ -105,6 +105,12 @@ TEST_F(Discovery, APortThatCouldNotBeReadIsRefusedAndNoOtherTakesItsNumber)
     EXPECT_EQ(all.callsTo("cnaSetPortBeaconStatus").size(), 7u);
     EXPECT_THAT(all.callsTo("cnaSetPortBeaconStatus"), Each(Not(HasSubstr("adapter=0 port=1"))));
 
+    // A list of the ports that a new team could take may lack that one.
+    const Outcome preview = run("-teamnew_portspreview");
+    EXPECT_EQ(preview.status, 104u);
+    EXPECT_THAT(preview.out, HasSubstr(" 3. CNA: 2 CNA Port index: 3 "));
+    EXPECT_THAT(preview.err, HasSubstr("Error: 2. CNA Port could not be read.\n"));
+
     // A caller of the exports sees the same numbers, and the port's empty record in its place.
     session([] {
         std::vector<DiscoveredAdapterRecord> ports(8);

@@ -343,6 +343,23 @@ TEST_F(Settings, EditorKeepsItsAnswersUntilTheyAreSaved)
                                              "cnaSetChimneyMode_V2", "cnaActivateConfigParameters", "cnaSetWOLConfig"));
 }
 
+// The check of an answer that could not ask the port says so, and answers the library's status.
+TEST_F(Settings, AnAnswerThatCouldNotBeCheckedIsNotCalledInvalid)
+{
+    ParamRow row{.name = "Flow_Control",
+                 .check = [](const ParamRow&) { return Status{CLI_ERR_CLI_PMXFAIL}; },
+                 .get =
+                     [](const ParamRow&, ParamTarget, std::string& text) {
+                         text = "off";
+                         return Status{CLI_ERR_NONE};
+                     }};
+    const Outcome outcome = session([&] { EXPECT_EQ(CNA_readParam_gen(ParamTarget{}, row, "[%s]: "), 102u); }, "tx\n");
+    EXPECT_THAT(outcome.out + outcome.err,
+                HasSubstr("Error: Unable to tell whether Flow_Control can take the value tx.\n"));
+    EXPECT_THAT(outcome.out + outcome.err, Not(HasSubstr("invalid")));
+    EXPECT_FALSE(row.given());
+}
+
 TEST_F(Settings, EditorGivesUpAfterThreeRefusalsAndChangesNothingUnasked)
 {
     host.set("/adapters/0/ports/0/wakeOnLan", "true");

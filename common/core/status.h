@@ -14,6 +14,13 @@ constexpr bool isNotSupported(Status status)
     return status == CLI_ERR_PMX_NOT_SUPPORTED || status == CLI_ERR_PMX_NO_OS_SUPPORT;
 }
 
+// A status that a failed call of the adapter library leaves: its own, below 100, or 102 for the rest. The system's own
+// verdicts, such as 100 for a wrong value, are none of them.
+constexpr bool isLibraryFailure(Status status)
+{
+    return (status != CLI_ERR_NONE && status < CLI_ERR_CLI_INV) || status == CLI_ERR_CLI_PMXFAIL;
+}
+
 // For work that goes on after a failure and must still report it.
 constexpr Status firstFailure(Status earlier, Status later)
 {

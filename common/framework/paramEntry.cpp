@@ -179,10 +179,15 @@ Status CNA_readParam_gen(ParamTarget target, ParamRow& row, Format prompt, std::
     const std::string answer = menu_readLine(kLongAnswer).value_or("");
     if (answer.empty())
         return kValueKept;
-    if (paramEntry_setAndCheck(row, answer) == CLI_ERR_NONE)
+    const Status status = paramEntry_setAndCheck(row, answer);
+    if (status == CLI_ERR_NONE)
         return CLI_ERR_NONE;
-
-    printError("CNA parameter value %s invalid for %s.\n", answer, row.name);
     paramEntry_freeValue(row);
+    // A check that could not ask the port is no verdict on the value.
+    if (isLibraryFailure(status)) {
+        printError("Unable to tell whether %s can take the value %s.\n", row.name, answer);
+        return status;
+    }
+    printError("CNA parameter value %s invalid for %s.\n", answer, row.name);
     return CLI_ERR_CLI_INV;
 }

@@ -43,8 +43,7 @@ Status param_is_supported(Capability capability)
 
 bool isUnreadSupport(Status status)
 {
-    // What a failed library call answers is the library's own status, below 100, or 102 for the rest.
-    return (status != CLI_ERR_NONE && status < CLI_ERR_CLI_INV) || status == CLI_ERR_CLI_PMXFAIL;
+    return isLibraryFailure(status);
 }
 
 void printUnreadSupport(TraceLevel level, std::string_view name, std::string_view where, Status status)

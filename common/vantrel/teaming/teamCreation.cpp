@@ -329,5 +329,7 @@ Status TEAMS_DisplayNewTeamPortsPreview()
     if (const Status status = TEAMS_are_ports_available_for_a_new_team(); status != CLI_ERR_NONE)
         return status;
     std::vector<Port> eligible;
-    return dsp_display_ports_allowed_for_team_type(kDefaultType, true, eligible);
+    const Status status = dsp_display_ports_allowed_for_team_type(kDefaultType, true, eligible);
+    // A port that could not be read may be one more that a team could take.
+    return firstFailure(status, reportUnreadPorts());
 }

@@ -116,9 +116,8 @@ Status reportUnreadPortsOf(std::uint32_t adapterIndex)
 Status reportUnreadPorts()
 {
     Status status = CLI_ERR_NONE;
-    for (int instance = 0; instance < activePortCount(); ++instance)
-        if (isUnreadInstance(instance))
-            status = reportUnreadInstance(instance);
+    for (std::uint32_t adapter = 0; adapter < pglob.padapters.size(); ++adapter)
+        status = firstFailure(status, reportUnreadPortsOf(adapter));
     return firstFailure(status, reportUnnumberedPorts());
 }
 

@@ -31,12 +31,6 @@ bool isTeamMember(const Port& port, CNA_MACADDR InterfaceRecord::*address)
         teamTable(), [&](const TeamRecord& team) { return std::ranges::any_of(team.members, hasPortsAddress); });
 }
 
-std::uint32_t readableSettings(const Port& port)
-{
-    CNAParamSupportInfo support;
-    return cnainterface_getCNAParamSupportInfo(port.handle(), support) == CLI_ERR_NONE ? support.Get : 0;
-}
-
 struct PhysicalPort {
     std::string serial;
     std::uint32_t number; // from 1
@@ -88,12 +82,11 @@ bool TEAMS_is_required_family_port(const Port& port)
     return nutils_isK5KOrBrannotPort(port.instance);
 }
 
-bool TEAMS_are_ports_mtu_compatible(const Port& first, const Port& second)
+bool TEAMS_are_ports_mtu_compatible(PortWithSupport first, PortWithSupport second)
 {
-    const std::uint32_t readableOnFirst = readableSettings(first);
-    const std::uint32_t readableOnOneOnly = readableOnFirst ^ readableSettings(second);
-    const JumboFrames& one = first.record.port.JumboFrames;
-    const JumboFrames& other = second.record.port.JumboFrames;
+    const std::uint32_t readableOnOneOnly = first.support.Get ^ second.support.Get;
+    const JumboFrames& one = first.port.record.port.JumboFrames;
+    const JumboFrames& other = second.port.record.port.JumboFrames;
     if ((readableOnOneOnly & CNA_PARAM_JUMBO_FRAMES) == 0)
         return one.txEnabled == other.txEnabled && one.rxEnabled == other.rxEnabled;
     return (readableOnOneOnly & CNA_PARAM_JUMBO_FRAMES_RX) == 0 && one.rxEnabled == other.rxEnabled;

@@ -13,8 +13,14 @@ Status TEAMS_are_ports_available_for_a_new_team();
 // Every team needs a port of the Brannot or the K5K family.
 bool TEAMS_is_required_family_port(const Port& port);
 
-// Compares whether jumbo frames are on, as far as both ports can tell. The frame sizes do not count.
-bool TEAMS_are_ports_mtu_compatible(const Port& first, const Port& second);
+// A port with the support masks that say which of its settings it gives.
+struct PortWithSupport {
+    const Port& port;
+    const CNAParamSupportInfo& support;
+};
+
+// Compares whether jumbo frames are on, as far as both ports can tell by their masks. The frame sizes do not count.
+bool TEAMS_are_ports_mtu_compatible(PortWithSupport first, PortWithSupport second);
 
 // Both name every two ports that are partitions of one physical port, and are true when there are none.
 bool TEAMS_check_partitions_of_selected_ports(const std::vector<Port>& selected);

@@ -165,15 +165,17 @@ Status printSummary(NewTeam& team)
     return CLI_ERR_NONE;
 }
 
-bool frameSizesAgree(const std::vector<Port>& ports)
+bool frameSizesAgree(const std::vector<Port>& ports, const std::vector<CNAParamSupportInfo>& supports)
 {
-    const auto disagree = [](const Port& first, const Port& second) {
-        const bool compatible = TEAMS_are_ports_mtu_compatible(first, second);
-        trace("Comparing port: %lld with port: %lld compatible=%lld\n", first.instance + 1, second.instance + 1,
-              compatible);
-        return !compatible;
-    };
-    return std::ranges::adjacent_find(ports, disagree) == ports.end();
+    for (std::size_t index = 0; index + 1 < ports.size(); ++index) {
+        const bool compatible =
+            TEAMS_are_ports_mtu_compatible({ports[index], supports[index]}, {ports[index + 1], supports[index + 1]});
+        trace("Comparing port: %lld with port: %lld compatible=%lld\n", ports[index].instance + 1,
+              ports[index + 1].instance + 1, compatible);
+        if (!compatible)
+            return false;
+    }
+    return true;
 }
 
 Status checkFrameSizes(NewTeam& team)
@@ -181,14 +183,17 @@ Status checkFrameSizes(NewTeam& team)
     if (team.ports.size() < 2)
         return CLI_ERR_NONE;
     // Which frame settings a port gives is in its support masks; without them nobody can tell whether the ports agree.
+    std::vector<CNAParamSupportInfo> supports;
     for (const Port& port : team.ports) {
-        if (const SupportRead support = supportOf(port); !support.known()) {
+        const SupportRead support = supportOf(port);
+        if (!support.known()) {
             printError("Unable to tell whether the frame sizes of the ports agree: %s\n",
                        cnainterface_getFailureReason(support.status));
             return support.status;
         }
+        supports.push_back(support.masks);
     }
-    const bool agree = frameSizesAgree(team.ports);
+    const bool agree = frameSizesAgree(team.ports, supports);
     for (const Port& port : team.ports)
         dsp_display_port_mtu_line(port.instance, agree ? TraceLevel::Debug : TraceLevel::User);
     if (agree)

@@ -50,14 +50,30 @@ Status forEachCard(Combine rule, Status skipped, const std::function<Status(int)
     return result;
 }
 
+PassedOver whyPassedOver(std::uint32_t adapterIndex)
+{
+    const std::vector<PortRecord>& ports = pglob.padapters[adapterIndex].pportentry;
+    if (ports.empty())
+        return PassedOver::Unread;
+    if (isUnnumberedAdapter(adapterIndex))
+        return PassedOver::Unnumbered;
+    return isUnreadPort(ports.front()) ? PassedOver::FirstPortUnread : PassedOver::FirstPortUnavailable;
+}
+
 void reportPassedOverCard(std::uint32_t adapterIndex)
 {
-    if (pglob.padapters[adapterIndex].pportentry.empty())
+    switch (whyPassedOver(adapterIndex)) {
+    case PassedOver::Unread:
         reportUnreadCard(adapterIndex);
-    else if (isUnnumberedAdapter(adapterIndex))
+        return;
+    case PassedOver::Unnumbered:
         reportUnnumberedCard(adapterIndex);
-    else
+        return;
+    case PassedOver::FirstPortUnread:
+    case PassedOver::FirstPortUnavailable:
         reportSkippedCard(adapterIndex);
+        return;
+    }
 }
 
 void printBanner(const PortLoop& loop, int instance)

@@ -22,8 +22,14 @@ struct PortLoop {
 // statuses are combined as the rule says.
 Status forEachCard(Combine rule, Status skipped, const std::function<Status(int)>& action);
 
-// The line that names an adapter passed over: one that could not be read, one after it, or one whose first port is not
-// available.
+// Why an adapter has no port to act or report through: it could not be read, it lies after one that could not be
+// read, or its first port could not be read or is not available.
+enum class PassedOver { Unread, Unnumbered, FirstPortUnread, FirstPortUnavailable };
+
+// For an adapter whose first port findPort does not find.
+PassedOver whyPassedOver(std::uint32_t adapterIndex);
+
+// The line that names an adapter passed over, with the reason.
 void reportPassedOverCard(std::uint32_t adapterIndex);
 
 void printBanner(const PortLoop& loop, int instance);

@@ -1,5 +1,6 @@
 #include "vantrel/flash/kvu/reports.h"
 
+#include "vantrel/adapter/portLoop.h"
 #include "vantrel/flash/imageFile.h"
 #include "vantrel/flash/imageUpdate.h"
 #include "vantrel/flash/portQueries.h"
@@ -154,12 +155,19 @@ Status reportNotUpdated(ReportOutput& out, const KvuRequest& request, const PciF
     return CLI_ERR_CLI_FLASH_UPDATE_ERROR;
 }
 
-std::string_view whyUnreachable(std::uint32_t adapterIndex, std::span<const PciFunction> functions)
+std::string_view whyUnreachable(std::uint32_t adapterIndex)
 {
-    if (isUnnumberedAdapter(adapterIndex))
+    switch (whyPassedOver(adapterIndex)) {
+    case PassedOver::Unread:
+        return "The adapter could not be read.";
+    case PassedOver::Unnumbered:
         return "The ports of this adapter have no number, as an adapter before it could not be read.";
-    return functions.front().unread ? "The first port of this adapter could not be read."
-                                    : "The first port of this adapter is not available.";
+    case PassedOver::FirstPortUnread:
+        return "The first port of this adapter could not be read.";
+    case PassedOver::FirstPortUnavailable:
+        break;
+    }
+    return "The first port of this adapter is not available.";
 }
 
 // The same for each function of the card, as an update reports each; the list ends at a disabled one after the first.
@@ -182,11 +190,11 @@ std::optional<Status> updateAdapter(ReportOutput& out, const KvuRequest& request
     const std::string version = xmltool_short_version(imageVersion);
     const AdapterRecord& adapter = pglob.padapters[adapterIndex];
     if (adapter.pportentry.empty())
-        return reportNotUpdated(out, request, {adapter, 0, std::nullopt}, version, "The adapter could not be read.");
+        return reportNotUpdated(out, request, {adapter, 0, std::nullopt}, version, whyUnreachable(adapterIndex));
     const std::vector<PciFunction> functions = functionsOf(adapterIndex);
     if (!functions.front().port && xmltool_flash_requires_update(request.table, adapter.adapter, imageVersion) &&
         (!request.mac || xmltool_adapter_has_mac(out, adapter, *request.mac, request.comments)))
-        return reportFunctionsNotUpdated(out, request, functions, version, whyUnreachable(adapterIndex, functions));
+        return reportFunctionsNotUpdated(out, request, functions, version, whyUnreachable(adapterIndex));
 
     std::optional<Status> result;
     bool resetUnknown = false;

@@ -1,6 +1,7 @@
 #include "vantrel/flash/oem/deviceReport.h"
 
 #include "vantrel/adapter/appCNAInterface.h"
+#include "vantrel/adapter/portLoop.h"
 #include "vantrel/flash/cardReset.h"
 #include "vantrel/flash/imageValidation.h"
 #include "vantrel/flash/oem/cardOperations.h"
@@ -338,12 +339,17 @@ constexpr std::string_view kUnread = "Error. The adapter could not be read";
 
 std::string_view whyUnreachable(std::uint32_t adapter)
 {
-    const std::vector<PortRecord>& ports = pglob.padapters[adapter].pportentry;
-    if (ports.empty())
+    switch (whyPassedOver(adapter)) {
+    case PassedOver::Unread:
         return kUnread;
-    if (isUnnumberedAdapter(adapter))
+    case PassedOver::Unnumbered:
         return kUnnumbered;
-    return isUnreadPort(ports.front()) ? kFirstPortUnread : kFirstPortUnavailable;
+    case PassedOver::FirstPortUnread:
+        return kFirstPortUnread;
+    case PassedOver::FirstPortUnavailable:
+        break;
+    }
+    return kFirstPortUnavailable;
 }
 
 // Cards that the library counts but that have no port to report through, with what is known of them, and rows of the

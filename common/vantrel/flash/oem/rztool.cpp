@@ -247,16 +247,6 @@ const Command* findCommand(std::string_view word)
     return command != std::end(kCommands) ? command : nullptr;
 }
 
-} // namespace
-
-bool rztool_writesReport(std::string_view word)
-{
-    const Command* const command = findCommand(word);
-    return command != nullptr && command->output == Output::Report;
-}
-
-namespace {
-
 Status runCommand(const Invocation& call)
 {
     const Command* const command = findCommand(call.word());
@@ -328,6 +318,12 @@ bool OemSwitch::matches(std::string_view word) const
     };
     return spelled("-", shortName) || spelled("--", longName) ||
            (withSlash && (spelled("/", shortName) || spelled("/", longName)));
+}
+
+bool rztool_writesReport(std::string_view word)
+{
+    const Command* const command = findCommand(word);
+    return command != nullptr && command->output == Output::Report;
 }
 
 bool rztool_changesHost(Words words)

@@ -44,15 +44,8 @@ Status cnainterface_getAdapterHandler(std::uint32_t index, CNA_ADAPTER_HANDLE& a
 
 Status cnainterface_getAdapterProperties(CNA_ADAPTER_HANDLE adapter, AdapterProperties& properties)
 {
-    const Status status = callLibrary([&] {
-        zeroed(properties)->DeviceID = kUnfilled<std::uint16_t>;
-        return cnaGetAdapterProperties(adapter, &properties);
-    });
-    if (status == CLI_ERR_NONE && properties.DeviceID == kUnfilled<std::uint16_t>) {
-        properties = {};
-        return unfilledRecord();
-    }
-    return status;
+    return readMarked<&AdapterProperties::DeviceID>(
+        properties, [&](AdapterProperties* record) { return cnaGetAdapterProperties(adapter, record); });
 }
 
 Status cnainterface_getAdapterVPDInfo(CNA_ADAPTER_HANDLE adapter, AdapterVPDInfo& info)
@@ -100,21 +93,16 @@ Status cnainterface_getInterfaces(LibraryList<InterfaceRecord>& interfaces, bool
 
 Status cnainterface_getInterface(const std::string& interfaceName, InterfaceRecord& record)
 {
-    const Status status = callLibrary([&] { return cnaGetInterface(interfaceName.c_str(), zeroed(record)); });
-    return status == CLI_ERR_NONE && textOf(record.Description).empty() ? unfilledRecord() : status;
+    // The flags are 0 or 1 and no frame is 4 GB long. A description may well be empty.
+    return readMarked<&InterfaceRecord::IsMorvek, &InterfaceRecord::IsTeam, &InterfaceRecord::IsVLAN,
+                      &InterfaceRecord::IsSlave, &InterfaceRecord::MTU>(
+        record, [&](InterfaceRecord* filled) { return cnaGetInterface(interfaceName.c_str(), filled); });
 }
 
 Status cnainterface_getIfResources(const std::string& interfaceName, IfResources& resources)
 {
-    const Status status = callLibrary([&] {
-        zeroed(resources)->FunctionNo = kUnfilled<std::uint32_t>;
-        return cnaGetIfResources(interfaceName.c_str(), &resources);
-    });
-    if (status == CLI_ERR_NONE && resources.FunctionNo == kUnfilled<std::uint32_t>) {
-        resources = {};
-        return unfilledRecord();
-    }
-    return status;
+    return readMarked<&IfResources::FunctionNo>(
+        resources, [&](IfResources* record) { return cnaGetIfResources(interfaceName.c_str(), record); });
 }
 
 Status cnainterface_getIfDriver(const std::string& interfaceName, IfDriver& driver)

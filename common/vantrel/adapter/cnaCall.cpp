@@ -6,15 +6,14 @@ namespace {
 
 CNA_STATUS lastLibraryFailure = CNA_STATUS_SUCCESS;
 
-// No status of the library has this value.
-constexpr CNA_STATUS kUnfilledRecord = UINT32_MAX;
-
 } // namespace
 
 Status mapFailure(CNA_STATUS libraryStatus, Caller caller)
 {
     if (libraryStatus == CNA_STATUS_SUCCESS)
         return CLI_ERR_NONE;
+    if (libraryStatus == kUnfilledAnswer)
+        return unfilledRecord(caller);
     lastLibraryFailure = libraryStatus;
     cnainterface_LOG_WITH_FN(libraryStatus, caller);
     return cliret_PMXErr2CLIErr(libraryStatus);
@@ -28,7 +27,7 @@ Status mapFailureExcept(CNA_STATUS kept, CNA_STATUS libraryStatus, Caller caller
 
 Status unfilledRecord(Caller caller)
 {
-    lastLibraryFailure = kUnfilledRecord;
+    lastLibraryFailure = kUnfilledAnswer;
     trace(Format{"%s() was answered with an empty record\n", caller.line, caller.file}, caller.name);
     return CLI_ERR_CLI_PMXFAIL;
 }
@@ -47,7 +46,7 @@ Status beginChange(Caller caller)
 
 std::string cnainterface_getFailureReason(Status status)
 {
-    if (status == CLI_ERR_CLI_PMXFAIL && lastLibraryFailure == kUnfilledRecord)
+    if (status == CLI_ERR_CLI_PMXFAIL && lastLibraryFailure == kUnfilledAnswer)
         return "the adapter library answered with an empty record";
     return cnainterface_getNETPMXAPIErrorDescription(status == CLI_ERR_CLI_PMXFAIL ? lastLibraryFailure : status);
 }

@@ -8,7 +8,7 @@
 // Loads the library unless it is loaded.
 void loadOnDemand();
 
-// Logs a failure and maps it.
+// Logs a failure and maps it; `kUnfilledAnswer` becomes `unfilledRecord`.
 Status mapFailure(CNA_STATUS libraryStatus, Caller caller = {});
 
 // The same, except that one failure keeps its number because callers act on it.
@@ -54,6 +54,39 @@ T* zeroed(T& output)
 template <typename T>
 constexpr T kUnfilled = static_cast<T>(~T{});
 
+// No status of the library has this value: a step answers it for a success that left its output as it was.
+constexpr CNA_STATUS kUnfilledAnswer = UINT32_MAX;
+
+// A record for the library to fill: every byte cleared, and each of `Fields` set to a value that the library never
+// writes there.
+template <auto... Fields, typename T>
+T* marked(T& record)
+{
+    zeroed(record);
+    ((record.*Fields = kUnfilled<std::remove_cvref_t<decltype(record.*Fields)>>), ...);
+    return &record;
+}
+
+// Whether every one of `Fields` still holds its mark, so that the library did not write the record.
+template <auto... Fields, typename T>
+bool leftMarked(const T& record)
+{
+    return ((record.*Fields == kUnfilled<std::remove_cvref_t<decltype(record.*Fields)>>)&&...);
+}
+
+// The whole of a wrapper that reads a record: `call(T*)` gets it marked in `Fields`. A success that left the marks
+// alone is an unfilled record. Whatever the status, a record that the library did not write is handed back cleared.
+template <auto... Fields, typename T, typename Call>
+Status readMarked(T& record, Call call, Caller caller = {})
+{
+    traceEntry(caller);
+    const Status status = mapFailure(call(marked<Fields...>(record)), caller);
+    if (!leftMarked<Fields...>(record))
+        return status;
+    zeroed(record);
+    return status == CLI_ERR_NONE ? unfilledRecord(caller) : status;
+}
+
 // The length of a buffer or a list as the library takes it.
 template <typename Range>
 std::uint32_t lengthOf(const Range& range)
@@ -81,13 +114,16 @@ CNA_STATUS fillText(std::string& text, Call call)
     return status;
 }
 
-// Lets `call(T**, std::uint32_t*)` hand out a list, and takes it over.
+// Lets `call(T**, std::uint32_t*)` hand out a list, and takes it over. A success that left the count as it was is
+// `kUnfilledAnswer`: an empty list is an answer, a count that was never written is none.
 template <typename T, typename Call>
 CNA_STATUS fillList(LibraryList<T>& list, Call call)
 {
     T* records = nullptr;
-    std::uint32_t count = 0;
-    const CNA_STATUS status = call(&records, &count);
+    std::uint32_t count = kUnfilled<std::uint32_t>;
+    CNA_STATUS status = call(&records, &count);
+    if (status == CNA_STATUS_SUCCESS && count == kUnfilled<std::uint32_t>)
+        status = kUnfilledAnswer;
     list = status == CNA_STATUS_SUCCESS ? LibraryList<T>{records, count} : LibraryList<T>{};
     return status;
 }

@@ -38,27 +38,19 @@ Status cnainterface_getOperBandwidthConfig(CNA_PORT_HANDLE port, OperBandwidthCo
 
 Status cnainterface_getDCBxCapabilities(CNA_PORT_HANDLE port, DCBXCapabilities& capabilities)
 {
-    const Status status = callLibrary([&] { return cnaGetDCBXCapabilities(port, zeroed(capabilities)); });
-    // A port without any of the functions answers that it does not support the call, so a record that grants none was
-    // not filled.
-    const std::uint8_t granted = capabilities.GetRawDCBXTLVParams | capabilities.GetDCBXTLVParams |
-                                 capabilities.GetDCBXConfig | capabilities.SetDCBXConfig |
-                                 capabilities.DCBXConfigIeeeExt;
-    if (status != CLI_ERR_NONE || granted != 0)
-        return status;
-    return unfilledRecord();
+    // The library writes its flags as 0 or 1; a port without any of the functions grants none of them.
+    return readMarked<&DCBXCapabilities::GetRawDCBXTLVParams, &DCBXCapabilities::GetDCBXTLVParams,
+                      &DCBXCapabilities::GetDCBXConfig, &DCBXCapabilities::SetDCBXConfig,
+                      &DCBXCapabilities::DCBXConfigIeeeExt>(
+        capabilities, [&](DCBXCapabilities* record) { return cnaGetDCBXCapabilities(port, record); });
 }
 
 Status cnainterface_getDCBxConfig(CNA_PORT_HANDLE port, DCBXConfig& config)
 {
-    const Status status = callLibrary([&] { return cnaGetDCBXConfig(port, zeroed(config)); });
-    // A port shares out its bandwidth in one form or the other, so a configuration that shares none was not filled.
-    const bool sharesNothing =
-        config.LanBandwidthPercent == 0 && config.SanBandwidthPercent == 0 &&
-        std::ranges::all_of(config.PriorityGroupPercent, [](std::uint8_t share) { return share == 0; });
-    if (status != CLI_ERR_NONE || !sharesNothing)
-        return status;
-    return unfilledRecord();
+    // Flags are 0 or 1 and the modes small numbers; shares of 0 are a port's answer too (strict priority, or none set).
+    return readMarked<&DCBXConfig::Enabled, &DCBXConfig::PauseType, &DCBXConfig::PriorityTxMode,
+                      &DCBXConfig::IeeeEnabled>(config,
+                                                [&](DCBXConfig* record) { return cnaGetDCBXConfig(port, record); });
 }
 
 Status cnainterface_setDCBxConfig(CNA_PORT_HANDLE port, const DCBXConfig& config)

@@ -12,10 +12,10 @@ constexpr std::uint8_t kRefresh = 1;
 
 Status cnainterface_getCNAParamSupportInfo(CNA_PORT_HANDLE port, CNAParamSupportInfo& support)
 {
-    const Status status = callLibrary([&] { return cnaGetCNAParamSupportInfo(port, zeroed(support)); });
-    // Every port gives some of its settings, so masks that are all clear were not filled.
-    const bool empty = support.Get == 0 && support.Set == 0 && support.Get2 == 0 && support.Set2 == 0;
-    return status == CLI_ERR_NONE && empty ? unfilledRecord() : status;
+    // The second masks have two bits, so all ones there is never an answer. Clear masks are: nothing is supported.
+    return readMarked<&CNAParamSupportInfo::Get, &CNAParamSupportInfo::Set, &CNAParamSupportInfo::Get2,
+                      &CNAParamSupportInfo::Set2>(
+        support, [&](CNAParamSupportInfo* record) { return cnaGetCNAParamSupportInfo(port, record); });
 }
 
 Status cnainterface_getChecksumOffloadCapabilities(CNA_PORT_HANDLE port, ChecksumOffloadCapabilities& capabilities)
@@ -227,7 +227,8 @@ Status cnainterface_RestoreDefaultsForPort(CNA_PORT_HANDLE port)
 
 Status cnainterface_getDefaultIfPropertyList(std::uint32_t kind, IfPropertyList& list)
 {
-    return callLibrary([&] { return cnaGetDefaultIfPropertyList(kind, zeroed(list)); });
+    return readMarked<&IfPropertyList::Count>(
+        list, [&](IfPropertyList* record) { return cnaGetDefaultIfPropertyList(kind, record); });
 }
 
 std::string cnainterface_getIfPropertyDescription(std::uint32_t kind, std::uint32_t propertyId)
@@ -238,19 +239,9 @@ std::string cnainterface_getIfPropertyDescription(std::uint32_t kind, std::uint3
 
 Status cnainterface_getIfPropertyList(const std::string& interfaceName, IfPropertyList& list)
 {
-    return callLibrary([&] { return cnaGetIfPropertyList(interfaceName.c_str(), zeroed(list)); });
-}
-
-Status cnainterface_getKnownIfPropertyList(const std::string& interfaceName, std::uint32_t kind, IfPropertyList& list)
-{
-    const Status status = cnainterface_getIfPropertyList(interfaceName, list);
-    if (status != CLI_ERR_NONE || list.Count != 0)
-        return status;
-    IfPropertyList defaults;
-    if (cnainterface_getDefaultIfPropertyList(kind, defaults) == CLI_ERR_NONE && defaults.Count == 0)
-        return status;
-    trace("No property listed for %s, whose kind has properties\n", interfaceName);
-    return unfilledRecord();
+    // A list holds at most CNA_MAX_IF_PROPERTIES; an interface without properties answers a count of 0.
+    return readMarked<&IfPropertyList::Count>(
+        list, [&](IfPropertyList* record) { return cnaGetIfPropertyList(interfaceName.c_str(), record); });
 }
 
 Status cnainterface_setIfPropertyList(const std::string& interfaceName, const IfPropertyList& list)

@@ -3,7 +3,6 @@
 
 #include "vantrel/adapter/appCNAInterface.h"
 
-// Masks that are all clear were not filled, and fail.
 Status cnainterface_getCNAParamSupportInfo(CNA_PORT_HANDLE port, CNAParamSupportInfo& support);
 Status cnainterface_getChecksumOffloadCapabilities(CNA_PORT_HANDLE port, ChecksumOffloadCapabilities& capabilities);
 Status cnainterface_getFlowControlCapabilities(CNA_PORT_HANDLE port, FlowControlCapabilities& capabilities);
@@ -58,7 +57,4 @@ Status cnainterface_getDefaultIfPropertyList(std::uint32_t kind, IfPropertyList&
 std::string cnainterface_getIfPropertyDescription(std::uint32_t kind, std::uint32_t propertyId);
 
 Status cnainterface_getIfPropertyList(const std::string& interfaceName, IfPropertyList& list);
-// The same, where a list without any property, of an interface whose kind has some, is a failure: the library did not
-// fill it.
-Status cnainterface_getKnownIfPropertyList(const std::string& interfaceName, std::uint32_t kind, IfPropertyList& list);
 Status cnainterface_setIfPropertyList(const std::string& interfaceName, const IfPropertyList& list);

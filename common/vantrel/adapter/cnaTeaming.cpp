@@ -37,7 +37,9 @@ Status cnainterface_getTeamProperties(const std::string& team, TeamProperties& p
 
 Status cnainterface_getTeamConfig(const std::string& team, TeamConfig& config)
 {
-    return callLibrary([&] { return cnaGetTeamConfig(team.c_str(), zeroed(config)); });
+    // Every team has a mode, and ours are small numbers.
+    return readMarked<&TeamConfig::Mode>(config,
+                                         [&](TeamConfig* record) { return cnaGetTeamConfig(team.c_str(), record); });
 }
 
 Status cnainterface_setTeamConfig(const std::string& team, const TeamConfig& config)

@@ -4,7 +4,6 @@
 #include "core/scoped.h"
 #include "framework/menuInput.h"
 #include "vantrel/adapter/cnaAdapters.h"
-#include "vantrel/adapter/cnaCall.h"
 #include "vantrel/adapter/nicAdapter.h"
 #include "vantrel/adapter/portDetails.h"
 #include "vantrel/adapter/upcalls.h"
@@ -186,23 +185,6 @@ void nicadapter_save_port_properties()
     forEachRecord([](PortRecord& record) { record.port_saved = record.port; });
 }
 
-bool portsNameInterfaces()
-{
-    for (const AdapterRecord& adapter : pglob.padapters)
-        for (const PortRecord& record : adapter.pportentry)
-            if (record.info.enabled && !textOf(record.port.InterfaceName).empty())
-                return true;
-    return false;
-}
-
-Status checkInterfacesOfPorts(Status status, std::span<const InterfaceRecord> interfaces)
-{
-    if (status != CLI_ERR_NONE || !interfaces.empty() || !portsNameInterfaces())
-        return status;
-    trace("The interface list is empty, and the ports name their interfaces\n");
-    return unfilledRecord();
-}
-
 void releasePortModel()
 {
     for (std::size_t index = 0; index < pglob.padapters.size(); ++index)
@@ -239,10 +221,6 @@ Status nicadapter_loadAdapters()
     }
     for (std::uint32_t index = 0; index < pglob.padapters.size(); ++index)
         loadAdapter(pglob.padapters[index], index);
-    if (const Status status = checkInterfacesOfPorts(CLI_ERR_NONE, pglob.pinterfaces); status != CLI_ERR_NONE) {
-        printError("Unable to load interfaces, rc=%lld\n", status);
-        return kFailed;
-    }
     utime_trace_elapsed("After main load");
 
     loadDetails();
@@ -319,6 +297,5 @@ Status nicadapter_reloadInterfaces()
 
 Status nicadapter_readInterfaces(LibraryList<InterfaceRecord>& interfaces, bool refresh)
 {
-    const Status status = cnainterface_getInterfaces(interfaces, refresh);
-    return checkInterfacesOfPorts(status, interfaces);
+    return cnainterface_getInterfaces(interfaces, refresh);
 }

@@ -22,6 +22,5 @@ Status nicadapter_refreshInteractive();
 // Reads the host's interfaces again, and gives each port a fresh copy of its own.
 Status nicadapter_reloadInterfaces();
 
-// The host's interfaces. A list without any interface, where the ports that are loaded name theirs, is one that the
-// library did not fill, and a failure.
+// The host's interfaces.
 Status nicadapter_readInterfaces(LibraryList<InterfaceRecord>& interfaces, bool refresh);

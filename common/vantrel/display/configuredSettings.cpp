@@ -99,7 +99,7 @@ Status dsp_displayConfiguredPortSettings(int instance)
     printSetting(PortParam[PORTPARAM_PORT_ALIAS].name, dsp_value_or_None(textOf(port.record.port.Alias)));
     printSettings(kAfterAlias, port, support);
     print("\n");
-    // Clear masks would hide what the port may well have; that is no complete display.
+    // Masks that could not be read are clear, and would hide what the port may well have; that is no complete display.
     if (queried != CLI_ERR_NONE)
         printWarning("Unable to read which settings the port gives: %s; only those that every port has are shown.\n",
                      cnainterface_getFailureReason(queried));

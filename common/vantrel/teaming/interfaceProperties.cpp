@@ -117,7 +117,7 @@ Status listInterface(const InterfaceRecord& record, const Listing& listing)
 {
     const std::string name{textOf(record.Name)};
     IfPropertyList list;
-    if (const Status status = cnainterface_getKnownIfPropertyList(name, listing.kind, list); status != CLI_ERR_NONE) {
+    if (const Status status = cnainterface_getIfPropertyList(name, list); status != CLI_ERR_NONE) {
         printAt(listing.failureLevel, "cnainterface_getIfPropertyList(%s) %s failed with error %d\n", name,
                 listing.nameInFailure, status);
         return kFailed;

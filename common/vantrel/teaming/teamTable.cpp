@@ -38,9 +38,6 @@ void TEAMS_add_team(const InterfaceRecord& record)
 
     TeamRecord& team = teams.emplace_back();
     team.members = membersOf(config);
-    // A team has at least one member, so a configuration without any is one that the library did not fill.
-    if (team.members.empty())
-        allMembersKnown = false;
     team.type = TEAMS_get_team_type_from_mode(properties.Mode, isLacpActive(config)).value_or(TeamType::None);
     if (team.type == TeamType::None)
         print("Suspected team type: %lld\n", properties.Mode);

@@ -37,7 +37,7 @@ void loadProperties(const std::string& if_key, std::uint32_t kind)
     record.if_key = if_key;
     record.if_kind = kind;
     record.default_prop_list_status = cnainterface_getDefaultIfPropertyList(kind, record.default_prop_list);
-    record.prop_list_status = cnainterface_getKnownIfPropertyList(if_key, kind, record.prop_list);
+    record.prop_list_status = cnainterface_getIfPropertyList(if_key, record.prop_list);
     if (record.prop_list_status != CLI_ERR_NONE)
         record.prop_list = {};
     record.saved_prop_list = record.prop_list;

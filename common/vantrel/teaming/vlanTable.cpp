@@ -1,10 +1,8 @@
 #include "vantrel/teaming/vlanTable.h"
 
 #include "vantrel/adapter/cnaAdapters.h"
-#include "vantrel/adapter/cnaCall.h"
 #include "vantrel/adapter/cnaTeaming.h"
 #include "vantrel/adapter/nicAdapter.h"
-#include "vantrel/support/addressText.h"
 #include "vantrel/teaming/interfaceCache.h"
 #include "vantrel/teaming/teamTable.h"
 
@@ -16,17 +14,22 @@ enum class Owner { Port, Team };
 
 std::vector<VlanInfo> vlans;
 
-std::optional<InterfaceRecord> interfaceOf(const VlanRecord& vlan, Owner owner)
+// A team's VLAN is read from the library, whose failure is the load's; a port's VLAN that the cached list lacks is
+// passed over.
+Status interfaceOf(const VlanRecord& vlan, Owner owner, InterfaceRecord& record)
 {
     const std::string name{textOf(vlan.InterfaceName)};
+    Status status = CLI_ERR_NONE;
     if (owner == Owner::Team) {
-        if (InterfaceRecord record; cnainterface_getInterface(name, record) == CLI_ERR_NONE)
-            return record;
+        status = cnainterface_getInterface(name, record);
+        if (status == CLI_ERR_NONE)
+            return status;
     } else if (const InterfaceRecord* const cached = VLANS_get_interface_by_name(name)) {
-        return *cached;
+        record = *cached;
+        return status;
     }
     print("Unable to get interface for info for: %s \n", name);
-    return std::nullopt;
+    return status == CLI_ERR_NONE ? CLI_ERR_PMX_NOT_FOUND : status;
 }
 
 Status addVlan(const VlanRecord& listed, const InterfaceRecord& record, Owner owner)
@@ -45,27 +48,6 @@ Status addVlan(const VlanRecord& listed, const InterfaceRecord& record, Owner ow
     return status == CLI_ERR_PMX_NOT_FOUND ? CLI_ERR_CLI_PMXFAIL : status;
 }
 
-// A VLAN's interface carries the address of the port or team that it is on. Where a team and one of its members share
-// an address, the address cannot tell whose VLAN it is.
-bool hasVlanInterfaces(std::string_view ownerName)
-{
-    const InterfaceRecord* const owner = VLANS_get_interface_by_name(ownerName);
-    if (owner == nullptr || owner->IsVLAN != 0 || owner->IsMorvek == 0)
-        return false;
-    const auto sharesTheAddress = [owner](const InterfaceRecord& record) {
-        return &record != owner && record.IsMorvek != 0 && sameMac(record.MacAddr, owner->MacAddr);
-    };
-    bool vlanFound = false;
-    for (const InterfaceRecord& record : cachedInterfaces()) {
-        if (!sharesTheAddress(record))
-            continue;
-        if (record.IsTeam != 0)
-            return false;
-        vlanFound = vlanFound || record.IsVLAN != 0;
-    }
-    return vlanFound;
-}
-
 } // namespace
 
 const std::vector<VlanInfo>& vlanTable()
@@ -77,17 +59,22 @@ Status VLANS_load_vlan_info()
 {
     vlans.clear();
     Status status = CLI_ERR_NONE;
+    Status unreadVlan = CLI_ERR_NONE;
     VlanListReader reader;
     const auto addVlansOf = [&](const std::string& name, Owner owner) {
-        for (const VlanRecord& vlan : reader.vlansOf(name))
-            if (const std::optional<InterfaceRecord> record = interfaceOf(vlan, owner))
-                status = addVlan(vlan, *record, owner);
+        for (const VlanRecord& vlan : reader.vlansOf(name)) {
+            InterfaceRecord record{};
+            if (const Status read = interfaceOf(vlan, owner, record); read == CLI_ERR_NONE)
+                status = addVlan(vlan, record, owner);
+            else if (owner == Owner::Team)
+                unreadVlan = firstFailure(unreadVlan, read);
+        }
     };
     for (const Port& port : allPorts())
         addVlansOf(port.interfaceName(), Owner::Port);
     for (const TeamRecord& team : teamTable())
         addVlansOf(team.info.name, Owner::Team);
-    return firstFailure(reader.reportFailure(), status);
+    return firstFailure(firstFailure(reader.reportFailure(), unreadVlan), status);
 }
 
 Status VLANS_init_vlans()
@@ -103,14 +90,7 @@ Status VLANS_init_vlans()
 Status readVlans(const std::string& interfaceName, LibraryList<VlanRecord>& list)
 {
     const Status status = cnainterface_getVLANIDListExistingIFs(interfaceName, list, cachedInterfaces());
-    if (status == CLI_ERR_PMX_NOT_FOUND)
-        return CLI_ERR_NONE;
-    // An empty list, answered as a success, for an interface that the host shows with VLANs tells nothing.
-    if (status == CLI_ERR_NONE && list.empty() && hasVlanInterfaces(interfaceName)) {
-        trace("No VLAN listed for %s, which has VLAN interfaces\n", interfaceName);
-        return unfilledRecord();
-    }
-    return status;
+    return status == CLI_ERR_PMX_NOT_FOUND ? CLI_ERR_NONE : status;
 }
 
 LibraryList<VlanRecord> VlanListReader::vlansOf(const std::string& interfaceName)

@@ -140,10 +140,10 @@ void nicadapter_update_port_dcbx_properties()
         DCBXCapabilities& capabilities = port.record.dcbx_capabilities;
         port.record.dcbx_capabilities_status = cnainterface_getDCBxCapabilities(port.handle(), capabilities);
         // A port that does not give its configuration has none to offer as the current values.
+        const bool given = port.record.dcbx_capabilities_status == CLI_ERR_NONE && capabilities.GetDCBXConfig == 1;
         DCBXConfig config{};
-        port.record.dcbx_unreadable = port.record.dcbx_capabilities_status != CLI_ERR_NONE ||
-                                      capabilities.GetDCBXConfig != 1 ||
-                                      cnainterface_getDCBxConfig(port.handle(), config) != CLI_ERR_NONE;
+        port.record.dcbx_config_status = given ? cnainterface_getDCBxConfig(port.handle(), config) : CLI_ERR_NONE;
+        port.record.dcbx_unreadable = !given || port.record.dcbx_config_status != CLI_ERR_NONE;
         if (!port.record.dcbx_unreadable)
             port.record.dcbx_settings = toSettings(config, familyOf(port.adapter));
     }

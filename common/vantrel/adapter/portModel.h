@@ -68,6 +68,7 @@ struct PortRecord {
     bool dcbx_oper_enabled = false;
     DcbxSettings dcbx_settings;
     bool dcbx_unreadable = false; // the zeros in dcbx_settings are then not the port's, and must not be saved
+    Status dcbx_config_status = CLI_ERR_NONE; // of the read of dcbx_settings; 0 also when the port does not give them
     // Read with the settings, so that an editor and the save that follows it decide by the same answer.
     Status dcbx_capabilities_status = CLI_ERR_NONE;
     DCBXCapabilities dcbx_capabilities{};

@@ -158,9 +158,12 @@ Status dsp_dispaly_DCBX_CFG_by_instance(int instance)
         return showNothing("dcbx_capabilities == NULL\n", status);
     if (capabilities.GetDCBXConfig != 1)
         return showNothing("dcbxinfo.GetDCBXConfig = CNA_FALSE - No DCBx Configuration to display for this port\n");
+    const Port port = *findPort(instance);
+    if (const Status status = checkDcbxSettingsRead(port); status != CLI_ERR_NONE)
+        return status;
 
     DCBXConfig config{};
-    putDcbxSettings(*findPort(instance), config);
+    putDcbxSettings(port, config);
     printDcbxConfig(config, TraceLevel::User,
                     nicadapter_isK5KPort(instance) ? BandwidthLines::San : BandwidthLines::Groups);
     return CLI_ERR_NONE;
@@ -170,6 +173,9 @@ Status dsp_dispaly_IEEEDCBX_CFG_by_instance(int instance)
 {
     if (const Status status = checkPortInstance(instance); status != CLI_ERR_NONE)
         return status;
+    // The other families have no IEEE settings to show, whatever their capabilities say or whether they can be read.
+    if (!nicadapter_isTamsaPort(instance))
+        return showNothing("selected adapter is not Tamsa so no IEEE DCBx Configuration to display for this port\n");
 
     DCBXCapabilities capabilities{};
     if (const Status status = readDcbxCapabilitiesToShow(instance, capabilities); status != CLI_ERR_NONE)
@@ -177,11 +183,12 @@ Status dsp_dispaly_IEEEDCBX_CFG_by_instance(int instance)
     if (capabilities.DCBXConfigIeeeExt != 1)
         return showNothing(
             "dcbxinfo.DCBXConfigIeeeExt = CNA_FALSE - No IEEE DCBx Configuration to display for this port\n");
-    if (!nicadapter_isTamsaPort(instance))
-        return showNothing("selected adapter is not Tamsa so no IEEE DCBx Configuration to display for this port\n");
+    const Port port = *findPort(instance);
+    if (const Status status = checkDcbxSettingsRead(port); status != CLI_ERR_NONE)
+        return status;
 
     DCBXConfig config{};
-    putIeeeDcbxSettings(*findPort(instance), config);
+    putIeeeDcbxSettings(port, config);
     printIeeeDcbxConfig(config, TraceLevel::User);
     return CLI_ERR_NONE;
 }
@@ -213,9 +220,9 @@ void traceIeeeDcbxConfig(const DCBXConfig& config)
     printIeeeDcbxConfig(config, TraceLevel::Debug);
 }
 
-Status displayDcbxOfEachPort(Format banner, Status (*display)(int instance))
+Status displayDcbxOfEachPort(Format banner, const std::function<Status(int instance)>& display)
 {
-    return displayEachPort({.banner = banner, .failure = CLI_ERR_CLI_STATS_UNAVAILABLE_GEN}, [display](int instance) {
+    return displayEachPort({.banner = banner, .failure = CLI_ERR_CLI_STATS_UNAVAILABLE_GEN}, [&display](int instance) {
         const Status status = display(instance);
         if (status != CLI_ERR_NONE)
             trace("%s\n", cliret_getDescription(status));

@@ -4,6 +4,8 @@
 // when any port failed.
 #pragma once
 
+#include <functional>
+
 #include "core/appTrace.h"
 #include "netpmxapi/dcbx.h"
 
@@ -24,4 +26,4 @@ void traceDcbxConfig(const DCBXConfig& config);
 void traceIeeeDcbxConfig(const DCBXConfig& config);
 
 // The all-ports form of a DCBx display.
-Status displayDcbxOfEachPort(Format banner, Status (*display)(int instance));
+Status displayDcbxOfEachPort(Format banner, const std::function<Status(int instance)>& display);

@@ -85,6 +85,10 @@ Status runEditor(int instance, std::uint8_t DCBXCapabilities::*capability, std::
     const Offer offer = offerOf(port, capability);
     if (offer == Offer::No)
         print(kNotAvailableInRelease);
+    if (offer == Offer::Unreadable && port) {
+        if (const Status status = checkDcbxSettingsRead(*port); status != CLI_ERR_NONE)
+            return status;
+    }
     if (offer != Offer::Yes)
         return statusWithout(offer);
 
@@ -149,6 +153,14 @@ Status conf_IEEEDCBxConfig_SAVE(int instance)
         return CLI_ERR_NONE;
     }
     return save(*port, putIeeeDcbxSettings, traceIeeeDcbxConfig);
+}
+
+Status checkDcbxSettingsRead(const Port& port)
+{
+    const Status status = port.record.dcbx_config_status;
+    if (status != CLI_ERR_NONE)
+        printError("Unable to read the DCBX settings of the port.\n");
+    return status;
 }
 
 void putDcbxSettings(const Port& port, DCBXConfig& config)

@@ -17,3 +17,7 @@ Status conf_IEEEDCBxConfig_SAVE(int instance);
 // Copy the port's working settings of one kind into the adapter library's record.
 void putDcbxSettings(const Port& port, DCBXConfig& config);
 void putIeeeDcbxSettings(const Port& port, DCBXConfig& config);
+
+// 0 when the port's settings were read with the port, or it does not give them. Otherwise says on the error stream
+// that they could not be read, and answers the status of that read: the working settings are then not the port's.
+Status checkDcbxSettingsRead(const Port& port);

@@ -1,4 +1,5 @@
-// The commands for Data Center Bridging. Without a port word, the family of the current port decides for all ports.
+// The commands for Data Center Bridging. Without a port word, the family of the current port decides for all ports,
+// but for the TLV displays, which judge each port by its own.
 #include "vantrel/commands/appCmdTbl.h"
 
 #include "vantrel/adapter/nicCard.h"
@@ -63,10 +64,11 @@ Status showRawTlvs(int instance)
     return isServed("-tlvraw", instance) ? dsp_dispaly_TLVs_Raw_by_instance(instance) : CLI_ERR_NONE;
 }
 
-template <Status (*Display)()>
+// Both forms name the TLV details in the trace of a port that is passed over.
+template <Status (*Display)(bool (*)(int))>
 Status showTlvsOfAllPorts()
 {
-    return isServed(kTlvDetails, kCurrentInstance) ? Display() : CLI_ERR_NONE;
+    return Display([](int instance) { return isServed(kTlvDetails, instance); });
 }
 
 Status showIeeeDcbx(int instance)

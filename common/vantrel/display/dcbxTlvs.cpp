@@ -157,12 +157,27 @@ Status dsp_dispaly_TLVs_Raw_by_instance(int instance)
     return CLI_ERR_NONE;
 }
 
-Status dsp_display_TLVs_Details_for_all_ports()
+namespace {
+
+Status displayEachShownPort(bool (*shown)(int instance), Status (*display)(int instance))
 {
-    return displayDcbxOfEachPort(kBanner, dsp_dispaly_TLVs_Details_by_instance);
+    // A port that could not be read is named under no banner, as the ports that are not shown have none either.
+    return displayDcbxOfEachPort({}, [=](int instance) {
+        if (!shown(instance))
+            return CLI_ERR_NONE;
+        print(kBanner, instance + 1);
+        return display(instance);
+    });
 }
 
-Status dsp_display_TLVs_Raw_for_all_ports()
+} // namespace
+
+Status dsp_display_TLVs_Details_for_all_ports(bool (*shown)(int instance))
 {
-    return displayDcbxOfEachPort(kBanner, dsp_dispaly_TLVs_Raw_by_instance);
+    return displayEachShownPort(shown, dsp_dispaly_TLVs_Details_by_instance);
+}
+
+Status dsp_display_TLVs_Raw_for_all_ports(bool (*shown)(int instance))
+{
+    return displayEachShownPort(shown, dsp_dispaly_TLVs_Raw_by_instance);
 }

@@ -7,6 +7,7 @@
 Status dsp_dispaly_TLVs_Details_by_instance(int instance);
 Status dsp_dispaly_TLVs_Raw_by_instance(int instance);
 
-// 187 when any port failed.
-Status dsp_display_TLVs_Details_for_all_ports();
-Status dsp_display_TLVs_Raw_for_all_ports();
+// Each port that `shown` takes, under its banner; the others show nothing. 187 when any port failed, or could not be
+// read.
+Status dsp_display_TLVs_Details_for_all_ports(bool (*shown)(int instance));
+Status dsp_display_TLVs_Raw_for_all_ports(bool (*shown)(int instance));

@@ -62,7 +62,7 @@ TEST_F(DiagnosticTool, AFailureSurvivesWhatFollowsIt)
 {
     host.fail("cnaStartPortTest", 14, {.calls = {1}});
     const std::tuple<std::string, VrelStatus, std::size_t> cases[] = {
-        {"-R -F", 14, 2}, {"-R -h", 14, 1}, {"-R -v", 14, 1}, {"-L -R", 1, 2}, {"-D", 14, 7}};
+        {"-R -F", 14, 2}, {"-R -h", 14, 1}, {"-R -v", 14, 1}, {"-L -R", 102, 2}, {"-D", 14, 7}};
     for (const auto& [words, status, started] : cases) {
         const Outcome outcome = run("-mvdiag -i lab " + words);
         EXPECT_EQ(outcome.status, status) << words;

@@ -26,12 +26,12 @@ Status cnainterface_unRegisterForEvent(std::uint32_t kind, CNA_EVENT_CALLBACK ca
 
 Status cnainterface_startPortTest(CNA_PORT_HANDLE port, PortTestRequest request, CNA_TEST_HANDLE& test)
 {
-    return callLibrary([&] { return cnaStartPortTest(port, &request, zeroed(test)); });
+    return callLibrary([&] { return cnaStartPortTest(port, &request, &test); });
 }
 
 Status cnainterface_getPortTestStatus(CNA_TEST_HANDLE test, PortTestStatus& status)
 {
-    return callLibrary([&] { return cnaGetPortTestStatus(test, zeroed(status)); });
+    return callLibrary([&] { return cnaGetPortTestStatus(test, &status); });
 }
 
 Status cnainterface_destroyPortTest(CNA_TEST_HANDLE test)
@@ -41,7 +41,9 @@ Status cnainterface_destroyPortTest(CNA_TEST_HANDLE test)
 
 Status cnainterface_getBeaconStatus(CNA_PORT_HANDLE port, std::uint32_t& state)
 {
-    return callLibrary([&] { return cnaGetPortBeaconStatus(port, zeroed(state)); });
+    state = kUnfilled<std::uint32_t>;
+    const Status status = callLibrary([&] { return cnaGetPortBeaconStatus(port, &state); });
+    return status == CLI_ERR_NONE && state == kUnfilled<std::uint32_t> ? unfilledRecord() : status;
 }
 
 Status cnainterface_setBeaconStatus(CNA_PORT_HANDLE port, bool on)
@@ -51,10 +53,12 @@ Status cnainterface_setBeaconStatus(CNA_PORT_HANDLE port, bool on)
 
 Status cnainterface_getBoardTemperature(CNA_PORT_HANDLE port, std::int32_t& celsius)
 {
-    std::uint64_t temperature = 0;
+    std::uint64_t temperature = kUnfilled<std::uint64_t>;
     std::uint64_t reserved = 0;
-    const Status status = callLibrary([&] { return cnaGetBoardTemperature(port, &temperature, &reserved); });
-    celsius = static_cast<std::int32_t>(temperature);
+    Status status = callLibrary([&] { return cnaGetBoardTemperature(port, &temperature, &reserved); });
+    if (status == CLI_ERR_NONE && temperature == kUnfilled<std::uint64_t>)
+        status = unfilledRecord();
+    celsius = status == CLI_ERR_NONE ? static_cast<std::int32_t>(temperature) : 0;
     return status;
 }
 
@@ -66,7 +70,14 @@ Status cnainterface_getDMIDiagTestCaps(CNA_PORT_HANDLE port, DMIDiagTestCaps& ca
 Status cnainterface_getParsedTransceiverDMIData(CNA_PORT_HANDLE port, ParsedTransceiverDMIData& parsed)
 {
     RawTransceiverDMIData raw{};
-    return callLibrary([&] { return cnaGetParsedTransceiverDMIData(port, &raw, zeroed(parsed)); });
+    // Any one reading may take any value, the mark all of them at once.
+    const Status status =
+        callLibrary([&] { return cnaGetParsedTransceiverDMIData(port, &raw, markedThroughout(parsed)); });
+    if (status == CLI_ERR_NONE && isStillMarked(parsed)) {
+        parsed = {};
+        return unfilledRecord();
+    }
+    return status;
 }
 
 void cnainterface_getPortWOLFilters()

@@ -1,6 +1,7 @@
 #include "vantrel/diagnostics/selfTests.h"
 
 #include "os/time.h"
+#include "vantrel/adapter/cnaCall.h"
 #include "vantrel/adapter/nicAdapter.h"
 #include "vantrel/diagnostics/portTestRun.h"
 
@@ -50,17 +51,19 @@ constexpr SelfTest kSelfTests[] = {
     {.kind = SelfTestKind::Link, .title = "Link Test"},
 };
 
+// A test whose state could not be read has no verdict, and fails with the status of that read.
 Status awaitResult(const SelfTest& test, const PortTestRun& run)
 {
-    run.waitWhileRunning(test.secondsAllowed);
+    PortTestStatus result{};
+    if (const Status status = run.waitWhileRunning(test.secondsAllowed, result); status != CLI_ERR_NONE)
+        return reportUnreadTest(status);
     if (test.needsToSettle) {
         os::sleep(std::chrono::seconds{1});
         std::fflush(nullptr);
     }
 
-    PortTestStatus result{};
     if (const Status status = run.read(result); status != CLI_ERR_NONE)
-        return status;
+        return reportUnreadTest(status);
     print("%s Results:\n", test.title);
     print("  Status=%s\n", portTestStateText(result.State));
     print("  Passed=%u,  Failed=%u, ErrorCode=%u\n", result.Passed, result.Failed, result.ErrorCode);
@@ -76,8 +79,11 @@ Status runSelfTest(SelfTestKind kind, CNA_PORT_HANDLE port)
     const PortTestRequest request{.Kind = static_cast<std::uint32_t>(kind)};
 
     PortTestCaps capabilities{};
-    if (const Status status = cnaGetPortTestCapabilities(port, &capabilities); status != CLI_ERR_NONE)
+    if (const Status status = cnaGetPortTestCapabilities(port, markedThroughout(capabilities)); status != CLI_ERR_NONE)
         return status;
+    // Read as it stands, the mark would offer every test.
+    if (isStillMarked(capabilities))
+        return unfilledRecord();
 
     PortTestRun run{test.calls};
     if (const Status status = run.listen(CNA_EVENT_PORT_TEST, test.callback); status != CLI_ERR_NONE)

@@ -43,7 +43,7 @@ Status showTransceiver(int instance)
 
 Status showAllTransceivers()
 {
-    return forEachPort({.combine = Combine::Last}, showTransceiver);
+    return forEachPort({.combine = Combine::LastFailure}, showTransceiver);
 }
 
 Status showStatistics(int instance)

@@ -92,6 +92,17 @@ TEST_F(DiagnosticTool, ListsInterfacesAndTestsEveryPort)
     EXPECT_THAT(thenOne.callsTo("cnaStartPortTest").back(), EndsWith("adapter=1 port=0 kind=16"));
 }
 
+TEST_F(DiagnosticTool, AnUnreadPortFailsTheListWhereverItStands)
+{
+    for (const auto& [adapter, port] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{3, 1}}) {
+        SCOPED_TRACE(std::to_string(adapter) + "," + std::to_string(port));
+        host.clearFaults();
+        host.fail("cnaOpenPortByAdapter", 14, {.adapter = adapter, .port = port});
+        EXPECT_NE(run("-mvdiag -vi").status, 0u);
+        EXPECT_NE(run("-trans").status, 0u);
+    }
+}
+
 TEST_F(DiagnosticTool, LoopbackIsJudgedPortByPort)
 {
     // An Abex Quarel board.

@@ -129,6 +129,7 @@ TEST_F(Diagnostics, AnUnreadTestFailsWithTheStatusOfTheRead)
         {"-intloopback 1 3 0", "cnaGetPortTestStatus", 0, {3}, "Results:"},
         {"-extloopback 1 1 0", "cnaStartPortTest", 0, {}, "Please wait"},
         {"-ping 1 10.1.1.1", "cnaStartPortTest", 0, {}, "Summary"},
+        {"-testdmi 1", "cnaGetTransceiverDMIData", 0, {}, "Successfully returned"},
         {"-mvdiag -i \"Morvek MV4712 Ethernet #1\" -R", "cnaGetPortTestStatus", 0, {3}, "Successfully executed"},
         {"-mvdiag -i \"Morvek MV4712 Ethernet #1\" -L -c 3",
          "cnaGetPortTestStatus",

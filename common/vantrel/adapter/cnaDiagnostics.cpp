@@ -12,6 +12,19 @@ void traceDumpValue(std::string_view name, const std::uint64_t* value)
         trace("    %s = NULL\n", name);
 }
 
+// For an answer of one word: the mark tells one that the library did not write.
+template <typename Call>
+Status readWord(std::uint32_t& word, Call call, Caller caller = {})
+{
+    word = kUnfilled<std::uint32_t>;
+    const Status status = callLibrary(call, caller);
+    if (status == CLI_ERR_NONE && word == kUnfilled<std::uint32_t>) {
+        word = 0;
+        return unfilledRecord(caller);
+    }
+    return status;
+}
+
 } // namespace
 
 Status cnainterface_registerForEvent(std::uint32_t kind, CNA_EVENT_CALLBACK callback)
@@ -41,9 +54,7 @@ Status cnainterface_destroyPortTest(CNA_TEST_HANDLE test)
 
 Status cnainterface_getBeaconStatus(CNA_PORT_HANDLE port, std::uint32_t& state)
 {
-    state = kUnfilled<std::uint32_t>;
-    const Status status = callLibrary([&] { return cnaGetPortBeaconStatus(port, &state); });
-    return status == CLI_ERR_NONE && state == kUnfilled<std::uint32_t> ? unfilledRecord() : status;
+    return readWord(state, [&] { return cnaGetPortBeaconStatus(port, &state); });
 }
 
 Status cnainterface_setBeaconStatus(CNA_PORT_HANDLE port, bool on)
@@ -64,7 +75,12 @@ Status cnainterface_getBoardTemperature(CNA_PORT_HANDLE port, std::int32_t& cels
 
 Status cnainterface_getDMIDiagTestCaps(CNA_PORT_HANDLE port, DMIDiagTestCaps& capabilities)
 {
-    return callLibrary([&] { return cnaGetDMIDiagTestCaps(port, zeroed(capabilities)); });
+    const Status status = callLibrary([&] { return cnaGetDMIDiagTestCaps(port, markedThroughout(capabilities)); });
+    if (status == CLI_ERR_NONE && isStillMarked(capabilities)) {
+        capabilities = {};
+        return unfilledRecord();
+    }
+    return status;
 }
 
 Status cnainterface_getParsedTransceiverDMIData(CNA_PORT_HANDLE port, ParsedTransceiverDMIData& parsed)
@@ -92,7 +108,12 @@ Status cnainterface_setParityControl(CNA_PORT_HANDLE port, std::uint32_t mode)
 
 Status cnainterface_getParityInfo(CNA_PORT_HANDLE port, ParityInfo& info)
 {
-    return traceResult(callLibrary([&] { return cnaGetParityInfo(port, zeroed(info)); }));
+    Status status = callLibrary([&] { return cnaGetParityInfo(port, markedThroughout(info)); });
+    if (status == CLI_ERR_NONE && isStillMarked(info)) {
+        info = {};
+        status = unfilledRecord();
+    }
+    return traceResult(status);
 }
 
 Status cnainterface_getetFirmwareDump(CNA_PORT_HANDLE port, const std::string& path, std::uint64_t* dumpSize,
@@ -117,7 +138,7 @@ Status cnainterface_getetFirmwareDump(CNA_PORT_HANDLE port, const std::string& p
 
 Status cnainterface_GetFwMiniDumpState(CNA_PORT_HANDLE port, std::uint32_t& state)
 {
-    return callLibrary([&] { return cnaGetFwMiniDumpState(port, zeroed(state)); });
+    return readWord(state, [&] { return cnaGetFwMiniDumpState(port, &state); });
 }
 
 Status cnainterface_SetFwMiniDumpState(CNA_PORT_HANDLE port, std::uint32_t state)
@@ -127,7 +148,7 @@ Status cnainterface_SetFwMiniDumpState(CNA_PORT_HANDLE port, std::uint32_t state
 
 Status cnainterface_GetFwMiniDumpCaptureMask(CNA_PORT_HANDLE port, std::uint32_t& mask)
 {
-    return callLibrary([&] { return cnaGetFwMiniDumpCaptureMask(port, zeroed(mask)); });
+    return readWord(mask, [&] { return cnaGetFwMiniDumpCaptureMask(port, &mask); });
 }
 
 Status cnainterface_SetFwMiniDumpCaptureMask(CNA_PORT_HANDLE port, std::uint32_t mask)

@@ -61,7 +61,7 @@ Status resetStatistics(int instance)
         print("Invalid instance.\n");
         return CLI_ERR_CLI_STATS_UNAVAILABLE;
     }
-    if (stats_reset_ethernet_statistics_for_port(instance) != CLI_ERR_NONE) {
+    if (stats_reset_port_statistics_for_port_via_external_file(instance) != CLI_ERR_NONE) {
         trace("Failed to reset statistics for instance %d\n", instance);
         print("Failed to reset statistics.\n");
         return kFailed;
@@ -73,7 +73,7 @@ Status resetStatistics(int instance)
 
 Status resetAllStatistics()
 {
-    if (stats_reset_ethernet_statistics_for_all_ports() != CLI_ERR_NONE) {
+    if (stats_reset_port_statistics_via_external_file_for_all_ports() != CLI_ERR_NONE) {
         constexpr Format kFailure = "Failed to reset statistics for one or more instances.\n";
         trace(kFailure);
         print(kFailure);

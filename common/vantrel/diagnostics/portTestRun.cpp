@@ -37,8 +37,8 @@ Status PortTestRun::waitWhileRunning(std::uint64_t seconds, PortTestStatus& last
 {
     for (std::uint64_t waited = 0; waited <= seconds; ++waited) {
         PortTestStatus status{};
-        if (const Status read = this->read(status); read != CLI_ERR_NONE)
-            return read;
+        if (const Status answer = read(status); answer != CLI_ERR_NONE)
+            return answer;
         last = status;
         if (status.State != CNA_TEST_STATE_RUNNING)
             break;
@@ -49,12 +49,12 @@ Status PortTestRun::waitWhileRunning(std::uint64_t seconds, PortTestStatus& last
 
 Status PortTestRun::read(PortTestStatus& status) const
 {
-    Status read = calls_.read(test_, *markedThroughout(status));
-    if (read == CLI_ERR_NONE && isStillMarked(status))
-        read = unfilledRecord();
-    if (read != CLI_ERR_NONE)
+    Status answer = calls_.read(test_, *markedThroughout(status));
+    if (answer == CLI_ERR_NONE && isStillMarked(status))
+        answer = unfilledRecord();
+    if (answer != CLI_ERR_NONE)
         status = {};
-    return read;
+    return answer;
 }
 
 Status PortTestRun::destroy()

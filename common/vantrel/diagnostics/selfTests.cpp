@@ -6,6 +6,7 @@
 #include "vantrel/diagnostics/portTestRun.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -103,9 +104,12 @@ Status runSelfTest(SelfTestKind kind, CNA_PORT_HANDLE port)
 Status CNADIAG_TransceiverDMIDataTest_implementation(CNA_PORT_HANDLE port)
 {
     print("Transceiver DMI Data Test Starts ...\n");
-    std::uint8_t data[CNA_DMI_BUFFER_SIZE] = {};
+    std::array<std::uint8_t, CNA_DMI_BUFFER_SIZE> data{};
     std::uint32_t length = CNA_DMI_BUFFER_SIZE;
-    const Status status = cnaGetTransceiverDMIData(port, &length, data);
+    // The length goes in as the size of the buffer, so only the mark in the buffer tells a block that was not written.
+    Status status = cnaGetTransceiverDMIData(port, &length, markedThroughout(data)->data());
+    if (status == CLI_ERR_NONE && isStillMarked(data))
+        status = unfilledRecord();
     if (status == CLI_ERR_NONE)
         print("Successfully returned %u bytes\n", length);
     else

@@ -142,6 +142,15 @@ struct NewBaseline {
     std::optional<std::string> path;
 };
 
+// A file that did not exist is removed again.
+void putBack(const std::string& path, const std::optional<std::string>& bytes)
+{
+    if (bytes)
+        os::replaceFile(path, *bytes);
+    else
+        os::removeFile(path);
+}
+
 // Writes all of them or none: when one cannot be written, those before it get their old contents back.
 Status saveBaselines(const Port& port, std::span<const NewBaseline> baselines)
 {
@@ -153,7 +162,7 @@ Status saveBaselines(const Port& port, std::span<const NewBaseline> baselines)
         if (cfi_stats_set_stats(*baseline.path, signatureOf(port, baseline.type), baseline.reading.counters) !=
             CLI_ERR_NONE) {
             for (const auto& [path, bytes] : previous)
-                bytes ? os::replaceFile(path, *bytes) : os::removeFile(path);
+                putBack(path, bytes);
             return kFailed;
         }
         previous.emplace_back(*baseline.path, std::move(old));
@@ -206,7 +215,7 @@ Status stats_display_port_statistics_via_external_file(int instance, StatsType t
     return counters ? stats_display_port_STATISTICS_struc(port, kind, *counters) : kFailed;
 }
 
-Status stats_reset_ethernet_statistics_for_port(int instance)
+Status stats_reset_port_statistics_for_port_via_external_file(int instance)
 {
     if (!hasCurrentPort())
         return warnOfNoPorts();
@@ -250,13 +259,14 @@ Status stats_display_port_statistics_via_external_file_for_all_ports()
     return status;
 }
 
-Status stats_reset_ethernet_statistics_for_all_ports()
+Status stats_reset_port_statistics_via_external_file_for_all_ports()
 {
     // Each port's two records are saved together under its first banner; the second reports the same outcome.
     constexpr Format kBanner = "Port statistics reset for %lld. CNA Port Index\n";
     std::map<int, Status> outcomes;
-    const Status saved = changeAllBaselines(
-        kBanner, [&](int instance) { return outcomes[instance] = stats_reset_ethernet_statistics_for_port(instance); });
+    const Status saved = changeAllBaselines(kBanner, [&](int instance) {
+        return outcomes[instance] = stats_reset_port_statistics_for_port_via_external_file(instance);
+    });
     const Status reported = changeAllBaselines(kBanner, [&](int instance) {
         const auto outcome = outcomes.find(instance);
         return outcome != outcomes.end() ? outcome->second : kFailed;

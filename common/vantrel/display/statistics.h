@@ -9,7 +9,7 @@ Status stats_display_port_statistics_via_external_file(int instance, StatsType t
 
 // Saves a port's two Ethernet records as their baselines, both or neither, so that they always stem from one moment.
 // A record that the adapter does not offer gets none. Answers kFailed for what it cannot do.
-Status stats_reset_ethernet_statistics_for_port(int instance);
+Status stats_reset_port_statistics_for_port_via_external_file(int instance);
 
 // A port's Ethernet statistics are two records. The second is attempted whatever became of the first.
 template <typename Action>
@@ -24,5 +24,5 @@ Status stats_undo_reset_port_statistics_for_port_via_external_file(int instance)
 
 // These answer CLI_ERR_CLI_STATS_UNAVAILABLE_GEN when anything failed, and act on both Ethernet types.
 Status stats_display_port_statistics_via_external_file_for_all_ports();
-Status stats_reset_ethernet_statistics_for_all_ports();
+Status stats_reset_port_statistics_via_external_file_for_all_ports();
 Status stats_undo_reset_port_statistics_via_external_file_for_all_ports();

@@ -32,7 +32,7 @@ Status stats_RESET_Ethernet()
     if (!statistics_are_available(kCurrentInstance))
         return pauseAfterOutput(CLI_ERR_CLI_STATS_UNAVAILABLE);
     // The two records are reset together, so a failure leaves both as they were.
-    const Status status = stats_reset_ethernet_statistics_for_port(pglob.currentInstance);
+    const Status status = stats_reset_port_statistics_for_port_via_external_file(pglob.currentInstance);
     if (status != CLI_ERR_NONE) {
         printError("Unable to reset ethernet statistics for the current port.\n");
         printError("Unable to reset statistics for the current port.\n");

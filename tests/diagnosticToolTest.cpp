@@ -62,7 +62,7 @@ TEST_F(DiagnosticTool, AFailureSurvivesWhatFollowsIt)
 {
     host.fail("cnaStartPortTest", 14, {.calls = {1}});
     const std::tuple<std::string, VrelStatus, std::size_t> cases[] = {
-        {"-R -F", 14, 2}, {"-R -h", 14, 1}, {"-R -v", 14, 1}, {"-L -R", 1, 2}, {"-D", 14, 7}};
+        {"-R -F", 14, 2}, {"-R -h", 14, 1}, {"-R -v", 14, 1}, {"-L -R", 102, 2}, {"-D", 14, 7}};
     for (const auto& [words, status, started] : cases) {
         const Outcome outcome = run("-mvdiag -i lab " + words);
         EXPECT_EQ(outcome.status, status) << words;
@@ -90,6 +90,17 @@ TEST_F(DiagnosticTool, ListsInterfacesAndTestsEveryPort)
     EXPECT_EQ(thenOne.status, 0u);
     EXPECT_THAT(thenOne.out, HasSubstr("Success for ALL Ports\n"));
     EXPECT_THAT(thenOne.callsTo("cnaStartPortTest").back(), EndsWith("adapter=1 port=0 kind=16"));
+}
+
+TEST_F(DiagnosticTool, AnUnreadPortFailsTheListWhereverItStands)
+{
+    for (const auto& [adapter, port] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{3, 1}}) {
+        SCOPED_TRACE(std::to_string(adapter) + "," + std::to_string(port));
+        host.clearFaults();
+        host.fail("cnaOpenPortByAdapter", 14, {.adapter = adapter, .port = port});
+        EXPECT_NE(run("-mvdiag -vi").status, 0u);
+        EXPECT_NE(run("-trans").status, 0u);
+    }
 }
 
 TEST_F(DiagnosticTool, LoopbackIsJudgedPortByPort)

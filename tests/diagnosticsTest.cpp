@@ -83,19 +83,22 @@ TEST_F(Diagnostics, AFailedCallGivesItsStatusAndLeavesNothingOpen)
         {"-testled 1", "cnaGetPortTestStatus", kSystemError, 102},
         {"-testled 1", "cnaDestroyPortTest", kSyncError, 102},
         {"-testdmi 1", "cnaGetTransceiverDMIData", kSystemError, kSystemError, "Error: Failed with error 14 ("},
-        {"-intloopback 1 1 0", "cnaRegisterForEvent", kSystemError, 0, "Unable to register for internal loopback"},
-        {"-intloopback 1 1 0", "cnaStartPortTest", kSystemError, 1, "Unable to start internal loopback test."},
-        {"-intloopback 1 1 0", "cnaGetPortTestStatus", kSystemError, 1},
-        {"-extloopback 1 1 0", "cnaStartPortTest", kSystemError, 1, "Unable to start external loopback test."},
+        {"-intloopback 1 1 0", "cnaRegisterForEvent", kSystemError, 102, "Unable to register for internal loopback"},
+        {"-intloopback 1 1 0", "cnaStartPortTest", kSystemError, 102, "Unable to start internal loopback test."},
+        {"-intloopback 1 1 0", "cnaGetPortTestStatus", kSystemError, 102, "Warning: Unable to read the state of"},
+        {"-extloopback 1 1 0", "cnaStartPortTest", kSystemError, 102, "Unable to start external loopback test."},
         {"-extloopback 1 1 0", "cnaDestroyPortTest", kSyncError, 1, "Unable to destroy test."},
-        {"-ping 1 10.1.1.1", "cnaRegisterForEvent", kSystemError, 100, "Failed to register event."},
+        {"-ping 1 10.1.1.1", "cnaRegisterForEvent", kSystemError, 102, "Failed to register event."},
         {"-ping 1 10.1.1.1", "cnaStartPortTest", 29, 131, "Ping test is not supported on the selected port."},
-        {"-ping 1 10.1.1.1", "cnaStartPortTest", kSystemError, 100, "Unable to start port test."},
-        {"-ping 1 10.1.1.1", "cnaGetPortTestStatus", kSystemError, 0, "ping failed 0, ping success 0 ping timeout 0"},
+        {"-ping 1 10.1.1.1", "cnaStartPortTest", kSystemError, 102, "Unable to start port test."},
+        {"-ping 1 10.1.1.1", "cnaGetPortTestStatus", kSystemError, 102, "ping failed 0, ping success 0 ping timeout 0"},
         {"-beacon 1 on", "cnaSetPortBeaconStatus", 29, 29, "Failed to set Beacon to: Enabled ("},
         {"-beacon off", "cnaSetPortBeaconStatus", 29, 102, "Failed to set Beacon to: Disabled (Not supported)"},
         {"-beacon_status 1", "cnaGetPortBeaconStatus", 29, 29, "Failed to get Beacon status ("},
         {"-beacon_status", "cnaGetPortBeaconStatus", 29, 102, "Failed to get Beacon status (Not supported)"},
+        {"-beacon_status 1", "cnaGetPortBeaconStatus", 0, 102,
+         "Failed to get Beacon status (the adapter library answered with an empty record)"},
+        {"-beacon_status", "cnaGetPortBeaconStatus", 0, 102, "Failed to get Beacon status (the adapter library"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(std::string{test.line} + " with " + test.function);
@@ -105,6 +108,61 @@ TEST_F(Diagnostics, AFailedCallGivesItsStatusAndLeavesNothingOpen)
         EXPECT_EQ(outcome.status, test.status);
         EXPECT_THAT(outcome.out + outcome.err, HasSubstr(test.text));
     }
+}
+
+// A test whose state, result or handle the library did not write has no verdict, and never reads as one that ran.
+TEST_F(Diagnostics, AnUnreadTestFailsWithTheStatusOfTheRead)
+{
+    struct Case {
+        const char* line;
+        const char* function;
+        VrelStatus fault;
+        std::vector<int> calls;
+        const char* absent;
+    };
+    const Case cases[] = {
+        {"-testled 1", "cnaGetPortTestStatus", kSystemError, {1}, "Results:"},
+        {"-testled 1", "cnaGetPortTestStatus", 0, {1}, "Results:"},
+        {"-testled 1", "cnaGetPortTestStatus", 0, {3}, "Results:"},
+        {"-testhw 1", "cnaGetPortTestCapabilities", 0, {}, "Starts"},
+        {"-intloopback 1 3 0", "cnaGetPortTestStatus", kSystemError, {1}, "Results:"},
+        {"-intloopback 1 3 0", "cnaGetPortTestStatus", 0, {3}, "Results:"},
+        {"-extloopback 1 1 0", "cnaStartPortTest", 0, {}, "Please wait"},
+        {"-ping 1 10.1.1.1", "cnaStartPortTest", 0, {}, "Summary"},
+        {"-testdmi 1", "cnaGetTransceiverDMIData", 0, {}, "Successfully returned"},
+        {"-mvdiag -i \"Morvek MV4712 Ethernet #1\" -R", "cnaGetPortTestStatus", 0, {3}, "Successfully executed"},
+        {"-mvdiag -i \"Morvek MV4712 Ethernet #1\" -L -c 3",
+         "cnaGetPortTestStatus",
+         kSystemError,
+         {1},
+         "Successfully executed"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string{test.line} + " with " + test.function + " answering " + std::to_string(test.fault));
+        host.clearFaults();
+        host.fail(test.function, test.fault, {.adapter = 0, .port = 0, .calls = test.calls});
+        const Outcome outcome = run(test.line);
+        EXPECT_NE(outcome.status, 0u);
+        EXPECT_THAT(outcome.out, Not(HasSubstr(test.absent)));
+    }
+}
+
+TEST_F(Diagnostics, LoopbackThatThePortDoesNotOfferIsNotSupported)
+{
+    host.set(kFirstPortTests + std::string{"/kinds"}, "8");
+    EXPECT_EQ(run("-intloopback 1 1 0").status, 29u);
+    EXPECT_EQ(run("-extloopback 1 1 0").status, 29u);
+}
+
+TEST_F(Diagnostics, PingSummaryCountsTheRepliesShownAboveIt)
+{
+    host.set("/adapters/0/ports/0/tests/runningPolls", "10");
+    host.fail("cnaGetPortTestStatus", kSystemError, {.calls = {3}});
+    const Outcome outcome = run("-ping 1 10.1.1.1");
+    EXPECT_EQ(outcome.status, 102u);
+    EXPECT_EQ(occurrences(outcome.out, "Ping Response Received"), 2);
+    EXPECT_THAT(outcome.out, HasSubstr("Summary: ping failed 0, ping success 2 ping timeout 0\n"));
+    EXPECT_THAT(outcome.out, HasSubstr("Warning: Unable to read the state of the test: "));
 }
 
 TEST_F(Diagnostics, AllPortsAreTestedAndTheLastFailureIsTheStatus)

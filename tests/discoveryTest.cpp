@@ -253,6 +253,7 @@ TEST_F(Discovery, PortInformationGoesOnAfterAFailedQuery)
                 HasSubstr("DNS Servers                 : 10.0.0.1\n                            : fd00::2\n"));
     EXPECT_THAT(outcome.out,
                 EndsWith("HBA Temperature (C)         : NA\n"
+                         "Warning: Unable to read the link properties: System error\n"
                          "Location                    : PCI bus unknown ,device unknown ,function unknown\n"
                          "HBA (NIC) Instance          : 1\n\n"));
     EXPECT_THAT(run("-i").out, HasSubstr("    CNA NIC Function: unknown\n"));

@@ -59,8 +59,28 @@ TEST_F(Information, PortWithoutOpticsFailsTheExportButNotTheCommand)
     host.set("/adapters/0/ports/0/link/connector", "5");
     const Outcome outcome = run("-trans 1");
     EXPECT_EQ(outcome.status, 0u);
-    EXPECT_THAT(outcome.out, HasSubstr("Error: Failed with error 29 ("));
+    EXPECT_THAT(outcome.out, HasSubstr("No transceiver data: the port has no optical module\n"));
+    EXPECT_THAT(outcome.out, Not(HasSubstr("Error")));
     session([] { EXPECT_EQ(vrel_DisplayTransceiverDMIDataInteractive(0), 29u); });
+}
+
+// Readings that could not be read are not shown, wherever the port stands among the others.
+TEST_F(Information, UnreadTransceiverFailsTheDisplay)
+{
+    for (const VrelStatus fault : {14u, 0u}) {
+        for (const int adapter : {0, 3}) {
+            SCOPED_TRACE(std::to_string(fault) + " on adapter " + std::to_string(adapter));
+            host.clearFaults();
+            host.fail("cnaGetParsedTransceiverDMIData", fault, {.adapter = adapter, .port = 0});
+            const Outcome one = run(adapter == 0 ? "-trans 1" : "-trans 7");
+            EXPECT_EQ(one.status, 102u);
+            EXPECT_THAT(one.out, HasSubstr("Error: Failed with error 102 ("));
+            EXPECT_THAT(one.out, Not(HasSubstr("TempStatus")));
+            const Outcome all = run("-trans");
+            EXPECT_EQ(all.status, 102u);
+            EXPECT_EQ(occurrences(all.out, "TempStatus"), 7);
+        }
+    }
 }
 
 TEST_F(Information, ProductDataShowsStandardTagsFirst)

@@ -105,10 +105,24 @@ TEST_F(CombinedDisplay, ShowsEverySectionOfAPortWhateverFails)
 {
     host.fail("cnaGetXGMACStatistics", 14);
     const Outcome outcome = run("-z 7");
-    EXPECT_EQ(outcome.status, 0u);
+    EXPECT_EQ(outcome.status, 1u);
+    EXPECT_EQ(run("-statport 7").status, outcome.status);
     EXPECT_EQ(occurrences(outcome.out, " for 7. CNA Port ***\n"), 13);
     EXPECT_THAT(outcome.out, HasSubstr("\n***  for 7. CNA Port ***\n\nHostname"));
     EXPECT_THAT(outcome.out, EndsWith("*** End of: Display Transceiver DMI Data (-trans) for 7. CNA Port ***\n"));
+}
+
+// Values that the library left unwritten are not shown as the port's.
+TEST_F(CombinedDisplay, ShowsNoValueThatWasNotRead)
+{
+    EXPECT_EQ(run("-z 1").status, 0u);
+    for (const char* function : {"cnaGetLinkProperties", "cnaGetBoardTemperature", "cnaGetParsedTransceiverDMIData"})
+        host.fail(function, 0);
+    const Outcome outcome = run("-z 1");
+    EXPECT_EQ(outcome.status, 102u);
+    EXPECT_THAT(outcome.out, HasSubstr("HBA Temperature (C)         : NA\n"));
+    EXPECT_THAT(outcome.out, Not(HasSubstr("Connection Type")));
+    EXPECT_THAT(outcome.out, Not(HasSubstr("TempStatus")));
 }
 
 TEST_F(CombinedDisplay, EndsWithTheTeamsAndFailsWithoutTheirDriver)

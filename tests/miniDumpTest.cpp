@@ -116,6 +116,8 @@ TEST_F(CaptureMask, EveryFailedCallIsReported)
         const char* text;
     } cases[] = {
         {"cnaGetFwMiniDumpState", 14, "info 1", 102, "Failed to determine Port Mini Dump Capture Mask state.\n"},
+        {"cnaGetFwMiniDumpState", 0, "info 1", 102, "State              : NA\n"},
+        {"cnaGetFwMiniDumpCaptureMask", 0, "info 1", 102, "Dump Level         : NA\n"},
         {"cnaGetFwMiniDumpState", 3, "info", 1, "Feature (Capture Mask State) not supported"},
         {"cnaGetFwMiniDumpCaptureMask", 29, "info 1", 29, "Dump Level         : NA\n"},
         {"cnaGetFwMiniDumpState", 14, "set 1 on", 102, "Failed to determine Port Capture Mask state.\n"},

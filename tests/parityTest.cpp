@@ -74,10 +74,13 @@ TEST_F(Parity, MissingSupportFailsTheChangeButNotTheDisplay)
     EXPECT_THAT(refused.out, EndsWith("Parity not supported for this port.\n"));
     EXPECT_EQ(run("-parityinfo").status, 0u);
 
-    host.fail("cnaGetParityInfo", 14, {.adapter = 1, .port = 0});
-    const Outcome failed = run("-parityinfo");
-    EXPECT_EQ(failed.status, 1u);
-    EXPECT_THAT(failed.out, HasSubstr("Unable to retrive parity info for instance_idx=2 "));
+    for (const VrelStatus fault : {14u, 0u}) {
+        host.clearFaults();
+        host.fail("cnaGetParityInfo", fault, {.adapter = 1, .port = 0});
+        const Outcome failed = run("-parityinfo");
+        EXPECT_EQ(failed.status, 1u) << fault;
+        EXPECT_THAT(failed.out, HasSubstr("Unable to retrive parity info for instance_idx=2 "));
+    }
 }
 
 } // namespace

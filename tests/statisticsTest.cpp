@@ -165,11 +165,12 @@ TEST_F(Statistics, FailedReadFailsAndKeepsTheBaseline)
     }
 }
 
-// A reset that takes an unfilled record for the counters would reset nothing; the old baseline stays.
-TEST_F(Statistics, EmptyRecordIsNoBaseline)
+// A record that the library left unwritten is no reading: it neither moves nor deletes a baseline.
+TEST_F(Statistics, UnwrittenRecordIsNoBaseline)
 {
     const std::pair<const char*, char> cases[] = {{"cnaGetXGMACStatistics", 'x'}, {"cnaGetNICStatistics", 'n'}};
     run("-sreset 1");
+    setCounters("traffic", "5000");
     for (const auto& [function, letter] : cases) {
         SCOPED_TRACE(function);
         const std::string saved = readFile(baseline(letter));
@@ -177,12 +178,51 @@ TEST_F(Statistics, EmptyRecordIsNoBaseline)
         host.fail(function, 0, {.adapter = 0, .port = 0});
         const Outcome one = run("-sreset 1");
         EXPECT_EQ(one.status, 1u);
-        EXPECT_THAT(one.out, EndsWith(" counters: the adapter library gave none\nFailed to reset statistics.\n"));
+        EXPECT_THAT(one.out, EndsWith(" counters: the adapter library answered with an empty record\n"
+                                      "Failed to reset statistics.\n"));
         const Outcome all = run("-sreset");
         EXPECT_EQ(all.status, 1u);
         EXPECT_THAT(all.out, Not(HasSubstr("Successfully reset")));
+        const Outcome shown = run("-statport 1");
+        EXPECT_EQ(shown.status, 1u);
+        EXPECT_THAT(shown.out, HasSubstr("answered with an empty record"));
         EXPECT_EQ(readFile(baseline(letter)), saved);
     }
+}
+
+// A port that never carried a frame reads all zeros, and that is a reading like any other.
+TEST_F(Statistics, ZeroCountersAreABaseline)
+{
+    setCounters("traffic", "0");
+    const Outcome one = run("-sreset 1");
+    EXPECT_EQ(one.status, 0u);
+    EXPECT_EQ(one.out, "Successfully reset statistics.\n");
+    EXPECT_THAT(readFile(baseline('x')), SizeIs(992));
+    EXPECT_EQ(run("-sreset").status, 0u);
+    EXPECT_EQ(zeros(run("-statport 1")), kXgmacLines + kNicLines);
+}
+
+// The two baselines of a port always stem from the same moment.
+TEST_F(Statistics, ResetSavesBothBaselinesOrNeither)
+{
+    run("-sreset");
+    const std::string savedMac = readFile(baseline('x'));
+    const std::string savedNic = readFile(baseline('n'));
+    const std::string otherPort = readFile(baseline('n', 1));
+    setCounters("traffic", "5000");
+    host.set("/adapters/0/ports/1/counters/traffic", "5000");
+    for (const char* function : {"cnaGetXGMACStatistics", "cnaGetNICStatistics"}) {
+        SCOPED_TRACE(function);
+        host.clearFaults();
+        host.fail(function, 14, {.adapter = 0, .port = 0});
+        EXPECT_EQ(run("-sreset 1").status, 1u);
+        EXPECT_EQ(run("-sreset").status, 1u);
+        const Outcome menu = session([] { EXPECT_EQ(vrel_ResetEthernetStatisticsCountersInteractive(0), 1u); });
+        EXPECT_THAT(menu.out, Not(HasSubstr("are reset")));
+        EXPECT_EQ(readFile(baseline('x')), savedMac);
+        EXPECT_EQ(readFile(baseline('n')), savedNic);
+    }
+    EXPECT_NE(readFile(baseline('n', 1)), otherPort);
 }
 
 TEST_F(Statistics, UnsupportedRecordShowsZerosAndKeepsTheBaseline)

@@ -3,6 +3,7 @@
 
 #include "vantrel/adapter/appCNAInterface.h"
 
+#include <algorithm>
 #include <cstring>
 
 // Loads the library unless it is loaded.
@@ -85,6 +86,26 @@ Status readMarked(T& record, Call call, Caller caller = {})
         return status;
     zeroed(record);
     return status == CLI_ERR_NONE ? unfilledRecord(caller) : status;
+}
+
+// The byte of `markedThroughout`. Unlike all bits set, it makes no counter "not provided" and no float a NaN.
+constexpr unsigned char kMarkByte = 0xA5;
+
+// Sets every byte of an output to one pattern that no answer of the library holds throughout a record, for records
+// in which any single field may take any value. An answer that still holds it everywhere left the record alone.
+template <typename T>
+T* markedThroughout(T& output)
+{
+    static_assert(std::is_trivial_v<T>);
+    std::memset(&output, kMarkByte, sizeof output);
+    return &output;
+}
+
+template <typename T>
+bool isStillMarked(const T& output)
+{
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(&output);
+    return std::all_of(bytes, bytes + sizeof output, [](unsigned char byte) { return byte == kMarkByte; });
 }
 
 // The length of a buffer or a list as the library takes it.

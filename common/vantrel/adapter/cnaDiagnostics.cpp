@@ -12,6 +12,19 @@ void traceDumpValue(std::string_view name, const std::uint64_t* value)
         trace("    %s = NULL\n", name);
 }
 
+// For an answer of one word: the mark tells one that the library did not write.
+template <typename Call>
+Status readWord(std::uint32_t& word, Call call, Caller caller = {})
+{
+    word = kUnfilled<std::uint32_t>;
+    const Status status = callLibrary(call, caller);
+    if (status == CLI_ERR_NONE && word == kUnfilled<std::uint32_t>) {
+        word = 0;
+        return unfilledRecord(caller);
+    }
+    return status;
+}
+
 } // namespace
 
 Status cnainterface_registerForEvent(std::uint32_t kind, CNA_EVENT_CALLBACK callback)
@@ -26,12 +39,12 @@ Status cnainterface_unRegisterForEvent(std::uint32_t kind, CNA_EVENT_CALLBACK ca
 
 Status cnainterface_startPortTest(CNA_PORT_HANDLE port, PortTestRequest request, CNA_TEST_HANDLE& test)
 {
-    return callLibrary([&] { return cnaStartPortTest(port, &request, zeroed(test)); });
+    return callLibrary([&] { return cnaStartPortTest(port, &request, &test); });
 }
 
 Status cnainterface_getPortTestStatus(CNA_TEST_HANDLE test, PortTestStatus& status)
 {
-    return callLibrary([&] { return cnaGetPortTestStatus(test, zeroed(status)); });
+    return callLibrary([&] { return cnaGetPortTestStatus(test, &status); });
 }
 
 Status cnainterface_destroyPortTest(CNA_TEST_HANDLE test)
@@ -41,7 +54,7 @@ Status cnainterface_destroyPortTest(CNA_TEST_HANDLE test)
 
 Status cnainterface_getBeaconStatus(CNA_PORT_HANDLE port, std::uint32_t& state)
 {
-    return callLibrary([&] { return cnaGetPortBeaconStatus(port, zeroed(state)); });
+    return readWord(state, [&] { return cnaGetPortBeaconStatus(port, &state); });
 }
 
 Status cnainterface_setBeaconStatus(CNA_PORT_HANDLE port, bool on)
@@ -51,22 +64,36 @@ Status cnainterface_setBeaconStatus(CNA_PORT_HANDLE port, bool on)
 
 Status cnainterface_getBoardTemperature(CNA_PORT_HANDLE port, std::int32_t& celsius)
 {
-    std::uint64_t temperature = 0;
+    std::uint64_t temperature = kUnfilled<std::uint64_t>;
     std::uint64_t reserved = 0;
-    const Status status = callLibrary([&] { return cnaGetBoardTemperature(port, &temperature, &reserved); });
-    celsius = static_cast<std::int32_t>(temperature);
+    Status status = callLibrary([&] { return cnaGetBoardTemperature(port, &temperature, &reserved); });
+    if (status == CLI_ERR_NONE && temperature == kUnfilled<std::uint64_t>)
+        status = unfilledRecord();
+    celsius = status == CLI_ERR_NONE ? static_cast<std::int32_t>(temperature) : 0;
     return status;
 }
 
 Status cnainterface_getDMIDiagTestCaps(CNA_PORT_HANDLE port, DMIDiagTestCaps& capabilities)
 {
-    return callLibrary([&] { return cnaGetDMIDiagTestCaps(port, zeroed(capabilities)); });
+    const Status status = callLibrary([&] { return cnaGetDMIDiagTestCaps(port, markedThroughout(capabilities)); });
+    if (status == CLI_ERR_NONE && isStillMarked(capabilities)) {
+        capabilities = {};
+        return unfilledRecord();
+    }
+    return status;
 }
 
 Status cnainterface_getParsedTransceiverDMIData(CNA_PORT_HANDLE port, ParsedTransceiverDMIData& parsed)
 {
     RawTransceiverDMIData raw{};
-    return callLibrary([&] { return cnaGetParsedTransceiverDMIData(port, &raw, zeroed(parsed)); });
+    // Any one reading may take any value, the mark all of them at once.
+    const Status status =
+        callLibrary([&] { return cnaGetParsedTransceiverDMIData(port, &raw, markedThroughout(parsed)); });
+    if (status == CLI_ERR_NONE && isStillMarked(parsed)) {
+        parsed = {};
+        return unfilledRecord();
+    }
+    return status;
 }
 
 void cnainterface_getPortWOLFilters()
@@ -81,7 +108,12 @@ Status cnainterface_setParityControl(CNA_PORT_HANDLE port, std::uint32_t mode)
 
 Status cnainterface_getParityInfo(CNA_PORT_HANDLE port, ParityInfo& info)
 {
-    return traceResult(callLibrary([&] { return cnaGetParityInfo(port, zeroed(info)); }));
+    Status status = callLibrary([&] { return cnaGetParityInfo(port, markedThroughout(info)); });
+    if (status == CLI_ERR_NONE && isStillMarked(info)) {
+        info = {};
+        status = unfilledRecord();
+    }
+    return traceResult(status);
 }
 
 Status cnainterface_getetFirmwareDump(CNA_PORT_HANDLE port, const std::string& path, std::uint64_t* dumpSize,
@@ -106,7 +138,7 @@ Status cnainterface_getetFirmwareDump(CNA_PORT_HANDLE port, const std::string& p
 
 Status cnainterface_GetFwMiniDumpState(CNA_PORT_HANDLE port, std::uint32_t& state)
 {
-    return callLibrary([&] { return cnaGetFwMiniDumpState(port, zeroed(state)); });
+    return readWord(state, [&] { return cnaGetFwMiniDumpState(port, &state); });
 }
 
 Status cnainterface_SetFwMiniDumpState(CNA_PORT_HANDLE port, std::uint32_t state)
@@ -116,7 +148,7 @@ Status cnainterface_SetFwMiniDumpState(CNA_PORT_HANDLE port, std::uint32_t state
 
 Status cnainterface_GetFwMiniDumpCaptureMask(CNA_PORT_HANDLE port, std::uint32_t& mask)
 {
-    return callLibrary([&] { return cnaGetFwMiniDumpCaptureMask(port, zeroed(mask)); });
+    return readWord(mask, [&] { return cnaGetFwMiniDumpCaptureMask(port, &mask); });
 }
 
 Status cnainterface_SetFwMiniDumpCaptureMask(CNA_PORT_HANDLE port, std::uint32_t mask)

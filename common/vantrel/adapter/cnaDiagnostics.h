@@ -7,6 +7,7 @@
 Status cnainterface_registerForEvent(std::uint32_t kind, CNA_EVENT_CALLBACK callback);
 Status cnainterface_unRegisterForEvent(std::uint32_t kind, CNA_EVENT_CALLBACK callback);
 
+// The handle and the status keep what they held unless the library writes them, so that a mark can tell.
 Status cnainterface_startPortTest(CNA_PORT_HANDLE port, PortTestRequest request, CNA_TEST_HANDLE& test);
 Status cnainterface_getPortTestStatus(CNA_TEST_HANDLE test, PortTestStatus& status);
 Status cnainterface_destroyPortTest(CNA_TEST_HANDLE test);

@@ -43,7 +43,7 @@ Status showTransceiver(int instance)
 
 Status showAllTransceivers()
 {
-    return forEachPort({.combine = Combine::Last}, showTransceiver);
+    return forEachPort({.combine = Combine::LastFailure}, showTransceiver);
 }
 
 Status showStatistics(int instance)
@@ -61,9 +61,7 @@ Status resetStatistics(int instance)
         print("Invalid instance.\n");
         return CLI_ERR_CLI_STATS_UNAVAILABLE;
     }
-    const Status status = forEthernetTypes(
-        [&](StatsType type) { return stats_reset_port_statistics_for_port_via_external_file(instance, type); });
-    if (status != CLI_ERR_NONE) {
+    if (stats_reset_port_statistics_for_port_via_external_file(instance) != CLI_ERR_NONE) {
         trace("Failed to reset statistics for instance %d\n", instance);
         print("Failed to reset statistics.\n");
         return kFailed;
@@ -75,7 +73,7 @@ Status resetStatistics(int instance)
 
 Status resetAllStatistics()
 {
-    if (forEthernetTypes(stats_reset_port_statistics_via_external_file_for_all_ports) != CLI_ERR_NONE) {
+    if (stats_reset_port_statistics_via_external_file_for_all_ports() != CLI_ERR_NONE) {
         constexpr Format kFailure = "Failed to reset statistics for one or more instances.\n";
         trace(kFailure);
         print(kFailure);

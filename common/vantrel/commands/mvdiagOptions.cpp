@@ -157,7 +157,7 @@ Status viewInterface(int instance)
 
 Status mvdiag_action_viewinterfaces()
 {
-    return displayEachPort({.combine = Combine::Last}, viewInterface);
+    return displayEachPort({.combine = Combine::LastFailure}, viewInterface);
 }
 
 Status testPort(int instance)

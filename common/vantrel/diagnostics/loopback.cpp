@@ -158,19 +158,24 @@ Status intloop_testInternalLoopBack(const Port& port)
         return kFailed;
     }
 
+    // Without the registration the test would run unseen, so it is not started.
     PortTestRun run;
-    if (run.listen(CNA_EVENT_PORT_TEST, intloop_TestStatusCallback) != CLI_ERR_NONE)
+    if (const Status status = run.listen(CNA_EVENT_PORT_TEST, intloop_TestStatusCallback); status != CLI_ERR_NONE) {
         printError("Unable to register for internal loopback test.\n");
-    if (run.start(port.handle(), requestFor(parameters)) != CLI_ERR_NONE) {
+        return status;
+    }
+    if (const Status status = run.start(port.handle(), requestFor(parameters)); status != CLI_ERR_NONE) {
         printError(kind->startFailure);
-        return kFailed;
+        return status;
     }
 
     print(kind->started);
-    run.waitWhileRunning(parameters.numberOfTests * kSecondsPerTest);
     PortTestStatus result{};
-    if (run.read(result) != CLI_ERR_NONE)
-        return kFailed;
+    if (const Status status = run.waitWhileRunning(parameters.numberOfTests * kSecondsPerTest, result);
+        status != CLI_ERR_NONE)
+        return reportUnreadTest(status);
+    if (const Status status = run.read(result); status != CLI_ERR_NONE)
+        return reportUnreadTest(status);
     printResults(*kind, result);
 
     if (run.destroy() != CLI_ERR_NONE) {

@@ -1,7 +1,8 @@
 // Loopback tests, whose frames come back inside the adapter or through a plug, and each port's parameters for them.
 //
 // Where a function's name ends in "_implementation", its instance may be kCurrentInstance. A test that ran answers 0:
-// its verdict is the state and the counts that are printed.
+// its verdict is the state and the counts that are printed. One that could not be registered for, started or read
+// answers the status of that call.
 #pragma once
 
 #include "vantrel/adapter/nicAdapter.h"

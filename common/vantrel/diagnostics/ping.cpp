@@ -98,23 +98,25 @@ Status explainFailedStart(Status status)
         return CLI_ERR_CLI_NOT_SUPPORTED;
     }
     printError("Unable to start port test.\n");
-    return CLI_ERR_CLI_INV;
+    return status;
 }
 
 Status runPing(CNA_PORT_HANDLE port, const PortTestRequest& request)
 {
     PortTestRun run;
-    if (run.listen(CNA_EVENT_PING_REPLY, ping_ReplyCallback) != CLI_ERR_NONE) {
+    if (const Status status = run.listen(CNA_EVENT_PING_REPLY, ping_ReplyCallback); status != CLI_ERR_NONE) {
         printError("Failed to register event.\n");
-        return CLI_ERR_CLI_INV;
+        return status;
     }
     if (const Status status = run.start(port, request); status != CLI_ERR_NONE)
         return explainFailedStart(status);
 
     print("Pinging %s ...\n", nicadapter_IPaddToStr(request.ping.Target));
-    const PortTestStatus result = run.waitWhileRunning(kSecondsAllowed);
+    // The summary counts the replies of the last read that succeeded, which are those printed above it.
+    PortTestStatus result{};
+    const Status status = run.waitWhileRunning(kSecondsAllowed, result);
     print("Summary: ping failed %u, ping success %u ping timeout %u\n", result.Failed, result.Passed, result.Timeouts);
-    return CLI_ERR_NONE;
+    return status != CLI_ERR_NONE ? reportUnreadTest(status) : CLI_ERR_NONE;
 }
 
 } // namespace

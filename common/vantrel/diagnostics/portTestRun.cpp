@@ -1,6 +1,7 @@
 #include "vantrel/diagnostics/portTestRun.h"
 
 #include "os/time.h"
+#include "vantrel/adapter/cnaCall.h"
 #include "vantrel/display/displayText.h"
 
 PortTestRun::~PortTestRun()
@@ -23,34 +24,49 @@ Status PortTestRun::listen(std::uint32_t eventKind, CNA_EVENT_CALLBACK callback)
 
 Status PortTestRun::start(CNA_PORT_HANDLE port, const PortTestRequest& request)
 {
-    const Status status = calls_.start(port, request, test_);
+    // A test that the library answered without a handle was never started, and there is nothing to destroy.
+    test_ = kUnfilled<CNA_TEST_HANDLE>;
+    Status status = calls_.start(port, request, test_);
+    if (status == CLI_ERR_NONE && test_ == kUnfilled<CNA_TEST_HANDLE>)
+        status = unfilledRecord();
     started_ = status == CLI_ERR_NONE;
     return status;
 }
 
-PortTestStatus PortTestRun::waitWhileRunning(std::uint64_t seconds) const
+Status PortTestRun::waitWhileRunning(std::uint64_t seconds, PortTestStatus& last) const
 {
-    PortTestStatus status{};
     for (std::uint64_t waited = 0; waited <= seconds; ++waited) {
-        if (read(status) != CLI_ERR_NONE)
-            return {};
+        PortTestStatus status{};
+        if (const Status answer = read(status); answer != CLI_ERR_NONE)
+            return answer;
+        last = status;
         if (status.State != CNA_TEST_STATE_RUNNING)
             break;
         os::sleep(std::chrono::seconds{1});
     }
-    return status;
+    return CLI_ERR_NONE;
 }
 
 Status PortTestRun::read(PortTestStatus& status) const
 {
-    status = {};
-    return calls_.read(test_, status);
+    Status answer = calls_.read(test_, *markedThroughout(status));
+    if (answer == CLI_ERR_NONE && isStillMarked(status))
+        answer = unfilledRecord();
+    if (answer != CLI_ERR_NONE)
+        status = {};
+    return answer;
 }
 
 Status PortTestRun::destroy()
 {
     started_ = false;
     return calls_.destroy(test_);
+}
+
+Status reportUnreadTest(Status status)
+{
+    printWarning("Unable to read the state of the test: %s\n", cnainterface_getFailureReason(status));
+    return status;
 }
 
 std::string_view portTestStateText(std::uint32_t state)

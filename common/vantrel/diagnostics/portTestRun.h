@@ -24,10 +24,11 @@ public:
 
     Status start(CNA_PORT_HANDLE port, const PortTestRequest& request);
 
-    // Reads the status once a second while the test runs, and gives up one second after `seconds`. Answers what it read
-    // last, which is all zero when that read failed.
-    PortTestStatus waitWhileRunning(std::uint64_t seconds) const;
+    // Reads the status once a second while the test runs, and gives up one second after `seconds`. `last` is what the
+    // last read that succeeded gave. Answers the status of a read that failed, which ends the wait.
+    Status waitWhileRunning(std::uint64_t seconds, PortTestStatus& last) const;
 
+    // A record that the library left as it was fails like one of its own failures. After a failure it is all zero.
     Status read(PortTestStatus& status) const;
 
     // For callers that care whether it succeeds.
@@ -40,6 +41,9 @@ private:
     CNA_TEST_HANDLE test_ = 0;
     bool started_ = false;
 };
+
+// Says that the state or the result of a test could not be read, and why, and hands the status on.
+Status reportUnreadTest(Status status);
 
 // The word for a CNA_TEST_STATE_* value.
 std::string_view portTestStateText(std::uint32_t state);

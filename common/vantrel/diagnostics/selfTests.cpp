@@ -1,10 +1,12 @@
 #include "vantrel/diagnostics/selfTests.h"
 
 #include "os/time.h"
+#include "vantrel/adapter/cnaCall.h"
 #include "vantrel/adapter/nicAdapter.h"
 #include "vantrel/diagnostics/portTestRun.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -50,17 +52,19 @@ constexpr SelfTest kSelfTests[] = {
     {.kind = SelfTestKind::Link, .title = "Link Test"},
 };
 
+// A test whose state could not be read has no verdict, and fails with the status of that read.
 Status awaitResult(const SelfTest& test, const PortTestRun& run)
 {
-    run.waitWhileRunning(test.secondsAllowed);
+    PortTestStatus result{};
+    if (const Status status = run.waitWhileRunning(test.secondsAllowed, result); status != CLI_ERR_NONE)
+        return reportUnreadTest(status);
     if (test.needsToSettle) {
         os::sleep(std::chrono::seconds{1});
         std::fflush(nullptr);
     }
 
-    PortTestStatus result{};
     if (const Status status = run.read(result); status != CLI_ERR_NONE)
-        return status;
+        return reportUnreadTest(status);
     print("%s Results:\n", test.title);
     print("  Status=%s\n", portTestStateText(result.State));
     print("  Passed=%u,  Failed=%u, ErrorCode=%u\n", result.Passed, result.Failed, result.ErrorCode);
@@ -76,8 +80,11 @@ Status runSelfTest(SelfTestKind kind, CNA_PORT_HANDLE port)
     const PortTestRequest request{.Kind = static_cast<std::uint32_t>(kind)};
 
     PortTestCaps capabilities{};
-    if (const Status status = cnaGetPortTestCapabilities(port, &capabilities); status != CLI_ERR_NONE)
+    if (const Status status = cnaGetPortTestCapabilities(port, markedThroughout(capabilities)); status != CLI_ERR_NONE)
         return status;
+    // Read as it stands, the mark would offer every test.
+    if (isStillMarked(capabilities))
+        return unfilledRecord();
 
     PortTestRun run{test.calls};
     if (const Status status = run.listen(CNA_EVENT_PORT_TEST, test.callback); status != CLI_ERR_NONE)
@@ -97,9 +104,12 @@ Status runSelfTest(SelfTestKind kind, CNA_PORT_HANDLE port)
 Status CNADIAG_TransceiverDMIDataTest_implementation(CNA_PORT_HANDLE port)
 {
     print("Transceiver DMI Data Test Starts ...\n");
-    std::uint8_t data[CNA_DMI_BUFFER_SIZE] = {};
+    std::array<std::uint8_t, CNA_DMI_BUFFER_SIZE> data{};
     std::uint32_t length = CNA_DMI_BUFFER_SIZE;
-    const Status status = cnaGetTransceiverDMIData(port, &length, data);
+    // The length goes in as the size of the buffer, so only the mark in the buffer tells a block that was not written.
+    Status status = cnaGetTransceiverDMIData(port, &length, markedThroughout(data)->data());
+    if (status == CLI_ERR_NONE && isStillMarked(data))
+        status = unfilledRecord();
     if (status == CLI_ERR_NONE)
         print("Successfully returned %u bytes\n", length);
     else

@@ -111,9 +111,7 @@ Status showSections(const Port& port)
     }
     print("*** End of: %s for %lld. CNA Port ***\n", dsp_section_title("-trans"), instance + 1);
 
-    if (status != CLI_ERR_NONE)
-        trace("Suppressed error that occured during display of -z command\n");
-    return CLI_ERR_NONE;
+    return status;
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #include "core/status.h"
 
-// A section that fails says so itself, and the display still answers 0.
+// A section that fails says so itself and the display goes on; it answers the status of the first section that failed.
 Status dsp_dispaly_Z_by_instance(int instance);
 
 // Ends with the teams and VLANs, and answers kFailed when those cannot be shown.

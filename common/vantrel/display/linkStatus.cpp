@@ -57,13 +57,18 @@ Status dsp_display_transceiver_DMI_data(const Port& port)
     return CLI_ERR_NONE;
 }
 
-void explainMissingDmiData(Status status)
+// A port without optics has no readings to give, and that is no failure of the display. Any other failure is.
+Status explainMissingDmiData(Status status)
 {
+    if (isNotSupported(status)) {
+        print("No transceiver data: the port has no optical module\n");
+        trace("No DMI data available for the following reason: %s\n", cliret_getDescription(status));
+        return CLI_ERR_NONE;
+    }
     constexpr Format kFailure = "Error: Failed with error %lld (%s)\n";
     trace(kFailure, status, cnainterface_getFailureReason(status));
-    const std::string reason = cliret_getDescription(status);
-    print(kFailure, status, reason);
-    trace("No DMI data available for the following reason: %s\n", reason);
+    print(kFailure, status, cliret_getDescription(status));
+    return status;
 }
 
 } // namespace
@@ -104,7 +109,6 @@ Status dsp_dispaly_Transceiver_DMI_Data_by_instance(int instance, bool withBanne
     if (withBanner)
         printBanner({.banner = "=== Displaying Transceiver DMI Data for %lld. CNA Port Index ===\n", .spaced = true},
                     instance);
-    if (const Status status = dsp_display_transceiver_DMI_data(*port); status != CLI_ERR_NONE)
-        explainMissingDmiData(status);
-    return CLI_ERR_NONE;
+    const Status status = dsp_display_transceiver_DMI_data(*port);
+    return status != CLI_ERR_NONE ? explainMissingDmiData(status) : CLI_ERR_NONE;
 }

@@ -9,5 +9,6 @@ Status dsp_display_physical_link_status_for_all_ports();
 // Prints nothing when the values cannot be read, and answers why.
 Status dsp_display_transceiver_DMI_data_by_instance(int instance);
 
-// Many ports have no optics, so this form prints why the values cannot be read and still answers 0.
+// Many ports have no optics: this form says so and answers 0 for them. Values that could not be read for another reason
+// are named with the failure, which it answers.
 Status dsp_dispaly_Transceiver_DMI_Data_by_instance(int instance, bool withBanner);

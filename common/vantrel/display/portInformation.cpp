@@ -142,8 +142,12 @@ Status dsp_display_port_information_for_all_ports()
 Status displayLinkProperties(const Port& port)
 {
     LinkProperties link{};
-    if (const Status status = cnainterface_getLinkProperties(port.handle(), link); status != CLI_ERR_NONE)
+    if (const Status status = cnainterface_getLinkProperties(port.handle(), link); status != CLI_ERR_NONE) {
+        // For a port that cannot tell, the wrapper has printed the library's own text.
+        if (status != CLI_ERR_PMX_NOT_SUPPORTED)
+            printWarning("Unable to read the link properties: %s\n", cnainterface_getFailureReason(status));
         return status;
+    }
     printField("Duplex Settings", dsp_link_duplex_settings(link.Duplex));
     printField("Link Speed", "%d Gbps", link.Speed / kMbitPerGbit);
     printField("Link Status", dsp_link_status_text(link.Status));

@@ -10,6 +10,8 @@
 #include "vantrel/support/appReturn.h"
 
 #include <algorithm>
+#include <map>
+#include <span>
 
 namespace {
 
@@ -95,20 +97,6 @@ bool unread(const Reading& reading, const StatsDescriptor& kind)
     return reading.failed();
 }
 
-// A record whose counters are all zero cannot be told from one that the library left unfilled, and a port that has
-// carried a frame never reads so. Taken as a baseline, it would reset nothing and be reported as done.
-bool answeredNoCounters(const Reading& reading, const StatsDescriptor& kind)
-{
-    if (reading.status != CLI_ERR_NONE)
-        return false;
-    for (const SlotRange& range : kind.subtracted)
-        for (std::size_t slot = range.first; slot <= range.last; ++slot)
-            if (reading.counters[slot] != 0)
-                return false;
-    printWarning("Unable to read the %s counters: the adapter library gave none\n", kind.title);
-    return true;
-}
-
 std::optional<Counters> stats_get_port_statistics_via_external_file(const Port& port, const StatsDescriptor& kind)
 {
     Reading reading = stats_get_port_statistics(port, kind);
@@ -144,6 +132,41 @@ Status stats_display_port_STATISTICS_struc(const Port& port, const StatsDescript
                 provided ? counters[line.slot] : 0);
     }
     traceTransmitTotals(kind, "end", counters);
+    return CLI_ERR_NONE;
+}
+
+// The counters of one record that are about to become its baseline.
+struct NewBaseline {
+    StatsType type;
+    Reading reading;
+    std::optional<std::string> path;
+};
+
+// A file that did not exist is removed again.
+void putBack(const std::string& path, const std::optional<std::string>& bytes)
+{
+    if (bytes)
+        os::replaceFile(path, *bytes);
+    else
+        os::removeFile(path);
+}
+
+// Writes all of them or none: when one cannot be written, those before it get their old contents back.
+Status saveBaselines(const Port& port, std::span<const NewBaseline> baselines)
+{
+    std::vector<std::pair<std::string, std::optional<std::string>>> previous;
+    for (const NewBaseline& baseline : baselines) {
+        if (isNotSupported(baseline.reading.status))
+            continue;
+        std::optional<std::string> old = os::readFile(*baseline.path);
+        if (cfi_stats_set_stats(*baseline.path, signatureOf(port, baseline.type), baseline.reading.counters) !=
+            CLI_ERR_NONE) {
+            for (const auto& [path, bytes] : previous)
+                putBack(path, bytes);
+            return kFailed;
+        }
+        previous.emplace_back(*baseline.path, std::move(old));
+    }
     return CLI_ERR_NONE;
 }
 
@@ -192,7 +215,7 @@ Status stats_display_port_statistics_via_external_file(int instance, StatsType t
     return counters ? stats_display_port_STATISTICS_struc(port, kind, *counters) : kFailed;
 }
 
-Status stats_reset_port_statistics_for_port_via_external_file(int instance, StatsType type)
+Status stats_reset_port_statistics_for_port_via_external_file(int instance)
 {
     if (!hasCurrentPort())
         return warnOfNoPorts();
@@ -202,14 +225,16 @@ Status stats_reset_port_statistics_for_port_via_external_file(int instance, Stat
         return kFailed;
     }
 
-    const StatsDescriptor& kind = descriptorOf(type);
-    const Reading reading = stats_get_port_statistics(*port, kind);
-    const std::optional<std::string> path = cfi_stats_get_reset_file_name(instance, type);
-    if (unread(reading, kind) || answeredNoCounters(reading, kind) || !path)
-        return kFailed;
-    if (isNotSupported(reading.status))
-        return CLI_ERR_NONE;
-    return cfi_stats_set_stats(*path, signatureOf(*port, type), reading.counters);
+    std::vector<NewBaseline> baselines;
+    const Status read = forEthernetTypes([&](StatsType type) {
+        const StatsDescriptor& kind = descriptorOf(type);
+        const NewBaseline& baseline =
+            baselines.emplace_back(NewBaseline{.type = type,
+                                               .reading = stats_get_port_statistics(*port, kind),
+                                               .path = cfi_stats_get_reset_file_name(instance, type)});
+        return unread(baseline.reading, kind) || !baseline.path ? kFailed : CLI_ERR_NONE;
+    });
+    return read != CLI_ERR_NONE ? read : saveBaselines(*port, baselines);
 }
 
 Status stats_undo_reset_port_statistics_for_port_via_external_file(int instance)
@@ -234,11 +259,19 @@ Status stats_display_port_statistics_via_external_file_for_all_ports()
     return status;
 }
 
-Status stats_reset_port_statistics_via_external_file_for_all_ports(StatsType type)
+Status stats_reset_port_statistics_via_external_file_for_all_ports()
 {
-    return changeAllBaselines("Port statistics reset for %lld. CNA Port Index\n", [&](int instance) {
-        return stats_reset_port_statistics_for_port_via_external_file(instance, type);
+    // Each port's two records are saved together under its first banner; the second reports the same outcome.
+    constexpr Format kBanner = "Port statistics reset for %lld. CNA Port Index\n";
+    std::map<int, Status> outcomes;
+    const Status saved = changeAllBaselines(kBanner, [&](int instance) {
+        return outcomes[instance] = stats_reset_port_statistics_for_port_via_external_file(instance);
     });
+    const Status reported = changeAllBaselines(kBanner, [&](int instance) {
+        const auto outcome = outcomes.find(instance);
+        return outcome != outcomes.end() ? outcome->second : kFailed;
+    });
+    return firstFailure(saved, reported);
 }
 
 Status stats_undo_reset_port_statistics_via_external_file_for_all_ports()

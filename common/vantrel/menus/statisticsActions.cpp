@@ -15,16 +15,6 @@ Status stats_DISPLAY_implementation(StatsType type)
     return stats_display_port_statistics_via_external_file(pglob.currentInstance, type);
 }
 
-Status stats_RESET_implementation(StatsType type)
-{
-    const Status status = stats_reset_port_statistics_for_port_via_external_file(pglob.currentInstance, type);
-    if (status != CLI_ERR_NONE && type == StatsType::XGMAC)
-        printError("Unable to reset ethernet statistics for the current port.\n");
-    else if (status != CLI_ERR_NONE)
-        printError("Unable to reset statistics for the current port.\n");
-    return status;
-}
-
 Status whenAvailable(Status (*action)(StatsType))
 {
     return statistics_are_available(kCurrentInstance) ? forEthernetTypes(action) : CLI_ERR_CLI_STATS_UNAVAILABLE;
@@ -39,9 +29,16 @@ Status stats_DISPLAY_Ethernet()
 
 Status stats_RESET_Ethernet()
 {
-    const Status status = whenAvailable(stats_RESET_implementation);
-    if (status == CLI_ERR_NONE)
+    if (!statistics_are_available(kCurrentInstance))
+        return pauseAfterOutput(CLI_ERR_CLI_STATS_UNAVAILABLE);
+    // The two records are reset together, so a failure leaves both as they were.
+    const Status status = stats_reset_port_statistics_for_port_via_external_file(pglob.currentInstance);
+    if (status != CLI_ERR_NONE) {
+        printError("Unable to reset ethernet statistics for the current port.\n");
+        printError("Unable to reset statistics for the current port.\n");
+    } else {
         print("Ethernet Statistics for the current port are reset\n");
+    }
     return pauseAfterOutput(status);
 }
 

@@ -141,6 +141,7 @@ TEST_F(CommandLine, RefusalsNameWhatWasWrong)
         {"-team_setname 1 " + std::string(128, 'n'), 100, "The team name is longer than 127 characters.\n"},
         {"-team_setname 1 a!b", 100, "The team name a!b may hold only letters, digits, \"-\" and \"_\".\n"},
         {"-vt_n 9 Failback_Mode 2", 103, "There is no team 9; -teamlist shows the teams.\n"},
+        {"-vt_n x Failback_Mode 2", 113, "There is no team x; -teamlist shows the teams.\n"},
         {"-allowedvalues 3", 113, "Expecting a port index and a parameter name.\n"},
         {"-mvdiag -i nope -D", 100, "No port has the interface \"nope\"; -mvdiag -vi lists them.\n"},
         {"-ping 1 999.1.1.1", 100, "Unable to resolve \"999.1.1.1\""},

@@ -108,14 +108,17 @@ Status cl2_validate_port_args_for_allowCNAsIn802_3Teams(Words words)
                                                         : warnOfInvalidParameter(CLI_ERR_CLI_INV, words[0]);
 }
 
+// A word that is no number answers 113, and a number that is no team 103, as for a port.
 Status selectTeamWord(std::string_view word)
 {
-    if (!nutils_is_decimal_string(word))
-        return CLI_ERR_CLI_PORTINV;
-    TEAMS_reload_stale_teams();
-    if (teamsNamedBy(word).empty()) {
+    Status status = CLI_ERR_CLI_PORTINV;
+    if (nutils_is_decimal_string(word)) {
+        TEAMS_reload_stale_teams();
+        status = teamsNamedBy(word).empty() ? CLI_ERR_CLI_NO_PORT : CLI_ERR_NONE;
+    }
+    if (status != CLI_ERR_NONE) {
         printWarning("There is no team %s; -teamlist shows the teams.\n", word);
-        return CLI_ERR_CLI_NO_PORT;
+        return status;
     }
     return setCnaParam(CNAPARAM_TEAM_INST, word);
 }

@@ -1,5 +1,7 @@
 #include "support/vrelTest.h"
 
+#include <filesystem>
+
 namespace {
 
 using CommandLine = VrelTest;
@@ -106,6 +108,8 @@ TEST_F(CommandLine, PrintsItsListings)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"-h", "\n             -v                         // Display Program Version Information\n"},
+        {"-?", "\n             -v                         // Display Program Version Information\n"},
+        {"?", "\n             -v                         // Display Program Version Information\n"},
         {"-ei", "    -allowedvalues:\n       CLI_ERR_CLI_PMXFAIL\n"},
         {"-rc", "  206 CLI_ERR_CLI_FLASH_VALIDATION_ERROR"},
         {"-ic", "Current IC: 1\nIC: 1 -> CORE_WIN\n"},
@@ -117,6 +121,36 @@ TEST_F(CommandLine, PrintsItsListings)
         const Outcome outcome = run(line);
         EXPECT_EQ(outcome.status, 0u) << line;
         EXPECT_THAT(outcome.out, HasSubstr(text)) << line;
+    }
+}
+
+// A refusal says what was wrong before the status names the kind of fault, which stays.
+TEST_F(CommandLine, RefusalsNameWhatWasWrong)
+{
+    std::filesystem::create_directory(path("adir"));
+    const struct {
+        std::string line;
+        VrelStatus status;
+        std::string says;
+    } cases[] = {
+        {"-vlanadd 2 4095", 100, "Invalid VLAN ID: 4095. Expecting ids from 1 to 4094"},
+        {"-vlanadd x 10", 100, "Invalid list indices: x."},
+        {"-vlanadd 2 10,10", 100, "VLAN Id 10 is given more than once.\n"},
+        {"-vlanadd 2 10,5000", 100, "VLAN Id must be in the (0..4094) range.\n"},
+        {"-teamnew 1 7,8 " + std::string(128, 'n'), 100, "The team name is longer than 127 characters.\n"},
+        {"-team_setname 1 " + std::string(128, 'n'), 100, "The team name is longer than 127 characters.\n"},
+        {"-team_setname 1 a!b", 100, "The team name a!b may hold only letters, digits, \"-\" and \"_\".\n"},
+        {"-vt_n 9 Failback_Mode 2", 103, "There is no team 9; -teamlist shows the teams.\n"},
+        {"-vt_n x Failback_Mode 2", 113, "There is no team x; -teamlist shows the teams.\n"},
+        {"-allowedvalues 3", 113, "Expecting a port index and a parameter name.\n"},
+        {"-mvdiag -i nope -D", 100, "No port has the interface \"nope\"; -mvdiag -vi lists them.\n"},
+        {"-ping 1 999.1.1.1", 100, "Unable to resolve \"999.1.1.1\""},
+        {"-vtcfgview adir", 110, "Unable to find or read file: adir\n"},
+    };
+    for (const auto& [line, status, says] : cases) {
+        const Outcome outcome = run(line);
+        EXPECT_EQ(outcome.status, status) << line;
+        EXPECT_THAT(outcome.out + outcome.err, HasSubstr(says)) << line;
     }
 }
 

@@ -455,11 +455,18 @@ TEST_F(FlashUpdate, FlashesOfflineBetweenEnablingAndRestoring)
     EXPECT_THAT(restoring.out, HasSubstr("ERROR: (Lib netPMXAPI ERROR) "));
 }
 
-TEST_F(FlashUpdate, ThePartialUpdatesOnlyAnnounceThemselves)
+TEST_F(FlashUpdate, ThePartialUpdatesOnlyAnnounceThemselvesAndAnswerThatTheyDoNothing)
 {
-    EXPECT_EQ(run("-updpxe 1").out, "***** Functionality not implemented yet ...\n");
-    EXPECT_EQ(occurrences(run("-upduefi").out, "=== Updating BIOS for "), 8);
+    const Outcome one = run("-updpxe 1");
+    EXPECT_EQ(one.out, "***** Functionality not implemented yet ...\n");
+    EXPECT_EQ(one.status, 190u);
+    const Outcome all = run("-upduefi");
+    EXPECT_EQ(occurrences(all.out, "=== Updating BIOS for "), 8);
+    EXPECT_EQ(all.status, 190u);
+    for (const char* line : {"-updflash", "-updfcode 2", "-updmpi 1"})
+        EXPECT_EQ(run(line).status, 190u) << line;
     const Outcome firmware = run("-updmpi");
+    EXPECT_EQ(firmware.status, 190u);
     EXPECT_THAT(firmware.out, HasSubstr("=== Updating Active FW for 6. CNA Port Index ===\n"));
     EXPECT_THAT(firmware.out, HasSubstr("=== Updating MPI FW for 7. CNA Port Index ===\n"));
 }

@@ -93,6 +93,8 @@ TEST_F(StatusTexts, FlashFailureIsExplainedExceptInAQuietMode)
     };
     EXPECT_EQ(explain(47, 102), "Unable to complete flash update. Corrupted VPD.\n");
     EXPECT_EQ(explain(32, 32), "Unable to complete flash update. Incorrect flash image for this adapter.\n");
+    EXPECT_EQ(explain(33, 33),
+              "The image file is damaged.\nUnable to complete flash update. Incorrect flash image for this adapter.\n");
     EXPECT_EQ(explain(12, 102), "");
 
     const ScopedValue quiet{xmltools_silent_mode, true};

@@ -54,7 +54,7 @@ TEST_F(Vlans, BadAnswersAddNothing)
         {"1,2,3,4,5,6,7,8,1\n", "Too many tokens. Max=8"},
         {"1\n\n", "Invalid input."},
         {"1\n10-20\n", "can be used to separate IDs"},
-        {"1\n10,10\n", "VLAN Id must be in the (0..4094) range."},
+        {"1\n10,10\n", "VLAN Id 10 is given more than once."},
         {"1\n4294967297\n", "VLAN Id must be in the (0..4094) range."},
         {"1\n" + std::string(253, ' ') + "1234\n", "Invalid input."},
     };

@@ -31,6 +31,12 @@ const CommandRow* findCommand(std::string_view word)
     return nullptr;
 }
 
+// A switch starts with "-"; "?" alone asks for the help.
+bool isSwitch(std::string_view word)
+{
+    return word.starts_with('-') || word == "?";
+}
+
 const std::string& takeWord(Words& words)
 {
     const std::string& word = words.front();
@@ -51,7 +57,7 @@ ParsedLine parse(Words rest)
     ParsedLine line;
     while (!rest.empty()) {
         const std::string& word = takeWord(rest);
-        if (line.command != nullptr || !word.starts_with('-')) {
+        if (line.command != nullptr || !isSwitch(word)) {
             line.positional.push_back(word);
         } else if (ParamRow* const option = findOption(word)) {
             if (!cfi_cmdline_setOption(*option, rest)) {

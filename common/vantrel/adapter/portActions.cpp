@@ -86,7 +86,7 @@ Status PORT_DCB_NotImplementedYet()
 {
     printAt(TraceLevel::Detail, "CNA instance obtained is %d\n", nicadapter_getCurrentInstance());
     print("***** Functionality not implemented yet ...\n");
-    return CLI_ERR_NONE;
+    return CLI_ERR_CLI_FN_NOT_IMPLEMENTED;
 }
 
 void set_loopback_active_defaults(const Port& port)

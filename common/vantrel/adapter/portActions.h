@@ -17,6 +17,7 @@ Status nicadapter_dcbx_reset_for_all_ports();
 Status nicadapter_dcbx_enable_for_all_ports();
 Status nicadapter_dcbx_disable_for_all_ports();
 
+// Says that the switch does nothing, and answers 190 so that no script takes it for done.
 Status PORT_DCB_NotImplementedYet();
 
 // The loopback test is internal, unless the port offers only the external one.

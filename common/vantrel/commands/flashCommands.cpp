@@ -119,7 +119,8 @@ Status validateAllFlashes()
                        validateFlash);
 }
 
-// The parts of the flash were once updated one by one; the switches remain and say that they do nothing.
+// The parts of the flash were once updated one by one; the switches remain, say that they do nothing and answer 190,
+// once for one port as for all.
 constexpr Format kBiosBanner = "=== Updating BIOS for %lld. CNA Port Index ===\n";
 constexpr Format kFCodeBanner = "=== Updating FCode for %lld. CNA Port Index ===\n";
 constexpr Format kPxeBanner = "=== Updating PXE for %lld. CNA Port Index ===\n";
@@ -133,7 +134,9 @@ Status announceNotImplemented(int)
 template <const Format& Banner>
 Status partialUpdate()
 {
-    return selectedPort() ? PORT_DCB_NotImplementedYet() : forEachPort({.banner = Banner}, announceNotImplemented);
+    if (selectedPort())
+        return PORT_DCB_NotImplementedYet();
+    return forEachPort({.banner = Banner, .failure = CLI_ERR_CLI_FN_NOT_IMPLEMENTED}, announceNotImplemented);
 }
 
 constexpr CommandRow kCommands[] = {

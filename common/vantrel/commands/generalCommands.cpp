@@ -23,6 +23,9 @@ Status showDirectories()
 
 constexpr CommandRow kCommands[] = {
     {.key = "-h", .handler = cfi_printHelp},
+    // The help names these two as well; users of other tools type them.
+    {.key = "-?", .handler = cfi_printHelp},
+    {.key = "?", .handler = cfi_printHelp},
     {.key = "-ei", .handler = cfi_printErrorInfo},
     {.key = "-ic", .handler = cfi_printInternalCode},
     {.key = "-ver", .handler = MAIN_DisplayProgramVersion},

@@ -104,7 +104,7 @@ where switch is one of the following:
                    Jumbo_Frames_MTU_Enable_Tx        (on, off)
                    LOCAL_Administered_Address_MAC    (xx:xx:xx:xx:xx:xx)
                    Port_Wake_On_LAN_Option           (0 = Disabled, 1 = Wake on Magic Frame)
-                   VLAN_ID                           (1..4095)
+                   VLAN_ID                           (1..4094)
                    Chimney_Mode                      (1 = CPU, 2 = Throughput)
                    Large_Receive_Offload             (on, off)
                    Priority_Tagging                  (off, auto, Rx, Tx, RxTx)
@@ -127,7 +127,7 @@ where switch is one of the following:
                    Receive_Buffer_Count (current name: Receive_Buffer_Size)
                    Transmit_Buffer_Count (current name: Transmit_Buffer_Size)
 
-             NOTE: Deprecated names are recognized only with non-interactive -c command.
+             NOTE: Deprecated names are recognized only with non-interactive -n command.
 
      vantrel -nh [cna_port_inst]        // Change CNA Configuration
              <config_name|config_alias> <value> [<config_name|config_alias> <value>]
@@ -138,7 +138,7 @@ where switch is one of the following:
      vantrel -pinfo [cna_port_inst]     // Display Port Information
 
      vantrel -ping <cna_port_inst>  <hostname_or_IPv4> [<count> <packet_size> <timeout_ms> <TTL>] // Ping a Host
-             NOTE: default values count=5; packet_size=525; timeout_ms=1000; TTL=30
+             NOTE: default values count=5; packet_size=526; timeout_ms=1000; TTL=30
 
      vantrel -rc                        // Display Return Codes
 
@@ -213,13 +213,13 @@ VLANs and Teaming
 
      vantrel -vlanadd   <list_insts>  <vlan_id>                         // Add VLAN to Port or Team
              NOTE: list_insts: comma separated indices from -vlanadd_preview, e.g.: 1,2
-                   vlan_id: comma separated numeric value 1...4095
+                   vlan_id: comma separated numeric value 1...4094
 
      vantrel -vlandel_preview           // List Ports and Teams a VLAN can be removed from
 
      vantrel -vlandel   <list_insts|ALL>  <vlan_id|ALL>                 // Remove VLAN from Port or Team
              NOTE: list_insts: comma separated indices from -vlandel_preview, e.g.: 1,2
-                   vlan_id: comma separated numeric value 1...4095
+                   vlan_id: comma separated numeric value 1...4094
 
      vantrel -teamlist                  // List Teams
 

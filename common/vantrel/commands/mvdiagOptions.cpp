@@ -69,7 +69,10 @@ Status mvdiag_action_interface(std::string_view value)
         }
     }
     // The interface may be that of a port that could not be read.
-    return anyPortUnread() ? reportUnreadPorts() : CLI_ERR_CLI_INV;
+    if (anyPortUnread())
+        return reportUnreadPorts();
+    printWarning("No port has the interface \"%s\"; -mvdiag -vi lists them.\n", wanted);
+    return CLI_ERR_CLI_INV;
 }
 
 // The range is the loopback tests' to check.

@@ -76,8 +76,10 @@ Status cl2_validate_port_args_for_val_switch(Words words)
 {
     if (words.empty())
         return CLI_ERR_NONE;
-    if (words.size() != 2)
+    if (words.size() != 2) {
+        printWarning("Expecting a port index and a parameter name.\n");
         return CLI_ERR_CLI_PORTINV;
+    }
     const Status status = selectPortWord(words[0]);
     if (status == CLI_ERR_NONE)
         selectedPortParam = cutText(words[1], kMaxNameLength);

@@ -6,6 +6,7 @@
 #include "vantrel/commands/namePairs.h"
 #include "vantrel/display/combined.h"
 #include "vantrel/settings/portSupport.h"
+#include "vantrel/support/numberLists.h"
 #include "vantrel/support/words.h"
 #include "vantrel/teaming/dialogue.h"
 #include "vantrel/teaming/linkAggregation.h"
@@ -14,6 +15,7 @@
 #include "vantrel/teaming/teamDisplay.h"
 #include "vantrel/teaming/teamParameters.h"
 #include "vantrel/teaming/teamPrimary.h"
+#include "vantrel/teaming/teamTypes.h"
 #include "vantrel/teaming/vlanChanges.h"
 #include "vantrel/teaming/vlanInformation.h"
 #include "vantrel/teaming/vlanPickList.h"
@@ -39,7 +41,35 @@ Status wordsFor(Words words)
 constexpr auto noWords = cl2_validate_port_args_when_no_args_needed;
 constexpr auto teamWord = wordsFor<CNAPARAM_TEAM_INST>;
 constexpr auto teamAndMemberWords = wordsFor<CNAPARAM_TEAM_INST, CNAPARAM_TEAM_MEMBER_DESC>;
-constexpr auto targetAndVlanWords = wordsFor<CNAPARAM_TEAMVLAN_PORTS, CNAPARAM_VLAN_NUM>;
+
+// The list entries, then the VLAN ids; a refused word is named.
+Status targetAndVlanWords(Words words)
+{
+    if (words.size() != 2)
+        return CLI_ERR_CLI_INV;
+    if (takeWord(CnaParams[CNAPARAM_TEAMVLAN_PORTS], words[0]) != CLI_ERR_NONE) {
+        printWarning("Invalid list indices: %s. Expecting numbers separated by commas, or ALL.\n", words[0]);
+        return CLI_ERR_CLI_INV;
+    }
+    if (takeWord(CnaParams[CNAPARAM_VLAN_NUM], words[1]) != CLI_ERR_NONE) {
+        printWarning("Invalid VLAN ID: %s. Expecting ids from 1 to %d separated by commas, or ALL.\n", words[1],
+                     kHighestVlanId);
+        return CLI_ERR_CLI_INV;
+    }
+    return CLI_ERR_NONE;
+}
+
+// A refused name is explained: too long, or a character that a name may not hold.
+Status takeTeamName(std::string_view name)
+{
+    if (takeWord(PortParam[PORTPARAM_VT_NAME], name) == CLI_ERR_NONE)
+        return CLI_ERR_NONE;
+    if (name.size() > kMaxTeamNameLength)
+        printWarning("The team name is longer than %d characters.\n", kMaxTeamNameLength);
+    else
+        printWarning("The team name %s may hold only letters, digits, \"-\" and \"_\".\n", name);
+    return CLI_ERR_CLI_INV;
+}
 
 Status teamWordOrAll(Words words)
 {
@@ -50,7 +80,7 @@ Status teamAndNameWords(Words words)
 {
     if (words.size() != 2 || teamWord(words.first(1)) != CLI_ERR_NONE)
         return CLI_ERR_CLI_INV;
-    return takeWord(PortParam[PORTPARAM_VT_NAME], words[1]);
+    return takeTeamName(words[1]);
 }
 
 Status cl2_validate_port_args_for_new_team(Words words)
@@ -64,7 +94,7 @@ Status cl2_validate_port_args_for_new_team(Words words)
     if (takeWord(CnaParams[CNAPARAM_TEAMVLAN_PORTS], words[1]) != CLI_ERR_NONE)
         return CLI_ERR_CLI_INV;
     // Without a word the row would still hold the name of the team that was last shown or made.
-    return takeWord(PortParam[PORTPARAM_VT_NAME], words.size() == 3 ? words[2] : "");
+    return takeTeamName(words.size() == 3 ? words[2] : "");
 }
 
 Status cl2_validate_port_args_for_allowCNAsIn802_3Teams(Words words)
@@ -78,12 +108,19 @@ Status cl2_validate_port_args_for_allowCNAsIn802_3Teams(Words words)
                                                         : warnOfInvalidParameter(CLI_ERR_CLI_INV, words[0]);
 }
 
+// A word that is no number answers 113, and a number that is no team 103, as for a port.
 Status selectTeamWord(std::string_view word)
 {
-    if (!nutils_is_decimal_string(word))
-        return CLI_ERR_CLI_PORTINV;
-    TEAMS_reload_stale_teams();
-    return teamsNamedBy(word).empty() ? CLI_ERR_CLI_NO_PORT : setCnaParam(CNAPARAM_TEAM_INST, word);
+    Status status = CLI_ERR_CLI_PORTINV;
+    if (nutils_is_decimal_string(word)) {
+        TEAMS_reload_stale_teams();
+        status = teamsNamedBy(word).empty() ? CLI_ERR_CLI_NO_PORT : CLI_ERR_NONE;
+    }
+    if (status != CLI_ERR_NONE) {
+        printWarning("There is no team %s; -teamlist shows the teams.\n", word);
+        return status;
+    }
+    return setCnaParam(CNAPARAM_TEAM_INST, word);
 }
 
 // What a value may be depends on the team, so it is checked once that is loaded.

@@ -197,7 +197,7 @@ Status image_update_images_interactive()
 
 Status image_update_MPI_FW_for_all_ports()
 {
-    return forEachPort({}, [](int instance) {
+    return forEachPort({.failure = CLI_ERR_CLI_FN_NOT_IMPLEMENTED}, [](int instance) {
         if (nicadapter_isBrannotPort(instance))
             print("=== Updating MPI FW for %lld. CNA Port Index ===\n", instance + 1);
         else

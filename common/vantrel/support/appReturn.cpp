@@ -36,6 +36,7 @@ struct FlashFailure {
     Status status;
     std::string_view detail;
     std::string_view message = "Unable to complete flash update. Incorrect flash image for this adapter.";
+    std::string_view reason = {}; // a line before the message, where the message alone would mislead
 };
 
 constexpr std::string_view kBadSignature = "Unable to complete flash update. Incorrect Signature.";
@@ -46,7 +47,9 @@ constexpr FlashFailure kFlashFailures[] = {
      "Unexpected MVFU error occurred. Please see trace message for more details."},
     {CNA_STATUS_IMAGE_MISMATCH,
      "The flash update image does not match the adapter. returncode=CNA_STATUS_IMAGE_MISMATCH"},
-    {CNA_STATUS_IMAGE_CORRUPT, "The flash update image is corrupt. returncode=CNA_STATUS_IMAGE_CORRUPT"},
+    {.status = CNA_STATUS_IMAGE_CORRUPT,
+     .detail = "The flash update image is corrupt. returncode=CNA_STATUS_IMAGE_CORRUPT",
+     .reason = "The image file is damaged."},
     {CNA_STATUS_VPD_PARSE_ERROR, "Corrupted VPD Error. returncode=CNA_STATUS_CORRUPTED_VPD",
      "Unable to complete flash update. Corrupted VPD."},
     {CNA_STATUS_ILT_SIGNATURE_MISMATCH, "Signature Mismatch Error. returncode=CNA_STATUS_ILT_SIGNATURE_MISMATCH",
@@ -180,6 +183,8 @@ Status cliret_getNICFlashUpdateStatusDescription(Status libraryStatus)
     const auto* failure = std::ranges::find(kFlashFailures, libraryStatus, &FlashFailure::status);
     const bool known = failure != std::end(kFlashFailures);
     trace("cliret_getNICFlashUpdateStatusDescription: %s\n", known ? failure->detail : "Unknown Error.");
+    if (known && !failure->reason.empty())
+        printAt(flashMessageLevel(), "%s\n", failure->reason);
     if (known)
         printAt(flashMessageLevel(), "%s\n", failure->message);
     return status;

@@ -98,8 +98,15 @@ Status vtdriver_vtcfgview_implementation(const std::string& path)
         print("Unable to find or read file: %s\n", path);
         return CLI_ERR_CLI_FILE_NOT_FOUND;
     }
+    // A folder, or a file that may not be read, has nothing to show: it is no empty saved state.
+    const std::optional<std::string> text = os::isFolder(path) ? std::nullopt : os::readFile(path);
+    if (!text) {
+        print("Unable to find or read file: %s\n", path);
+        return CLI_ERR_CLI_INVFILE;
+    }
     print("Accessing file: %s\n", path);
-    const Status status = vtcfg_load_vtinfo_storage(path, false);
+    vtcfg_free_vtinfo_storage();
+    const Status status = vtcfg_read_vtinfo(*text, path, storage);
     vtcfg_display_vtinfo();
     vtcfg_free_vtinfo_storage();
     return status;

@@ -137,6 +137,14 @@ std::optional<std::string> askForIds(Format prompt)
     return askOrEcho(formatText(prompt, kHighestVlanId), CNAPARAM_VLAN_NUM, "Selected VLAN ID: %s\n");
 }
 
+std::optional<std::int32_t> firstRepeated(const IntTokenList& ids)
+{
+    for (auto id = ids.begin(); id != ids.end(); ++id)
+        if (std::find(ids.begin(), id, *id) != id)
+            return *id;
+    return std::nullopt;
+}
+
 // Nothing, after a message, unless the answer names distinct VLAN ids.
 std::optional<IntTokenList> parseIds(std::string_view answer, bool explainRange)
 {
@@ -148,7 +156,10 @@ std::optional<IntTokenList> parseIds(std::string_view answer, bool explainRange)
     if (nutils_intlist_is_valid_vlan_ids(ids))
         return ids;
     print("Invalid input.\n");
-    if (explainRange && !ids.empty())
+    const bool inRange = std::ranges::all_of(ids, [](std::int32_t id) { return id >= 0 && id <= kHighestVlanId; });
+    if (const std::optional<std::int32_t> repeated = firstRepeated(ids); inRange && repeated)
+        print("VLAN Id %d is given more than once.\n", *repeated);
+    else if (explainRange && !ids.empty())
         print("VLAN Id must be in the (%d..%d) range.\n", 0, kHighestVlanId);
     return std::nullopt;
 }

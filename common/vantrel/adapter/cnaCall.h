@@ -54,6 +54,24 @@ T* zeroed(T& output)
 template <typename T>
 constexpr T kUnfilled = static_cast<T>(~T{});
 
+// An ordinary wrapper whose answer fills the given fields: each is marked before the call, and an answer of 0 that left
+// one of them marked fails as `unfilledRecord`, with the fields cleared.
+template <typename Field, typename Call>
+Status callMarked(std::initializer_list<Field*> fields, Call call, Caller caller = {})
+{
+    for (Field* const field : fields)
+        *field = kUnfilled<Field>;
+    const Status status = callLibrary(call, caller);
+    bool untouched = false;
+    for (Field* const field : fields)
+        untouched |= *field == kUnfilled<Field>;
+    if (status != CLI_ERR_NONE || !untouched)
+        return status;
+    for (Field* const field : fields)
+        *field = Field{};
+    return unfilledRecord(caller);
+}
+
 // The length of a buffer or a list as the library takes it.
 template <typename Range>
 std::uint32_t lengthOf(const Range& range)

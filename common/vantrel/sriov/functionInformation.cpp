@@ -101,29 +101,20 @@ Status nicsriov2_SRIOVDisplayVirtualFunctionList(int instance, Selection selecti
         "Virtual Function List for CNA Model: %-9s SN: %-17s Physical Port %u Physical Function %3u (CNA Port Instance %lld)\n\n",
         *port);
     SriovPfInfo pf{};
-    Status status = readPfInfo(*port, pf, TraceLevel::User);
-    if (status != CLI_ERR_NONE)
+    if (const Status status = readPfInfo(*port, pf, TraceLevel::User); status != CLI_ERR_NONE)
         return status;
 
-    // The slots beyond the last active function are never asked: their failures would become the result.
-    const std::uint32_t slots = vfSlotCount(*port, pf);
-    std::int64_t found = 0;
-    for (std::uint32_t slot = 0; slot < slots && found < pf.num_active_vfs && !isNotSupported(status); ++slot) {
-        SriovVfInfo vf{};
-        status = readVfInfo(*port, slot, vf);
-        if (status != CLI_ERR_NONE)
-            continue;
-        const bool chosen = selection == found++;
-        if (chosen || selection == kAllFunctions)
-            printVfLine(slot, vf);
-        if (chosen)
-            return CLI_ERR_NONE;
+    bool shown = false;
+    const Status status = forEachVf(*port, pf, selection, [&](std::uint32_t slot, const SriovVfInfo& vf) {
+        printVfLine(slot, vf);
+        shown = true;
+    });
+    if (!shown && status == CLI_ERR_NONE) {
+        if (selection != kAllFunctions)
+            print("VF num %lld not found.\n", userNumberOf(selection));
+        else
+            print(kNoFunctions);
     }
-
-    if (selection != kAllFunctions)
-        print("VF num %lld not found.\n", userNumberOf(selection));
-    else if (found == 0)
-        print(kNoFunctions);
     return status;
 }
 
@@ -138,23 +129,19 @@ Status nicsriov2_sriov_SRIOVDisplayVirtualFunctionDetails(int instance, Selectio
     if (const Status status = readPfInfo(*port, pf, TraceLevel::User); status != CLI_ERR_NONE)
         return status;
 
-    const bool all = selection == kAllFunctions || selection == kAllFunctionsWithVPorts;
-    const std::uint32_t wanted = all ? pf.num_active_vfs : 1;
-    const std::uint32_t slots = pf.num_active_vfs != 0 ? vfSlotCount(*port, pf) : 0;
-    std::int64_t found = 0;
+    if (pf.num_active_vfs == 0) {
+        print(kNoFunctions);
+        return CLI_ERR_NONE;
+    }
     std::uint32_t shown = 0;
-    for (std::uint32_t slot = 0; slot < slots && shown < wanted; ++slot) {
-        SriovVfInfo vf{};
-        if (readVfInfo(*port, slot, vf) != CLI_ERR_NONE || (selection != found++ && !all))
-            continue;
+    const Status status = forEachVf(*port, pf, selection, [&](std::uint32_t, const SriovVfInfo& vf) {
         if (shown++ != 0)
             print("\n");
         printVfDetails(*port, vf, selection == kAllFunctions ? CNA_SRIOV_PHYSICAL_FUNCTION : vf.function_id);
-    }
-
-    if (shown == 0)
+    });
+    if (shown == 0 && status == CLI_ERR_NONE)
         print(kNoFunctions);
-    return CLI_ERR_NONE;
+    return status;
 }
 
 void nicsriov2_DisplayVFInfoLine(const Port& port)

@@ -68,6 +68,33 @@ Status readVfInfo(const Port& port, std::uint32_t slot, SriovVfInfo& info)
     return cnainterface_SRIOVGetVfInfo(port.handle(), slot, &info, &reserved);
 }
 
+Status forEachVf(const Port& port, const SriovPfInfo& pf, Selection slot,
+                 const std::function<void(std::uint32_t slot, const SriovVfInfo& vf)>& visit)
+{
+    const std::uint32_t slots = vfSlotCount(port, pf);
+    const bool all = slot < 0;
+    Status result = CLI_ERR_NONE;
+    std::uint32_t met = 0;
+    for (std::uint32_t current = all ? 0 : static_cast<std::uint32_t>(slot); current < slots && met < pf.num_active_vfs;
+         ++current) {
+        SriovVfInfo vf{};
+        bool empty = false;
+        const Status status = cnainterface_readVfSlot(port.handle(), current, vf, empty);
+        if (status == CLI_ERR_NONE)
+            visit(current, vf);
+        else if (isNotSupported(status))
+            return firstFailure(result, status);
+        else if (!empty)
+            printError("Unable to read virtual function %lld: %s\n", std::int64_t{current} + 1,
+                       cnainterface_getFailureReason(status));
+        met += status == CLI_ERR_NONE || !empty ? 1 : 0;
+        result = firstFailure(result, empty ? CLI_ERR_NONE : status);
+        if (!all)
+            break;
+    }
+    return result;
+}
+
 Status readVPort(const Port& port, std::uint32_t functionId, SriovVPortEntry& entry)
 {
     SriovVPortInfo info{};

@@ -71,6 +71,7 @@ TEST_F(Sriov, ShowsTheStatusForEveryKindOfTarget)
     // A port that exists on a card without SR-IOV is told so.
     EXPECT_THAT(shown("1 status", 195), EndsWith("Adapter supports SR-IOV                   : No\n"
                                                  "Not supported for this CNA/port/OS.\n"));
+    EXPECT_THAT(shown("1 all vflist", 195), EndsWith("Function 0\nNot supported for this CNA/port/OS.\n"));
     EXPECT_EQ(occurrences(shown("allall status", 195), ": No\nNot supported for this CNA/port/OS.\n"), 3);
 
     host.use("empty");

@@ -27,7 +27,14 @@ uint32_t vrel_isSRIOVEnabled(int32_t instance)
 {
     return onPort(instance, [&] {
         const SriovReading reading = nicsriov_is_sriov_status_enabled_impl(instance);
-        return reading.state == SriovState::Unread ? reading.failure : static_cast<Status>(reading.state);
+        switch (reading.state) {
+        case SriovState::Unsupported:
+            return static_cast<Status>(SriovState::Disabled);
+        case SriovState::Unread:
+            return reading.failure;
+        default:
+            return static_cast<Status>(reading.state);
+        }
     });
 }
 

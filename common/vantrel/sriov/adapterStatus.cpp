@@ -240,7 +240,7 @@ SriovReading nicsriov_is_sriov_status_enabled_impl(int instance)
 
     Configuration configuration;
     if (const Status status = readConfiguration(*port, configuration); status != CLI_ERR_NONE)
-        return isNotSupported(status) ? SriovReading{} : SriovReading{SriovState::Unread, status};
+        return {isNotSupported(status) ? SriovState::Unsupported : SriovState::Unread, status};
     showAdapterState(traceLine, configuration, nicsriov_isNPAREnabledOnAdapter_IMPLEMENTATION(*port));
     return {configuration.enabled != 0 ? SriovState::Enabled : SriovState::Disabled};
 }
@@ -288,7 +288,7 @@ Status nicsriov_configure_sriov_with_result(int instance, const VfCounts& counts
     if (status == CLI_ERR_NONE)
         print("Successfully saved SR-IOV info.\n");
     else if (status == CLI_ERR_PMX_NOT_SUPPORTED)
-        print("Not supported for this CNA/port/OS.\n");
+        print(kSriovNotSupported);
     else
         print("Failed/unable to save SR-IOV values.\n");
     return status;

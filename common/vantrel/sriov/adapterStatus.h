@@ -3,8 +3,15 @@
 
 #include "vantrel/sriov/sriovPort.h"
 
-// The first three numbers are those that vrel_isSRIOVEnabled answers; for Unread it answers the failure.
-enum class SriovState : Status { Disabled = 0, Enabled = 1, Suppressed = CLI_ERR_PMX_NOT_SUPPORTED, Unread };
+// The first three numbers are those that vrel_isSRIOVEnabled answers; for an adapter without SR-IOV it answers
+// Disabled, and for Unread the failure.
+enum class SriovState : Status {
+    Disabled = 0,
+    Enabled = 1,
+    Suppressed = CLI_ERR_PMX_NOT_SUPPORTED,
+    Unsupported,
+    Unread
+};
 
 struct SriovReading {
     SriovState state = SriovState::Disabled;
@@ -14,7 +21,7 @@ struct SriovReading {
 // Whether SR-IOV is there, enabled or not. Not 0 when the adapter could not tell; the status of that read.
 Status nicsriov_isAdapterSRIOVCapable(const Port& port, bool& capable);
 
-// Enabled also while NPAR keeps the configuration from being active. An adapter without SR-IOV counts as Disabled.
+// Enabled also while NPAR keeps the configuration from being active.
 SriovReading nicsriov_is_sriov_status_enabled_impl(int instance);
 
 // The line for an adapter whose SR-IOV status could not be read.

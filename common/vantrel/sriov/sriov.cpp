@@ -124,8 +124,11 @@ void runOnPorts(const ActionRow& row, const std::vector<Port>& ports, Walk& walk
                                          ? SriovReading{SriovState::Enabled}
                                          : nicsriov_is_sriov_status_enabled_impl(port.instance);
         const SriovState state = reading.state;
-        if (state == SriovState::Unread) {
+        if (state == SriovState::Unread)
             reportUnreadSriovStatus(port, reading.failure);
+        else if (state == SriovState::Unsupported)
+            print(kSriovNotSupported);
+        if (state == SriovState::Unread || state == SriovState::Unsupported) {
             walk.failed = true;
             return;
         }

@@ -149,7 +149,7 @@ Status reportSriovInfo(Status status)
     if (status == CLI_ERR_NONE)
         print("Successfully got SR-IOV info.\n");
     else if (isNotSupported(status))
-        print("Not supported for this CNA/port/OS.\n");
+        print(kSriovNotSupported);
     else
         print("Failed to get SR-IOV info.\n");
     return status;

@@ -60,6 +60,8 @@ std::uint32_t vfSlotCount(const Port& port, const SriovPfInfo& info);
 // `header` takes the model, the serial number, the physical port from 0, the PCI function and the port index.
 void printSriovHeader(Format header, const Port& port);
 
+constexpr Format kSriovNotSupported = "Not supported for this CNA/port/OS.\n";
+
 // Says how a display went, and hands its status on.
 Status reportSriovInfo(Status status);
 

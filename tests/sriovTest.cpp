@@ -257,6 +257,15 @@ TEST_F(Sriov, SelectsVirtualFunctionsByTheNumberThatTheListShows)
                                               "        VPort ID   6 State: Active\n"));
     EXPECT_THAT(shown("3 all vfstatus"), HasSubstr("     VPort ID                  : 3\n"));
 
+    // Without the maxima the function in slot 6 cannot be found.
+    host.fail("cnaGetSRIOVCapabilities", 14);
+    for (const std::string words : {"3 all vflist", "3 6 vflist"}) {
+        const Outcome outcome = run("-sriov " + words);
+        EXPECT_EQ(outcome.status, 195u) << words;
+        EXPECT_THAT(outcome.err, HasSubstr("Unable to read how many virtual functions the port can have: ")) << words;
+    }
+
+    host.clearFaults();
     host.fail("cnaSRIOVGetVfInfo", 14);
     shown("3 all vflist", 195);
 }

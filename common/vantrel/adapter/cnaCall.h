@@ -55,7 +55,7 @@ template <typename T>
 constexpr T kUnfilled = static_cast<T>(~T{});
 
 // An ordinary wrapper whose answer fills the given fields: each is marked before the call, and an answer of 0 that left
-// one of them marked fails as `unfilledRecord`, with the fields cleared.
+// one of them marked fails as `unfilledRecord`. No mark is left behind for the caller.
 template <typename Field, typename Call>
 Status callMarked(std::initializer_list<Field*> fields, Call call, Caller caller = {})
 {
@@ -63,13 +63,13 @@ Status callMarked(std::initializer_list<Field*> fields, Call call, Caller caller
         *field = kUnfilled<Field>;
     const Status status = callLibrary(call, caller);
     bool untouched = false;
-    for (Field* const field : fields)
-        untouched |= *field == kUnfilled<Field>;
-    if (status != CLI_ERR_NONE || !untouched)
-        return status;
-    for (Field* const field : fields)
-        *field = Field{};
-    return unfilledRecord(caller);
+    for (Field* const field : fields) {
+        if (*field == kUnfilled<Field>) {
+            untouched = true;
+            *field = Field{};
+        }
+    }
+    return status == CLI_ERR_NONE && untouched ? unfilledRecord(caller) : status;
 }
 
 // The length of a buffer or a list as the library takes it.

@@ -71,7 +71,8 @@ Status readVfInfo(const Port& port, std::uint32_t slot, SriovVfInfo& info)
 Status forEachVf(const Port& port, const SriovPfInfo& pf, Selection slot,
                  const std::function<void(std::uint32_t slot, const SriovVfInfo& vf)>& visit)
 {
-    const std::uint32_t slots = vfSlotCount(port, pf);
+    std::uint32_t slots = 0;
+    const Status counted = countVfSlots(port, pf, slots);
     const bool all = slot < 0;
     Status result = CLI_ERR_NONE;
     std::uint32_t met = 0;
@@ -91,6 +92,12 @@ Status forEachVf(const Port& port, const SriovPfInfo& pf, Selection slot,
         result = firstFailure(result, empty ? CLI_ERR_NONE : status);
         if (!all)
             break;
+    }
+    // Without the maxima the slots beyond the number of active functions go unasked, and a function may sit there.
+    if (counted != CLI_ERR_NONE && (all ? met < pf.num_active_vfs : static_cast<std::uint32_t>(slot) >= slots)) {
+        printError("Unable to read how many virtual functions the port can have: %s\n",
+                   cnainterface_getFailureReason(counted));
+        result = firstFailure(result, counted);
     }
     return result;
 }
@@ -130,12 +137,13 @@ Status readVfMaxima(const Port& port, VfCounts& maxima)
     return status;
 }
 
-std::uint32_t vfSlotCount(const Port& port, const SriovPfInfo& info)
+Status countVfSlots(const Port& port, const SriovPfInfo& info, std::uint32_t& slots)
 {
     VfCounts maxima{};
-    readVfMaxima(port, maxima);
+    const Status status = readVfMaxima(port, maxima);
     const std::uint32_t larger = std::ranges::max(maxima);
-    return larger != 0 ? larger : info.num_active_vfs;
+    slots = larger != 0 ? larger : info.num_active_vfs;
+    return isNotSupported(status) ? CLI_ERR_NONE : status;
 }
 
 void printSriovHeader(Format header, const Port& port)

@@ -54,8 +54,9 @@ std::optional<SriovPhase2Caps> readPhase2Caps(const Port& port);
 using VfCounts = std::array<std::uint32_t, 2>;
 Status readVfMaxima(const Port& port, VfCounts& maxima);
 
-// How many slots have to be asked to find every virtual function.
-std::uint32_t vfSlotCount(const Port& port, const SriovPfInfo& info);
+// How many slots have to be asked to find every virtual function. Without the maxima, the number of active functions:
+// the status then says why.
+Status countVfSlots(const Port& port, const SriovPfInfo& info, std::uint32_t& slots);
 
 // `header` takes the model, the serial number, the physical port from 0, the PCI function and the port index.
 void printSriovHeader(Format header, const Port& port);

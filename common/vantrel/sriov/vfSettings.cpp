@@ -172,8 +172,10 @@ std::optional<VfValues> readCurrentValues(const Port& port, std::uint32_t vfInde
     SriovPfInfo pf{};
     if (readPfInfo(port, pf) != CLI_ERR_NONE)
         return std::nullopt;
-    // The functions need not fill the first slots.
-    if (const std::uint32_t slots = vfSlotCount(port, pf); vfIndex >= slots) {
+    // The functions need not fill the first slots. Without the maxima a slot beyond the active count is refused.
+    std::uint32_t slots = 0;
+    countVfSlots(port, pf, slots);
+    if (vfIndex >= slots) {
         trace("vfn_idx=%d is out of range (%d-%d) \n", vfIndex, 0, std::int64_t{slots} - 1);
         return std::nullopt;
     }

@@ -482,6 +482,11 @@ TEST_F(Sriov, AnNparStateThatCannotBeReadRefusesTheWrite)
         }
     }
 
+    const Outcome status = run("-sriov 1 status");
+    EXPECT_EQ(status.status, 195u);
+    EXPECT_THAT(status.err, HasSubstr("Unable to read whether NPAR is enabled on the adapter: "));
+    EXPECT_THAT(status.out, EndsWith("Failed to get SR-IOV info.\n"));
+
     // An adapter that is known not to be partitioned is written, whatever the others say.
     host.clearFaults();
     host.set("/adapters/0/npar/enabled", "false");
@@ -534,6 +539,12 @@ TEST_F(Sriov, ReadsThatFailAreNoState)
     EXPECT_THAT(outcome.err, HasSubstr("Unable to read virtual port 2: "));
     EXPECT_THAT(outcome.out, HasSubstr("  (  3) VF Port ID "));
     EXPECT_THAT(outcome.out, Not(HasSubstr("  (  2) VF Port ID ")));
+
+    host.clearFaults();
+    host.fail("cnaSRIOVGetVPortInfo", 14);
+    outcome = run("-sriov 3 2 vfinfo");
+    EXPECT_EQ(outcome.status, 195u);
+    EXPECT_THAT(outcome.err, HasSubstr("Unable to read the virtual port of virtual function 17: "));
 
     host.clearFaults();
     host.fail("cnaSRIOVGetPfInfo", 14, {.calls = {2}});

@@ -65,17 +65,23 @@ void printVPortIds(const SriovVfInfo& vf, std::uint32_t firstState)
               nicsriov2_getVPortStateDescription(index == 0 ? firstState : 0));
 }
 
-void printVfDetails(const Port& port, const SriovVfInfo& vf, std::uint32_t vportOwner)
+// Not 0 when the virtual port could not be read. A function without virtual ports has none to show.
+Status printVfDetails(const Port& port, const SriovVfInfo& vf, std::uint32_t vportOwner)
 {
     SriovVPortEntry vport{};
-    const Status vportStatus = readVPort(port, vportOwner, vport);
+    const bool hasVPort = vportOwner == CNA_SRIOV_PHYSICAL_FUNCTION || vf.num_vports != 0;
+    const Status vportStatus = hasVPort ? readVPort(port, vportOwner, vport) : CLI_ERR_NONE;
 
     print("Virtual Function ID: %lld\n", vf.function_id);
     print("     Name                      : %s\n", nameOrNA(vf.name));
-    if (vportStatus == CLI_ERR_NONE)
+    if (hasVPort && vportStatus == CLI_ERR_NONE)
         print("     VPort ID                  : %s\n", vportIdText(vport.vport_id));
+    else if (hasVPort && !isNotSupported(vportStatus))
+        printError("Unable to read the virtual port of virtual function %lld: %s\n", vf.function_id,
+                   cnainterface_getFailureReason(vportStatus));
     showVfSettings(TraceLevel::User, vf);
     printVPortIds(vf, vport.state);
+    return isNotSupported(vportStatus) ? CLI_ERR_NONE : vportStatus;
 }
 
 } // namespace
@@ -134,14 +140,16 @@ Status nicsriov2_sriov_SRIOVDisplayVirtualFunctionDetails(int instance, Selectio
         return CLI_ERR_NONE;
     }
     std::uint32_t shown = 0;
+    Status vports = CLI_ERR_NONE;
     const Status status = forEachVf(*port, pf, selection, [&](std::uint32_t, const SriovVfInfo& vf) {
         if (shown++ != 0)
             print("\n");
-        printVfDetails(*port, vf, selection == kAllFunctions ? CNA_SRIOV_PHYSICAL_FUNCTION : vf.function_id);
+        const std::uint32_t owner = selection == kAllFunctions ? CNA_SRIOV_PHYSICAL_FUNCTION : vf.function_id;
+        vports = firstFailure(vports, printVfDetails(*port, vf, owner));
     });
     if (shown == 0 && status == CLI_ERR_NONE)
         print(kNoFunctions);
-    return status;
+    return firstFailure(status, vports);
 }
 
 void nicsriov2_DisplayVFInfoLine(const Port& port)

@@ -577,6 +577,7 @@ TEST_F(Sriov, AnAnswerThatLeftTheRecordAloneFails)
     offerAllSettings();
     const Outcome edited = configureVf("\n\n\n\n\ny\n", 100);
     EXPECT_THAT(edited.out, Not(HasSubstr("[0]")));
+    EXPECT_THAT(edited.err, HasSubstr("Unable to read the settings of virtual function 2: "));
     EXPECT_THAT(edited.callsTo("cnaSRIOVSet"), IsEmpty());
 }
 

@@ -180,8 +180,11 @@ std::optional<VfValues> readCurrentValues(const Port& port, std::uint32_t vfInde
         return std::nullopt;
     }
     SriovVfInfo vf{};
-    if (readVfInfo(port, vfIndex, vf) != CLI_ERR_NONE)
+    if (const Status status = readVfInfo(port, vfIndex, vf); status != CLI_ERR_NONE) {
+        printError("Unable to read the settings of virtual function %lld: %s\n", std::int64_t{vfIndex} + 1,
+                   cnainterface_getFailureReason(status));
         return std::nullopt;
+    }
 
     const VfValues values{.vlanId = pf.swCapability.vlan_support != 0 ? vf.port_vlan_id : 0,
                           .minBandwidth = vf.min_bandwidth,

@@ -66,8 +66,12 @@ TEST_F(Sriov, ShowsTheStatusForEveryKindOfTarget)
         shown("3 Info ports"),
         HasSubstr("Port: 1 (Port index: 4) MAC: 02:4d:56:02:00:02 Active/LAA MAC: 02:aa:00:00:00:07 function: 1\n"));
 
-    for (const std::string target : {"1", "9", "4294967299", "mvk7101t02"})
+    for (const std::string target : {"9", "4294967299", "mvk7101t02"})
         EXPECT_THAT(shown(target + " status", 100), EndsWith("Adapter not found.\n")) << target;
+    // A port that exists on a card without SR-IOV is told so.
+    EXPECT_THAT(shown("1 status", 195), EndsWith("Adapter supports SR-IOV                   : No\n"
+                                                 "Not supported for this CNA/port/OS.\n"));
+    EXPECT_THAT(shown("1 all vflist", 195), EndsWith("Function 0\nNot supported for this CNA/port/OS.\n"));
     EXPECT_EQ(occurrences(shown("allall status", 195), ": No\nNot supported for this CNA/port/OS.\n"), 3);
 
     host.use("empty");
@@ -90,7 +94,7 @@ TEST_F(Sriov, RefusesMalformedCommands)
         {"-vfsriov 3 x vflist", "value following -vfsriov switch: x"},
         {"-vfsriov 3 1 vplist", "value following -vfsriov switch: vplist"},
         {"-vfsriov 3 1 vfset_spoof", ""},
-        {"-vfsriov 3 1 vfset_mac zz", ""},
+        {"-vfsriov 3 1 vfset_mac zz", "value following -sriov switch: zz"},
         {"-vfsriov 3 1 vfset_spoof 2", "value following -sriov switch: 2"},
         {"-vfsriov 3 1 vfset_vlanid 257", "value following -sriov switch: 257"},
         {"-vfsriov 3 1 vfset_bandwidth 50,20", "value following -sriov switch: 50,20"},
@@ -228,18 +232,21 @@ TEST_F(Sriov, ShowsEveryPhysicalFunctionAndReportsTheFirstFailure)
     EXPECT_THAT(shown("3 all vflist", 195), EndsWith("for this CNA/port/OS ( CNA Model: MV5812)\n"));
 }
 
-TEST_F(Sriov, SelectsVirtualFunctionsByTheirOrder)
+TEST_F(Sriov, SelectsVirtualFunctionsByTheNumberThatTheListShows)
 {
     host.set("/adapters/1/ports/0/sriov",
              R"({"vfSlots": [0, 2, 5], "vfs": [{}, {}, {"mac": "00:00:00:00:00:00", "name": "db%s"}]})");
     EXPECT_EQ(occurrences(shown("3 all vflist"), "VF Function ID"), 3);
     EXPECT_THAT(
-        shown("3 2 vflist"),
+        shown("3 3 vflist"),
         EndsWith(
             "(CNA Port Instance 3)\n\n (  3) VF Function ID  18  MAC Address: None               VLAN ID:   0  Bandwidth(min-max):   0-100 Name: db%s\n"));
-    EXPECT_THAT(shown("3 4 vflist"), EndsWith("\n\nVF num 4 not found.\n"));
+    EXPECT_THAT(shown("3 6 vflist"), HasSubstr(" (  6) VF Function ID  21 "));
+    EXPECT_THAT(shown("3 2 vflist"), EndsWith("\n\nVF num 2 not found.\n"));
     EXPECT_THAT(shown("3 4 vfinfo"), EndsWith("\n\nNo VF(s) to display\n"));
-    EXPECT_THAT(shown("3 3 vfinfo"), EndsWith("Instance 3\n\nVirtual Function ID: 21\n"
+    shown("3 6 vfset_vlanid 9");
+    EXPECT_EQ(host.get("/adapters/1/ports/0/sriov/vfs/5/vlanId"), "9");
+    EXPECT_THAT(shown("3 6 vfinfo"), EndsWith("Instance 3\n\nVirtual Function ID: 21\n"
                                               "     Name                      : NA\n"
                                               "     VPort ID                  : 6\n"
                                               "     Minimum bandwidth         : 0\n"
@@ -250,6 +257,15 @@ TEST_F(Sriov, SelectsVirtualFunctionsByTheirOrder)
                                               "        VPort ID   6 State: Active\n"));
     EXPECT_THAT(shown("3 all vfstatus"), HasSubstr("     VPort ID                  : 3\n"));
 
+    // Without the maxima the function in slot 6 cannot be found.
+    host.fail("cnaGetSRIOVCapabilities", 14);
+    for (const std::string words : {"3 all vflist", "3 6 vflist"}) {
+        const Outcome outcome = run("-sriov " + words);
+        EXPECT_EQ(outcome.status, 195u) << words;
+        EXPECT_THAT(outcome.err, HasSubstr("Unable to read how many virtual functions the port can have: ")) << words;
+    }
+
+    host.clearFaults();
     host.fail("cnaSRIOVGetVfInfo", 14);
     shown("3 all vflist", 195);
 }
@@ -278,13 +294,18 @@ TEST_F(Sriov, ShowsVirtualPortsAndQueues)
     EXPECT_THAT(shown("3 all vplist", 195), EndsWith("SR-IOV feature not supported for this adapter/port/OS\n"));
 
     EXPECT_THAT(shown("3 3 vmqinfo"), EndsWith("VMQ num 3 not found.\nNo VMQ(s) to display\n"));
-    host.fail("cnaGetVMQInfo", 14, {.calls = {3}});
-    EXPECT_THAT(shown("3 all vmqinfo"), EndsWith("Instance 3\n\n (  2) Virtual Queue ID:   1\n"
-                                                 "   Virtual Machine State     : Active\n"
-                                                 "   Virtual Machine Name      : guest-2\n"
-                                                 "   Number of Filters         : 1\n"));
+    // A queue that could not be read keeps its number, and the display fails.
+    host.fail("cnaGetVMQInfo", 14, {.calls = {1, 3}});
+    const Outcome queues = run("-sriov 3 all vmqinfo");
+    EXPECT_EQ(queues.status, 195u);
+    EXPECT_THAT(queues.err, HasSubstr("Unable to read virtual machine queue 1: "));
+    EXPECT_THAT(queues.out, EndsWith("Instance 3\n\n (  2) Virtual Queue ID:   1\n"
+                                     "   Virtual Machine State     : Active\n"
+                                     "   Virtual Machine Name      : guest-2\n"
+                                     "   Number of Filters         : 1\n"));
+    EXPECT_THAT(shown("3 1 vmqinfo", 195), Not(HasSubstr("not found")));
     host.fail("cnaGetVMQStatus", 14);
-    shown("3 all vmqinfo", 195);
+    EXPECT_THAT(run("-sriov 3 all vmqinfo").err, HasSubstr("Unable to read the VMQ status of the port: "));
 }
 
 TEST_F(Sriov, SettingsReachOnlyTheChosenFunction)
@@ -424,6 +445,164 @@ TEST_F(Sriov, NparExportsKeepWhatIsSet)
         EXPECT_NE(vrel_NparGetPCIFunctionCapabilityMasks(name.c_str(), nullptr, &size), 0u);
         EXPECT_EQ(size, 32u);
     });
+}
+
+// Without a sound answer on NPAR nobody can say that the configuration may be written.
+TEST_F(Sriov, AnNparStateThatCannotBeReadRefusesTheWrite)
+{
+    host.set("/adapters",
+             R"([{"family": "Tamsa", "sriov": {"enabled": true, "activeVfs": 4}, "npar": {"enabled": true}}])");
+    EXPECT_THAT(refused("1 6,2"), HasSubstr("*** NPAR must be disabled"));
+    host.set("/adapters/0/npar/enabled", "false");
+
+    // The first calls are those of the start; the command builds the cache again.
+    const std::tuple<const char*, VrelStatus, std::vector<int>> cases[] = {
+        {"cnaNparGetMgmtFunc", 14, {2}},
+        {"cnaNparGetMgmtFunc", 0, {2}},
+        {"cnaNparGetSerialID", 14, {2}},
+        {"cnaNparGetSerialID", 0, {2}},
+        {"cnaNparK5KReadActiveNparRegion", 14, {2}},
+        {"cnaNparGetPCIFunctionCapabilityMasks", 14, {3}},
+        {"cnaNparGetPCIFunctionCapabilityMasks", 14, {4}},
+        {"cnaNparGetPCIFunctionCapabilityMasks", 0, {4}},
+        {"cnaNparGetAdapterCapabilities", 14, {2}},
+    };
+    for (const auto& [function, status, calls] : cases) {
+        host.clearFaults();
+        host.set("/adapters/0/npar/enabled", "true");
+        host.fail(function, status, {.calls = calls});
+        for (const std::string counts : {"1 6,2", "all off"}) {
+            const std::string before = host.get("");
+            const Outcome outcome = run("-sriov " + counts);
+            EXPECT_EQ(outcome.status, 195u) << function << " " << counts;
+            EXPECT_THAT(outcome.err, HasSubstr("Unable to read whether NPAR is enabled on the adapter: ")) << function;
+            EXPECT_THAT(outcome.out, EndsWith("Failed/unable to save SR-IOV values.\n")) << function;
+            EXPECT_THAT(outcome.callsTo("cnaSetSRIOVStatus"), IsEmpty()) << function;
+            EXPECT_EQ(host.get(""), before) << function;
+        }
+    }
+
+    const Outcome status = run("-sriov 1 status");
+    EXPECT_EQ(status.status, 195u);
+    EXPECT_THAT(status.err, HasSubstr("Unable to read whether NPAR is enabled on the adapter: "));
+    EXPECT_THAT(status.out, EndsWith("Failed to get SR-IOV info.\n"));
+
+    // An adapter that is known not to be partitioned is written, whatever the others say.
+    host.clearFaults();
+    host.set("/adapters/0/npar/enabled", "false");
+    shown("1 6,2");
+    EXPECT_EQ(host.get("/adapters/0/sriov/vfCount1"), "6");
+}
+
+TEST_F(Sriov, AllNamesTheCardWhoseStatusCouldNotBeRead)
+{
+    const std::string tamsa =
+        R"({"family": "Tamsa", "serial": "SRV0000A", "sriov": {"enabled": true, "activeVfs": 1}})";
+    host.set("/adapters", "[{}, " + tamsa + ", " + tamsa + "]");
+    host.set("/adapters/2/serial", R"("SRV0000B")");
+    for (const std::string words : {"all 4", "all status", "all all vflist", "all 2 vfset_vlanid 3"}) {
+        host.clearFaults();
+        host.fail("cnaGetSRIOVStatus_v2", 14, {.calls = {2}});
+        const Outcome outcome = run("-sriov " + words);
+        EXPECT_EQ(outcome.status, 195u) << words;
+        EXPECT_THAT(outcome.err, HasSubstr("Unable to read the SR-IOV status of the adapter (SRV0000A): ")) << words;
+        EXPECT_THAT(outcome.out, HasSubstr("Adapter Serial Number: SRV0000B")) << words;
+    }
+    EXPECT_NE(host.get("/adapters/1/sriov/vfCount1"), "4");
+    EXPECT_EQ(host.get("/adapters/2/sriov/vfCount1"), "4");
+}
+
+TEST_F(Sriov, ReadsThatFailAreNoState)
+{
+    host.fail("cnaGetSRIOVStatus_v2", 14, {.adapter = 1});
+    for (const std::string words : {"3 all vflist", "3 all vfinfo", "3 all vplist", "3 pfinfo"}) {
+        const Outcome outcome = run("-sriov " + words);
+        EXPECT_EQ(outcome.status, 195u) << words;
+        EXPECT_THAT(outcome.out, Not(HasSubstr("disabled"))) << words;
+        EXPECT_THAT(outcome.err, HasSubstr("Unable to read the SR-IOV status")) << words;
+    }
+    EXPECT_THAT(shown("3 status", 195), EndsWith("Unknown\nFailed to get SR-IOV info.\n"));
+    session([] { EXPECT_EQ(vrel_isSRIOVEnabled(kInstance), 102u); });
+
+    // A hole in a list is named in its place, and the display fails.
+    host.clearFaults();
+    host.fail("cnaSRIOVGetVfInfo", 14, {.calls = {2}});
+    Outcome outcome = run("-sriov 3 all vfinfo");
+    EXPECT_EQ(outcome.status, 195u);
+    EXPECT_THAT(outcome.err, HasSubstr("Unable to read virtual function 2: "));
+    EXPECT_EQ(occurrences(outcome.out, "Virtual Function ID"), 3);
+
+    host.clearFaults();
+    host.fail("cnaSRIOVGetVPortInfo", 14, {.calls = {2}});
+    outcome = run("-sriov 3 all vplist");
+    EXPECT_EQ(outcome.status, 195u);
+    EXPECT_THAT(outcome.err, HasSubstr("Unable to read virtual port 2: "));
+    EXPECT_THAT(outcome.out, HasSubstr("  (  3) VF Port ID "));
+    EXPECT_THAT(outcome.out, Not(HasSubstr("  (  2) VF Port ID ")));
+
+    host.clearFaults();
+    host.fail("cnaSRIOVGetVPortInfo", 14);
+    outcome = run("-sriov 3 2 vfinfo");
+    EXPECT_EQ(outcome.status, 195u);
+    EXPECT_THAT(outcome.err, HasSubstr("Unable to read the virtual port of virtual function 17: "));
+
+    host.clearFaults();
+    host.fail("cnaSRIOVGetPfInfo", 14, {.calls = {2}});
+    outcome = run("-sriov 3 status");
+    EXPECT_THAT(outcome.err, HasSubstr("Unable to read the limits of physical port 2: "));
+    EXPECT_THAT(outcome.out, EndsWith("Failed to get SR-IOV info.\n"));
+}
+
+// What the library answered with success but left as it was is no data.
+TEST_F(Sriov, AnAnswerThatLeftTheRecordAloneFails)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"cnaGetSRIOVStatus_v2", "3 status"},     {"cnaGetSRIOVCapabilities", "3 ranges"},
+        {"cnaSRIOVGetPfInfo", "3 all vflist"},    {"cnaSRIOVGetVfInfo", "3 all vflist"},
+        {"cnaSRIOVGetVPortInfo", "3 all vplist"}, {"cnaGetVMQStatus", "3 all vmqinfo"},
+        {"cnaGetVMQInfo", "3 all vmqinfo"},
+    };
+    for (const auto& [function, words] : cases) {
+        host.clearFaults();
+        host.fail(function, 0);
+        const Outcome outcome = run(std::string{"-sriov "} + words);
+        EXPECT_EQ(outcome.status, 195u) << function;
+        for (const char* data : {"Disabled", "No VF(s)", "MAC None", "0 ... 0", "No VMQ support", "Successfully"})
+            EXPECT_THAT(outcome.out, Not(HasSubstr(data))) << function;
+    }
+
+    // The editor keeps nothing that it did not read.
+    host.clearFaults();
+    host.fail("cnaSRIOVGetVfInfo", 0);
+    offerAllSettings();
+    const Outcome edited = configureVf("\n\n\n\n\ny\n", 100);
+    EXPECT_THAT(edited.out, Not(HasSubstr("[0]")));
+    EXPECT_THAT(edited.err, HasSubstr("Unable to read the settings of virtual function 2: "));
+    EXPECT_THAT(edited.callsTo("cnaSRIOVSet"), IsEmpty());
+}
+
+TEST_F(Sriov, EmptyListsAreAnswers)
+{
+    host.set("/adapters/1/ports/0/sriov", R"({"vfSlots": [0, 1], "vfs": [{}, {"vportCount": 0}]})");
+    EXPECT_EQ(occurrences(shown("3 all vplist"), "VF Port ID"), 2);
+    EXPECT_EQ(occurrences(shown("3 all vpinfo"), "Virtual Port ID:"), 2);
+    host.set("/adapters/1/ports/0/sriov/vfSlots", "[]");
+    EXPECT_THAT(shown("3 all vflist"), EndsWith("No VF(s) to display\n"));
+}
+
+TEST_F(Sriov, FunctionsTakeOnlyUnicastAddresses)
+{
+    for (const std::string address : {"01:00:5e:00:00:01", "03:11:22:33:44:55", "ff:ff:ff:ff:ff:ff"})
+        EXPECT_THAT(
+            refused("4 2 vfset_mac " + address, 100),
+            EndsWith(address + " is a multicast or broadcast address; a virtual function needs a unicast one.\n"));
+    shown("4 2 vfset_mac 00:00:00:00:00:00");
+    EXPECT_THAT(shown("4 2 vflist"), HasSubstr("MAC Address: None "));
+
+    enableFeatureBit(20);
+    const Outcome outcome = configureVf("ff:ff:ff:ff:ff:ff\n", 100);
+    EXPECT_THAT(outcome.out, HasSubstr("ff:ff:ff:ff:ff:ff is a multicast or broadcast address"));
+    EXPECT_THAT(outcome.callsTo("cnaSRIOVSet"), IsEmpty());
 }
 
 } // namespace

@@ -25,7 +25,17 @@ VrelStatus vrel_DispalyNicSRIOVHelp()
 
 uint32_t vrel_isSRIOVEnabled(int32_t instance)
 {
-    return onPort(instance, [&] { return static_cast<Status>(nicsriov_is_sriov_status_enabled_impl(instance)); });
+    return onPort(instance, [&] {
+        const SriovReading reading = nicsriov_is_sriov_status_enabled_impl(instance);
+        switch (reading.state) {
+        case SriovState::Unsupported:
+            return static_cast<Status>(SriovState::Disabled);
+        case SriovState::Unread:
+            return reading.failure;
+        default:
+            return static_cast<Status>(reading.state);
+        }
+    });
 }
 
 VrelStatus vrel_DisplaySRIOVDisabled(int32_t instance)

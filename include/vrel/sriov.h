@@ -5,7 +5,8 @@
 #include "netpmxapi/sriov.h"
 #include "vrel/api.h"
 
-/* A `selection` counts from 0 among the items found, or is one of these. */
+/* A `selection` is a virtual function's slot, which the list shows plus 1, or a virtual port or queue counted from 0
+   in the order of the list; or one of these. */
 #define VREL_SRIOV_ALL_FUNCTIONS (-1)              /* details: each with the physical function's virtual port */
 #define VREL_SRIOV_ALL_FUNCTIONS_WITH_VPORTS (-14) /* details only: each with its own virtual port */
 #define VREL_SRIOV_ALL_VPORTS (-2)
@@ -14,7 +15,8 @@
 /* Writes the help of "-sriov" to standard output, whatever the output routing. */
 VREL_API VrelStatus vrel_DispalyNicSRIOVHelp(void);
 
-/* 1 when SR-IOV is enabled on the port's adapter, 0 when not, and 29 when the configuration file suppresses it. */
+/* 1 when SR-IOV is enabled on the port's adapter, 0 when not or when the adapter has none, 29 when the configuration
+   file suppresses it, and the status of the read when the adapter's status could not be read. */
 VREL_API uint32_t vrel_isSRIOVEnabled(int32_t instance);
 
 /* Says that SR-IOV is disabled on the port's adapter, or for -1 on "this adapter". */

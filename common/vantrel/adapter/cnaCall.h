@@ -108,6 +108,24 @@ bool isStillMarked(const T& output)
     return std::all_of(bytes, bytes + sizeof output, [](unsigned char byte) { return byte == kMarkByte; });
 }
 
+// An ordinary wrapper whose answer fills the given fields: each is marked before the call, and an answer of 0 that left
+// one of them marked fails as `unfilledRecord`. No mark is left behind for the caller.
+template <typename Field, typename Call>
+Status callMarked(std::initializer_list<Field*> fields, Call call, Caller caller = {})
+{
+    for (Field* const field : fields)
+        *field = kUnfilled<Field>;
+    const Status status = callLibrary(call, caller);
+    bool untouched = false;
+    for (Field* const field : fields) {
+        if (*field == kUnfilled<Field>) {
+            untouched = true;
+            *field = Field{};
+        }
+    }
+    return status == CLI_ERR_NONE && untouched ? unfilledRecord(caller) : status;
+}
+
 // The length of a buffer or a list as the library takes it.
 template <typename Range>
 std::uint32_t lengthOf(const Range& range)

@@ -4,7 +4,7 @@
 
 Status cnainterface_NparGetMgmtFunc(NparMgmtFunction* functions, std::uint32_t* adapterCount, std::uint32_t* count)
 {
-    return callLibrary([&] { return cnaNparGetMgmtFunc(functions, adapterCount, count); });
+    return callMarked({count}, [&] { return cnaNparGetMgmtFunc(functions, adapterCount, count); });
 }
 
 Status cnainterface_NparGetAdapterCapabilities(const char* managementFunction, NparAdapterCapabilities* capabilities)
@@ -14,7 +14,8 @@ Status cnainterface_NparGetAdapterCapabilities(const char* managementFunction, N
 
 Status cnainterface_NparGetSerialID(const char* managementFunction, char* serialId)
 {
-    return callLibrary([&] { return cnaNparGetSerialID(managementFunction, serialId); });
+    // A serial number begins with a letter or a digit.
+    return callMarked({serialId}, [&] { return cnaNparGetSerialID(managementFunction, serialId); });
 }
 
 Status cnainterface_NparGetPCIFunctionConfig(const char* managementFunction, NparPCIFunctionConfig* config)
@@ -40,7 +41,10 @@ Status cnainterface_NparK5KWriteActiveNparRegion(const char* managementFunction,
 Status cnainterface_NparGetPCIFunctionCapabilityMasks(const char* managementFunction, std::uint32_t* masks,
                                                       std::uint32_t* size)
 {
-    return callLibrary([&] { return cnaNparGetPCIFunctionCapabilityMasks(managementFunction, masks, size); });
+    // Asked for the size alone, the library has nothing to fill. No function has every capability.
+    if (masks == nullptr || *size < sizeof *masks)
+        return callLibrary([&] { return cnaNparGetPCIFunctionCapabilityMasks(managementFunction, masks, size); });
+    return callMarked({masks}, [&] { return cnaNparGetPCIFunctionCapabilityMasks(managementFunction, masks, size); });
 }
 
 Status cnainterface_NparGetFeatureExclusivityMask(const char* managementFunction, std::uint32_t* mask)

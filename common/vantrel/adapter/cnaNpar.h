@@ -1,5 +1,6 @@
 // The adapter library's NIC partitioning and embedded switch. Each wrapper serves an export of the same name, so it
-// hands the host's pointers through as they are and clears nothing.
+// hands the host's pointers through as they are and clears nothing but the fields that tell an answer from a record
+// that the library left alone.
 #pragma once
 
 #include "vantrel/adapter/appCNAInterface.h"

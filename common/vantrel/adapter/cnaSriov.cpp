@@ -10,7 +10,9 @@ Status cnainterface_GetSRIOVStatus(const char* interfaceName, std::uint8_t* enab
 Status cnainterface_getSRIOVStatus_v2(CNA_PORT_HANDLE port, std::uint32_t* enabled, std::uint32_t* vfCountPort1,
                                       std::uint32_t* vfCountPort2, std::uint32_t* reserved)
 {
-    return callLibrary([&] { return cnaGetSRIOVStatus_v2(port, enabled, vfCountPort1, vfCountPort2, reserved); });
+    // No adapter has that many functions.
+    return callMarked({vfCountPort1, vfCountPort2},
+                      [&] { return cnaGetSRIOVStatus_v2(port, enabled, vfCountPort1, vfCountPort2, reserved); });
 }
 
 Status cnainterface_setSRIOVStatus(CNA_PORT_HANDLE port, const std::uint32_t* enabled,
@@ -22,7 +24,8 @@ Status cnainterface_setSRIOVStatus(CNA_PORT_HANDLE port, const std::uint32_t* en
 
 Status cnainterface_getSRIOVCapabilities(CNA_PORT_HANDLE port, SriovCapabilities* port1, SriovCapabilities* port2)
 {
-    return callLibrary([&] { return cnaGetSRIOVCapabilities(port, port1, port2); });
+    return callMarked({&port1->MaxVfCount, &port2->MaxVfCount},
+                      [&] { return cnaGetSRIOVCapabilities(port, port1, port2); });
 }
 
 Status cnainterface_GetSriovPhase2Caps(CNA_PORT_HANDLE port, SriovPhase2Caps* capabilities)
@@ -32,28 +35,42 @@ Status cnainterface_GetSriovPhase2Caps(CNA_PORT_HANDLE port, SriovPhase2Caps* ca
 
 Status cnainterface_SRIOVGetPfInfo(CNA_PORT_HANDLE port, SriovPfInfo* info, std::uint32_t* reserved)
 {
-    return callLibrary([&] { return cnaSRIOVGetPfInfo(port, info, reserved); });
+    return callMarked({&info->num_active_vfs}, [&] { return cnaSRIOVGetPfInfo(port, info, reserved); });
 }
 
 Status cnainterface_SRIOVGetVfInfo(CNA_PORT_HANDLE port, std::uint32_t vfIndex, SriovVfInfo* info,
                                    std::uint32_t* reserved)
 {
-    return callLibrary([&] { return cnaSRIOVGetVfInfo(port, vfIndex, info, reserved); });
+    // A percentage.
+    return callMarked({&info->max_bandwidth}, [&] { return cnaSRIOVGetVfInfo(port, vfIndex, info, reserved); });
+}
+
+Status cnainterface_readVfSlot(CNA_PORT_HANDLE port, std::uint32_t slot, SriovVfInfo& info, bool& empty)
+{
+    std::uint32_t reserved = 0;
+    CNA_STATUS answer = CNA_STATUS_SUCCESS;
+    const Status status = callMarked({&info.max_bandwidth}, [&] {
+        answer = cnaSRIOVGetVfInfo(port, slot, &info, &reserved);
+        return answer;
+    });
+    empty = answer == CNA_STATUS_NOT_FOUND;
+    return status;
 }
 
 Status cnainterface_SRIOVGetVPortInfo(CNA_PORT_HANDLE port, SriovVPortInfo* info, std::uint32_t* reserved)
 {
-    return callLibrary([&] { return cnaSRIOVGetVPortInfo(port, info, reserved); });
+    // The record has room for one entry.
+    return callMarked({&info->vport.num_vports}, [&] { return cnaSRIOVGetVPortInfo(port, info, reserved); });
 }
 
 Status cnainterface_GetVMQStatus(CNA_PORT_HANDLE port, VmqStatus* status, std::uint32_t* reserved)
 {
-    return callLibrary([&] { return cnaGetVMQStatus(port, status, reserved); });
+    return callMarked({&status->QueueCount}, [&] { return cnaGetVMQStatus(port, status, reserved); });
 }
 
 Status cnainterface_GetVMQInfo(CNA_PORT_HANDLE port, VmqInfo* info, std::uint32_t* reserved)
 {
-    return callLibrary([&] { return cnaGetVMQInfo(port, info, reserved); });
+    return callMarked({&info->FilterCount}, [&] { return cnaGetVMQInfo(port, info, reserved); });
 }
 
 Status cnainterface_SRIOVSetVfMacAddress(CNA_PORT_HANDLE port, std::uint32_t vfIndex, CNA_MACADDR address)

@@ -3,7 +3,8 @@
 
 #include "vantrel/adapter/appCNAInterface.h"
 
-// These also serve the exports, so they hand the host's pointers through as they are and clear nothing.
+// These also serve the exports, so they hand the host's pointers through as they are and clear nothing but the
+// fields that tell an answer from a record that the library left alone.
 Status cnainterface_GetSRIOVStatus(const char* interfaceName, std::uint8_t* enabled, std::uint64_t* reserved);
 Status cnainterface_getSRIOVStatus_v2(CNA_PORT_HANDLE port, std::uint32_t* enabled, std::uint32_t* vfCountPort1,
                                       std::uint32_t* vfCountPort2, std::uint32_t* reserved);
@@ -15,6 +16,8 @@ Status cnainterface_GetSriovPhase2Caps(CNA_PORT_HANDLE port, SriovPhase2Caps* ca
 Status cnainterface_SRIOVGetPfInfo(CNA_PORT_HANDLE port, SriovPfInfo* info, std::uint32_t* reserved);
 Status cnainterface_SRIOVGetVfInfo(CNA_PORT_HANDLE port, std::uint32_t vfIndex, SriovVfInfo* info,
                                    std::uint32_t* reserved);
+// The same for the displays, which have to tell a slot without a virtual function from one that could not be read.
+Status cnainterface_readVfSlot(CNA_PORT_HANDLE port, std::uint32_t slot, SriovVfInfo& info, bool& empty);
 Status cnainterface_SRIOVGetVPortInfo(CNA_PORT_HANDLE port, SriovVPortInfo* info, std::uint32_t* reserved);
 Status cnainterface_GetVMQStatus(CNA_PORT_HANDLE port, VmqStatus* status, std::uint32_t* reserved);
 Status cnainterface_GetVMQInfo(CNA_PORT_HANDLE port, VmqInfo* info, std::uint32_t* reserved);

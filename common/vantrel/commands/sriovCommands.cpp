@@ -172,7 +172,9 @@ bool takeVfValue(std::string_view word)
     VfValues& values = input.vfset;
     switch (input.set_code) {
     case VfSetting::Mac:
-        return takeMac(word, values.mac);
+        if (!takeMac(word, values.mac))
+            return refuse(kSuspectedWord, word);
+        return !isGroupMac(values.mac) || refuse(kGroupMacRefused, word);
     case VfSetting::AntiSpoof:
         return takeNumber(word, 1, values.antiSpoof);
     case VfSetting::VlanId:

@@ -75,6 +75,11 @@ void nicsriov_PrintNPARStatus(bool overridesSriov)
     print("      When both NPAR and SR-IOV are enabled, NPAR takes precedence and becomes active.\n\n");
 }
 
+void reportUnreadNpar(Status failure)
+{
+    printError("Unable to read whether NPAR is enabled on the adapter: %s\n", cnainterface_getFailureReason(failure));
+}
+
 void showAdapterState(const FieldPrinter& line, const Configuration& configuration, bool partitioned)
 {
     line(kSupportLabel, "Yes");
@@ -83,12 +88,20 @@ void showAdapterState(const FieldPrinter& line, const Configuration& configurati
                                                              : "Enabled");
 }
 
-void nicsriov_display_some_sriov_status_on_PhysicalPort(const Port& anyPort, std::uint32_t physicalPort)
+// Not 0 when the limits of the port could not be read; a port that has none to tell is no failure.
+Status nicsriov_display_some_sriov_status_on_PhysicalPort(const Port& anyPort, std::uint32_t physicalPort)
 {
     const std::optional<Port> port = nicsriov_get_idx_of_PhysicalPort(anyPort, physicalPort);
+    if (!port || isSriovSuppressed(*port))
+        return CLI_ERR_NONE;
     SriovPfInfo info{};
-    if (!port || isSriovSuppressed(*port) || readPfInfo(*port, info) != CLI_ERR_NONE)
-        return;
+    if (const Status status = readPfInfo(*port, info); status != CLI_ERR_NONE) {
+        if (isNotSupported(status))
+            return CLI_ERR_NONE;
+        printError("Unable to read the limits of physical port %d: %s\n", physicalPort,
+                   cnainterface_getFailureReason(status));
+        return status;
+    }
 
     const auto showLimit = [&](Format label, std::uint32_t limit) {
         (limit != 0 ? printLine : traceLine)(formatText(label, physicalPort), "%lld", limit);
@@ -96,9 +109,10 @@ void nicsriov_display_some_sriov_status_on_PhysicalPort(const Port& anyPort, std
     showLimit("Maximum Number of VPorts per Port %d", info.swCapability.num_max_vports);
     showLimit("Maximum Number of MAC Addresses per Port %d", info.swCapability.num_max_mac_addresses);
     showLimit("Maximum Number of Queue Pairs per Port %d", info.swCapability.num_max_queue_pairs);
+    return CLI_ERR_NONE;
 }
 
-void printConfiguration(const Port& port, const Configuration& configuration, bool partitioned)
+Status printConfiguration(const Port& port, const Configuration& configuration, bool partitioned)
 {
     showAdapterState(printLine, configuration, partitioned);
     if (configuration.enabled != 0)
@@ -106,8 +120,8 @@ void printConfiguration(const Port& port, const Configuration& configuration, bo
     for (std::size_t index = 0; index < configuration.counts.size(); ++index)
         printLine(formatText("Number of VFs on Port %d", index + 1), "%d", configuration.counts[index]);
     printLine("Maximum Virtual Functions per Port", "%lld", kNominalMaxVfs);
-    nicsriov_display_some_sriov_status_on_PhysicalPort(port, 1);
-    nicsriov_display_some_sriov_status_on_PhysicalPort(port, 2);
+    const Status port1 = nicsriov_display_some_sriov_status_on_PhysicalPort(port, 1);
+    return firstFailure(port1, nicsriov_display_some_sriov_status_on_PhysicalPort(port, 2));
 }
 
 Status nicsriov_display_sriov_status_IMPLEMENTATION(int instance)
@@ -121,9 +135,11 @@ Status nicsriov_display_sriov_status_IMPLEMENTATION(int instance)
 
     Configuration configuration;
     const Status status = readConfiguration(*port, configuration);
-    const bool partitioned = nicsriov_isNPAREnabledOnAdapter_IMPLEMENTATION(*port);
+    bool partitioned = false;
+    const Status nparStatus = readNparState(*port, partitioned);
+    Status shown = CLI_ERR_NONE;
     if (status == CLI_ERR_NONE)
-        printConfiguration(*port, configuration, partitioned);
+        shown = printConfiguration(*port, configuration, partitioned);
     else if (status == CLI_ERR_PMX_NOT_SUPPORTED)
         printLine(kSupportLabel, "No");
     else
@@ -131,7 +147,12 @@ Status nicsriov_display_sriov_status_IMPLEMENTATION(int instance)
 
     if (partitioned)
         nicsriov_PrintNPARStatus(status == CLI_ERR_NONE && configuration.enabled != 0);
-    return status == CLI_ERR_NONE ? CLI_ERR_NONE : CLI_ERR_PMX_NOT_SUPPORTED;
+    if (nparStatus != CLI_ERR_NONE)
+        reportUnreadNpar(nparStatus);
+    // A status that could not be read is no "not supported": the result line says that it failed.
+    if (status != CLI_ERR_NONE)
+        return status;
+    return firstFailure(shown, nparStatus);
 }
 
 // The maxima of an adapter that supports SR-IOV; for any other, the user learns why there are none.
@@ -142,7 +163,7 @@ Status readAllowedCounts(const Port& port, VfCounts& maxima)
     Configuration unused;
     if (const Status status = readConfiguration(port, unused); status != CLI_ERR_NONE) {
         print("%s\n", failedQueryText(status));
-        return CLI_ERR_PMX_NOT_SUPPORTED;
+        return status;
     }
     return readVfMaxima(port, maxima);
 }
@@ -167,7 +188,13 @@ Status nicsriov_configure_sriov_IMPLEMENTATION(int instance, const VfCounts& cou
     const std::optional<Port> port = findPort(instance);
     if (!port)
         return CLI_ERR_CLI_NO_PORT;
-    if (nicsriov_isNPAREnabledOnAdapter_IMPLEMENTATION(*port)) {
+    // What cannot be told to be unpartitioned is not written to.
+    bool partitioned = false;
+    if (const Status status = readNparState(*port, partitioned); status != CLI_ERR_NONE) {
+        reportUnreadNpar(status);
+        return status;
+    }
+    if (partitioned) {
         nicsriov_PrintNparMustBeDisabled_PriorToconfigurationMessage();
         return CLI_ERR_CLI_INV;
     }
@@ -188,32 +215,40 @@ Status nicsriov_configure_sriov_IMPLEMENTATION(int instance, const VfCounts& cou
 
 } // namespace
 
-bool nicsriov_isAdapterSRIOVCapable(const Port& port)
+Status nicsriov_isAdapterSRIOVCapable(const Port& port, bool& capable)
 {
     traceEntry();
+    capable = false;
     if (isSriovSuppressed(port))
-        return false;
+        return CLI_ERR_NONE;
     Configuration unused;
     const Status status = readConfiguration(port, unused);
     if (status != CLI_ERR_NONE)
         trace("SR-IOV %s\n", failedQueryText(status));
-    return status == CLI_ERR_NONE;
+    capable = status == CLI_ERR_NONE;
+    return isNotSupported(status) ? CLI_ERR_NONE : status;
 }
 
-SriovState nicsriov_is_sriov_status_enabled_impl(int instance)
+SriovReading nicsriov_is_sriov_status_enabled_impl(int instance)
 {
     traceEntry();
     const std::optional<Port> port = findLeadingPort(instance);
     if (!port)
-        return SriovState::Disabled;
+        return {};
     if (isSriovSuppressed(*port))
-        return SriovState::Suppressed;
+        return {SriovState::Suppressed};
 
     Configuration configuration;
-    if (readConfiguration(*port, configuration) != CLI_ERR_NONE)
-        return SriovState::Disabled;
+    if (const Status status = readConfiguration(*port, configuration); status != CLI_ERR_NONE)
+        return {isNotSupported(status) ? SriovState::Unsupported : SriovState::Unread, status};
     showAdapterState(traceLine, configuration, nicsriov_isNPAREnabledOnAdapter_IMPLEMENTATION(*port));
-    return configuration.enabled != 0 ? SriovState::Enabled : SriovState::Disabled;
+    return {configuration.enabled != 0 ? SriovState::Enabled : SriovState::Disabled};
+}
+
+void reportUnreadSriovStatus(const Port& port, Status failure)
+{
+    printError("Unable to read the SR-IOV status of the adapter (%s): %s\n", port.adapter.adapter.SerialNumber,
+               cnainterface_getFailureReason(failure));
 }
 
 Status nicsriov_display_sriov_disabled_impl(int instance)
@@ -253,7 +288,7 @@ Status nicsriov_configure_sriov_with_result(int instance, const VfCounts& counts
     if (status == CLI_ERR_NONE)
         print("Successfully saved SR-IOV info.\n");
     else if (status == CLI_ERR_PMX_NOT_SUPPORTED)
-        print("Not supported for this CNA/port/OS.\n");
+        print(kSriovNotSupported);
     else
         print("Failed/unable to save SR-IOV values.\n");
     return status;

@@ -3,14 +3,29 @@
 
 #include "vantrel/sriov/sriovPort.h"
 
-// The numbers are those that vrel_isSRIOVEnabled answers.
-enum class SriovState : Status { Disabled = 0, Enabled = 1, Suppressed = CLI_ERR_PMX_NOT_SUPPORTED };
+// The first three numbers are those that vrel_isSRIOVEnabled answers; for an adapter without SR-IOV it answers
+// Disabled, and for Unread the failure.
+enum class SriovState : Status {
+    Disabled = 0,
+    Enabled = 1,
+    Suppressed = CLI_ERR_PMX_NOT_SUPPORTED,
+    Unsupported,
+    Unread
+};
 
-// True whether SR-IOV is enabled or not.
-bool nicsriov_isAdapterSRIOVCapable(const Port& port);
+struct SriovReading {
+    SriovState state = SriovState::Disabled;
+    Status failure = CLI_ERR_NONE; // of the read, for Unread
+};
 
-// Enabled also while NPAR keeps the configuration from being active; Disabled when the status cannot be read.
-SriovState nicsriov_is_sriov_status_enabled_impl(int instance);
+// Whether SR-IOV is there, enabled or not. Not 0 when the adapter could not tell; the status of that read.
+Status nicsriov_isAdapterSRIOVCapable(const Port& port, bool& capable);
+
+// Enabled also while NPAR keeps the configuration from being active.
+SriovReading nicsriov_is_sriov_status_enabled_impl(int instance);
+
+// The line for an adapter whose SR-IOV status could not be read.
+void reportUnreadSriovStatus(const Port& port, Status failure);
 
 // In place of an instance, it leaves the serial number out of the line that says that SR-IOV is disabled.
 constexpr int kUnnamedAdapter = -1;

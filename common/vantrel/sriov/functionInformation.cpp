@@ -65,17 +65,23 @@ void printVPortIds(const SriovVfInfo& vf, std::uint32_t firstState)
               nicsriov2_getVPortStateDescription(index == 0 ? firstState : 0));
 }
 
-void printVfDetails(const Port& port, const SriovVfInfo& vf, std::uint32_t vportOwner)
+// Not 0 when the virtual port could not be read. A function without virtual ports has none to show.
+Status printVfDetails(const Port& port, const SriovVfInfo& vf, std::uint32_t vportOwner)
 {
     SriovVPortEntry vport{};
-    const Status vportStatus = readVPort(port, vportOwner, vport);
+    const bool hasVPort = vportOwner == CNA_SRIOV_PHYSICAL_FUNCTION || vf.num_vports != 0;
+    const Status vportStatus = hasVPort ? readVPort(port, vportOwner, vport) : CLI_ERR_NONE;
 
     print("Virtual Function ID: %lld\n", vf.function_id);
     print("     Name                      : %s\n", nameOrNA(vf.name));
-    if (vportStatus == CLI_ERR_NONE)
+    if (hasVPort && vportStatus == CLI_ERR_NONE)
         print("     VPort ID                  : %s\n", vportIdText(vport.vport_id));
+    else if (hasVPort && !isNotSupported(vportStatus))
+        printError("Unable to read the virtual port of virtual function %lld: %s\n", vf.function_id,
+                   cnainterface_getFailureReason(vportStatus));
     showVfSettings(TraceLevel::User, vf);
     printVPortIds(vf, vport.state);
+    return isNotSupported(vportStatus) ? CLI_ERR_NONE : vportStatus;
 }
 
 } // namespace
@@ -101,29 +107,20 @@ Status nicsriov2_SRIOVDisplayVirtualFunctionList(int instance, Selection selecti
         "Virtual Function List for CNA Model: %-9s SN: %-17s Physical Port %u Physical Function %3u (CNA Port Instance %lld)\n\n",
         *port);
     SriovPfInfo pf{};
-    Status status = readPfInfo(*port, pf, TraceLevel::User);
-    if (status != CLI_ERR_NONE)
+    if (const Status status = readPfInfo(*port, pf, TraceLevel::User); status != CLI_ERR_NONE)
         return status;
 
-    // The slots beyond the last active function are never asked: their failures would become the result.
-    const std::uint32_t slots = vfSlotCount(*port, pf);
-    std::int64_t found = 0;
-    for (std::uint32_t slot = 0; slot < slots && found < pf.num_active_vfs && !isNotSupported(status); ++slot) {
-        SriovVfInfo vf{};
-        status = readVfInfo(*port, slot, vf);
-        if (status != CLI_ERR_NONE)
-            continue;
-        const bool chosen = selection == found++;
-        if (chosen || selection == kAllFunctions)
-            printVfLine(slot, vf);
-        if (chosen)
-            return CLI_ERR_NONE;
+    bool shown = false;
+    const Status status = forEachVf(*port, pf, selection, [&](std::uint32_t slot, const SriovVfInfo& vf) {
+        printVfLine(slot, vf);
+        shown = true;
+    });
+    if (!shown && status == CLI_ERR_NONE) {
+        if (selection != kAllFunctions)
+            print("VF num %lld not found.\n", userNumberOf(selection));
+        else
+            print(kNoFunctions);
     }
-
-    if (selection != kAllFunctions)
-        print("VF num %lld not found.\n", userNumberOf(selection));
-    else if (found == 0)
-        print(kNoFunctions);
     return status;
 }
 
@@ -138,23 +135,21 @@ Status nicsriov2_sriov_SRIOVDisplayVirtualFunctionDetails(int instance, Selectio
     if (const Status status = readPfInfo(*port, pf, TraceLevel::User); status != CLI_ERR_NONE)
         return status;
 
-    const bool all = selection == kAllFunctions || selection == kAllFunctionsWithVPorts;
-    const std::uint32_t wanted = all ? pf.num_active_vfs : 1;
-    const std::uint32_t slots = pf.num_active_vfs != 0 ? vfSlotCount(*port, pf) : 0;
-    std::int64_t found = 0;
+    if (pf.num_active_vfs == 0) {
+        print(kNoFunctions);
+        return CLI_ERR_NONE;
+    }
     std::uint32_t shown = 0;
-    for (std::uint32_t slot = 0; slot < slots && shown < wanted; ++slot) {
-        SriovVfInfo vf{};
-        if (readVfInfo(*port, slot, vf) != CLI_ERR_NONE || (selection != found++ && !all))
-            continue;
+    Status vports = CLI_ERR_NONE;
+    const Status status = forEachVf(*port, pf, selection, [&](std::uint32_t, const SriovVfInfo& vf) {
         if (shown++ != 0)
             print("\n");
-        printVfDetails(*port, vf, selection == kAllFunctions ? CNA_SRIOV_PHYSICAL_FUNCTION : vf.function_id);
-    }
-
-    if (shown == 0)
+        const std::uint32_t owner = selection == kAllFunctions ? CNA_SRIOV_PHYSICAL_FUNCTION : vf.function_id;
+        vports = firstFailure(vports, printVfDetails(*port, vf, owner));
+    });
+    if (shown == 0 && status == CLI_ERR_NONE)
         print(kNoFunctions);
-    return CLI_ERR_NONE;
+    return firstFailure(status, vports);
 }
 
 void nicsriov2_DisplayVFInfoLine(const Port& port)

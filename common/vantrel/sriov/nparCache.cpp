@@ -6,7 +6,8 @@
 
 namespace {
 
-// One management function. What could not be read is absent.
+// One management function. What could not be read is absent; the two reads that decide whether a port is partitioned
+// keep the status of their failure, since "absent" is then no answer.
 struct NparInfo {
     std::string managementFunction;
     bool nparNotCna = false;
@@ -14,11 +15,23 @@ struct NparInfo {
     std::optional<std::string> serialId;
     std::optional<NparPCIFunctionConfig> functionConfig;
     std::optional<NparActiveRegion> activeRegion;
+    Status regionStatus = CLI_ERR_NONE;
     std::vector<std::uint32_t> capabilityMasks;
+    Status masksStatus = CLI_ERR_NONE;
     std::optional<std::uint32_t> exclusivityMask;
 };
 
 std::vector<NparInfo> nparCache;
+
+// Not 0 when the build could not tell which adapter some management function belongs to, or could not list them: an
+// adapter without a record may then be partitioned all the same.
+Status unattributed = CLI_ERR_NONE;
+
+// An adapter or a library without NPAR says so; that is an answer.
+Status unlessUnsupported(Status status)
+{
+    return isNotSupported(status) ? CLI_ERR_NONE : status;
+}
 
 void traceUnread(std::string_view what, const char* name, Status status)
 {
@@ -26,14 +39,15 @@ void traceUnread(std::string_view what, const char* name, Status status)
 }
 
 template <typename Record, typename Query>
-std::optional<Record> readRecord(std::string_view what, const char* name, Query query)
+Status readRecord(std::string_view what, const char* name, Query query, std::optional<Record>& record)
 {
-    Record record{};
-    const Status status = query(name, &record);
+    Record value{};
+    const Status status = query(name, &value);
     if (status == CLI_ERR_NONE)
-        return record;
-    traceUnread(what, name, status);
-    return std::nullopt;
+        record = value;
+    else
+        traceUnread(what, name, status);
+    return status;
 }
 
 Status readSerialId(const char* name, std::string* serialId)
@@ -49,33 +63,40 @@ Status readActiveRegion(const char* name, NparActiveRegion* region)
     return cnainterface_NparK5KReadActiveNparRegion(name, sizeof *region, region);
 }
 
-std::vector<std::uint32_t> readCapabilityMasks(const char* name)
+// The status is that of a failure that leaves the masks unknown. A probe that succeeds has no size to tell, and the
+// adapter counts as one without masks.
+Status readCapabilityMasks(const char* name, std::vector<std::uint32_t>& masks)
 {
     // The library reports the size only by failing.
     std::uint32_t size = 0;
     Status status = cnainterface_NparGetPCIFunctionCapabilityMasks(name, nullptr, &size);
-    if (status != CLI_ERR_NONE && size != 0) {
-        const std::size_t count = size / sizeof(std::uint32_t);
-        std::vector<std::uint32_t> masks(count + 1); // the size need not be that of whole masks
-        status = cnainterface_NparGetPCIFunctionCapabilityMasks(name, masks.data(), &size);
-        masks.resize(count);
-        if (status == CLI_ERR_NONE)
-            return masks;
+    if (status == CLI_ERR_NONE) {
+        traceUnread("capability masks", name, status);
+        return CLI_ERR_NONE;
     }
-    traceUnread("capability masks", name, status);
-    return {};
+    if (size == 0) {
+        traceUnread("capability masks", name, status);
+        return unlessUnsupported(status);
+    }
+    const std::size_t count = size / sizeof(std::uint32_t);
+    masks.assign(count + 1, 0); // the size need not be that of whole masks
+    status = cnainterface_NparGetPCIFunctionCapabilityMasks(name, masks.data(), &size);
+    masks.resize(status == CLI_ERR_NONE ? count : 0);
+    if (status != CLI_ERR_NONE)
+        traceUnread("capability masks", name, status);
+    return unlessUnsupported(status);
 }
 
 void nicsriov_GetNPARInformation(const char* name, NparInfo& info)
 {
     info.managementFunction = name;
-    info.serialId = readRecord<std::string>("serial id", name, readSerialId);
-    info.functionConfig =
-        readRecord<NparPCIFunctionConfig>("PCI function configuration", name, cnainterface_NparGetPCIFunctionConfig);
-    info.activeRegion = readRecord<NparActiveRegion>("active NPAR region", name, readActiveRegion);
-    info.capabilityMasks = readCapabilityMasks(name);
-    info.exclusivityMask =
-        readRecord<std::uint32_t>("feature exclusivity mask", name, cnainterface_NparGetFeatureExclusivityMask);
+    // Without its serial id nobody can tell which adapter the function belongs to.
+    const Status serialStatus = readRecord("serial id", name, readSerialId, info.serialId);
+    unattributed = firstFailure(unattributed, unlessUnsupported(serialStatus));
+    readRecord("PCI function configuration", name, cnainterface_NparGetPCIFunctionConfig, info.functionConfig);
+    info.regionStatus = unlessUnsupported(readRecord("active NPAR region", name, readActiveRegion, info.activeRegion));
+    info.masksStatus = readCapabilityMasks(name, info.capabilityMasks);
+    readRecord("feature exclusivity mask", name, cnainterface_NparGetFeatureExclusivityMask, info.exclusivityMask);
     info.nparEnabled = std::ranges::any_of(info.capabilityMasks, [](std::uint32_t mask) {
         return (mask & CNA_NPAR_ENABLED_BITS) == CNA_NPAR_ENABLED_BITS;
     });
@@ -87,6 +108,7 @@ Status cacheManagementFunction(const std::string& name)
     if (const Status status = cnainterface_NparGetAdapterCapabilities(name.c_str(), &capabilities);
         status != CLI_ERR_NONE) {
         traceUnread("adapter capabilities", name.c_str(), status);
+        unattributed = firstFailure(unattributed, unlessUnsupported(status));
         return status;
     }
     NparInfo& info = nparCache.emplace_back();
@@ -97,13 +119,12 @@ Status cacheManagementFunction(const std::string& name)
     return CLI_ERR_NONE;
 }
 
-// Null unless that adapter has NPAR enabled.
 const NparInfo* nicsriov_getNPARInformationBySerial(std::string_view serial)
 {
     const auto info = std::ranges::find_if(nparCache, [&](const NparInfo& candidate) {
         return candidate.serialId && equalsIgnoreCase(*candidate.serialId, serial);
     });
-    return info != nparCache.end() && info->nparEnabled ? &*info : nullptr;
+    return info != nparCache.end() ? &*info : nullptr;
 }
 
 bool nicsriov_isNPAREnabledForFunction(const NparInfo& info, std::uint32_t function)
@@ -129,6 +150,7 @@ Status nicsriov_BuildAdapterNPARInformation()
     std::uint32_t count = 0;
     Status status = cnainterface_NparGetMgmtFunc(functions.data(), &adapterCount, &count);
     nparCache.clear();
+    unattributed = unlessUnsupported(status);
     if (status != CLI_ERR_NONE || count == 0) {
         trace("***INFO*** no NPAR management interfaces discovered\n");
         return status;
@@ -140,9 +162,25 @@ Status nicsriov_BuildAdapterNPARInformation()
     return status;
 }
 
-bool nicsriov_isNPAREnabledOnAdapter_IMPLEMENTATION(const Port& port)
+Status readNparState(const Port& port, bool& partitioned)
 {
     traceEntry();
+    partitioned = false;
     const NparInfo* const info = nicsriov_getNPARInformationBySerial(textOf(port.adapter.adapter.SerialNumber));
-    return info != nullptr && nicsriov_isNPAREnabledForFunction(*info, port.record.port.PCIFunction);
+    if (info == nullptr)
+        return unattributed;
+    if (info->masksStatus != CLI_ERR_NONE)
+        return info->masksStatus;
+    if (!info->nparEnabled)
+        return CLI_ERR_NONE;
+    if (info->regionStatus != CLI_ERR_NONE)
+        return info->regionStatus;
+    partitioned = nicsriov_isNPAREnabledForFunction(*info, port.record.port.PCIFunction);
+    return CLI_ERR_NONE;
+}
+
+bool nicsriov_isNPAREnabledOnAdapter_IMPLEMENTATION(const Port& port)
+{
+    bool partitioned = false;
+    return readNparState(port, partitioned) == CLI_ERR_NONE && partitioned;
 }

@@ -120,9 +120,18 @@ struct Walk {
 void runOnPorts(const ActionRow& row, const std::vector<Port>& ports, Walk& walk)
 {
     for (const Port& port : ports) {
-        const SriovState state = row.whenDisabled == WhenDisabled::Run
-                                     ? SriovState::Enabled
-                                     : nicsriov_is_sriov_status_enabled_impl(port.instance);
+        const SriovReading reading = row.whenDisabled == WhenDisabled::Run
+                                         ? SriovReading{SriovState::Enabled}
+                                         : nicsriov_is_sriov_status_enabled_impl(port.instance);
+        const SriovState state = reading.state;
+        if (state == SriovState::Unread)
+            reportUnreadSriovStatus(port, reading.failure);
+        else if (state == SriovState::Unsupported)
+            print(kSriovNotSupported);
+        if (state == SriovState::Unread || state == SriovState::Unsupported) {
+            walk.failed = true;
+            return;
+        }
         if (state != SriovState::Enabled) {
             nicsriov_display_sriov_disabled_impl(port.instance);
             walk.failed |= state == SriovState::Suppressed || row.whenDisabled == WhenDisabled::Fail;
@@ -142,7 +151,17 @@ Status nicsriov_display_status_for_all_adapters(const ActionRow& row)
     for (std::uint32_t index = 0; index < pglob.padapters.size() && !walk.ended; ++index) {
         const std::vector<Port> chosen = onAdapter(index, targets);
         const std::vector<Port> ports = onAdapter(index, allPorts());
-        if (chosen.empty() || !(input.allall || nicsriov_isAdapterSRIOVCapable(ports.front())))
+        if (chosen.empty())
+            continue;
+        // "all" passes over the adapters without SR-IOV; an adapter that was named is shown whatever it has.
+        bool capable = true;
+        if (input.target_kind == SriovTarget::All && !input.allall) {
+            if (const Status status = nicsriov_isAdapterSRIOVCapable(ports.front(), capable); status != CLI_ERR_NONE) {
+                reportUnreadSriovStatus(ports.front(), status);
+                walk.failed = true;
+            }
+        }
+        if (!capable)
             continue;
         // What is set for the card goes through one of its ports, and holds for the one that could not be read too.
         if (reportUnreadPortsOf(index) != CLI_ERR_NONE) {

@@ -68,6 +68,40 @@ Status readVfInfo(const Port& port, std::uint32_t slot, SriovVfInfo& info)
     return cnainterface_SRIOVGetVfInfo(port.handle(), slot, &info, &reserved);
 }
 
+Status forEachVf(const Port& port, const SriovPfInfo& pf, Selection slot,
+                 const std::function<void(std::uint32_t slot, const SriovVfInfo& vf)>& visit)
+{
+    std::uint32_t slots = 0;
+    const Status counted = countVfSlots(port, pf, slots);
+    const bool all = slot < 0;
+    Status result = CLI_ERR_NONE;
+    std::uint32_t met = 0;
+    for (std::uint32_t current = all ? 0 : static_cast<std::uint32_t>(slot); current < slots && met < pf.num_active_vfs;
+         ++current) {
+        SriovVfInfo vf{};
+        bool empty = false;
+        const Status status = cnainterface_readVfSlot(port.handle(), current, vf, empty);
+        if (status == CLI_ERR_NONE)
+            visit(current, vf);
+        else if (isNotSupported(status))
+            return firstFailure(result, status);
+        else if (!empty)
+            printError("Unable to read virtual function %lld: %s\n", std::int64_t{current} + 1,
+                       cnainterface_getFailureReason(status));
+        met += status == CLI_ERR_NONE || !empty ? 1 : 0;
+        result = firstFailure(result, empty ? CLI_ERR_NONE : status);
+        if (!all)
+            break;
+    }
+    // Without the maxima the slots beyond the number of active functions go unasked, and a function may sit there.
+    if (counted != CLI_ERR_NONE && (all ? met < pf.num_active_vfs : static_cast<std::uint32_t>(slot) >= slots)) {
+        printError("Unable to read how many virtual functions the port can have: %s\n",
+                   cnainterface_getFailureReason(counted));
+        result = firstFailure(result, counted);
+    }
+    return result;
+}
+
 Status readVPort(const Port& port, std::uint32_t functionId, SriovVPortEntry& entry)
 {
     SriovVPortInfo info{};
@@ -103,12 +137,13 @@ Status readVfMaxima(const Port& port, VfCounts& maxima)
     return status;
 }
 
-std::uint32_t vfSlotCount(const Port& port, const SriovPfInfo& info)
+Status countVfSlots(const Port& port, const SriovPfInfo& info, std::uint32_t& slots)
 {
     VfCounts maxima{};
-    readVfMaxima(port, maxima);
+    const Status status = readVfMaxima(port, maxima);
     const std::uint32_t larger = std::ranges::max(maxima);
-    return larger != 0 ? larger : info.num_active_vfs;
+    slots = larger != 0 ? larger : info.num_active_vfs;
+    return isNotSupported(status) ? CLI_ERR_NONE : status;
 }
 
 void printSriovHeader(Format header, const Port& port)
@@ -122,7 +157,7 @@ Status reportSriovInfo(Status status)
     if (status == CLI_ERR_NONE)
         print("Successfully got SR-IOV info.\n");
     else if (isNotSupported(status))
-        print("Not supported for this CNA/port/OS.\n");
+        print(kSriovNotSupported);
     else
         print("Failed to get SR-IOV info.\n");
     return status;

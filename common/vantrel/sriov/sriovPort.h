@@ -4,6 +4,8 @@
 #include "vantrel/adapter/nicAdapter.h"
 #include "vrel/sriov.h"
 
+#include <functional>
+
 // Which virtual functions, virtual ports or queues are meant: one, counted from 0, or all of them.
 using Selection = std::int32_t;
 
@@ -37,6 +39,12 @@ Status readPfInfo(const Port& port, SriovPfInfo& info, TraceLevel unsupportedLev
 // Fails for a slot that holds no virtual function.
 Status readVfInfo(const Port& port, std::uint32_t slot, SriovVfInfo& info);
 
+// Visits the virtual functions in slot order, or the one in the chosen slot, and stops once it has met every active
+// one. A slot that could not be read is named on a line of its own and counts as met; the result is the status of the
+// first such read. The adapter saying that it cannot tell ends the walk.
+Status forEachVf(const Port& port, const SriovPfInfo& pf, Selection slot,
+                 const std::function<void(std::uint32_t slot, const SriovVfInfo& vf)>& visit);
+
 // The first virtual port of a virtual function, or of CNA_SRIOV_PHYSICAL_FUNCTION.
 Status readVPort(const Port& port, std::uint32_t functionId, SriovVPortEntry& entry);
 
@@ -46,11 +54,14 @@ std::optional<SriovPhase2Caps> readPhase2Caps(const Port& port);
 using VfCounts = std::array<std::uint32_t, 2>;
 Status readVfMaxima(const Port& port, VfCounts& maxima);
 
-// How many slots have to be asked to find every virtual function.
-std::uint32_t vfSlotCount(const Port& port, const SriovPfInfo& info);
+// How many slots have to be asked to find every virtual function. Without the maxima, the number of active functions:
+// the status then says why.
+Status countVfSlots(const Port& port, const SriovPfInfo& info, std::uint32_t& slots);
 
 // `header` takes the model, the serial number, the physical port from 0, the PCI function and the port index.
 void printSriovHeader(Format header, const Port& port);
+
+constexpr Format kSriovNotSupported = "Not supported for this CNA/port/OS.\n";
 
 // Says how a display went, and hands its status on.
 Status reportSriovInfo(Status status);

@@ -63,8 +63,13 @@ bool nicsriov2_ask_VF_BW(VfValues& values)
 
 bool nicsriov2_ask_VF_MAC(VfValues& values)
 {
-    return askValue(formatText("Set MAC Address [%s]: ", nicsriov2_get_MAC_text(values.mac)), values.mac,
-                    nicadapter_StrToMACADDR);
+    const auto parse = [](std::string_view text) {
+        const std::optional<CNA_MACADDR> address = nicadapter_StrToMACADDR(text);
+        if (address && isGroupMac(*address))
+            print(kGroupMacRefused, text);
+        return address && !isGroupMac(*address) ? address : std::nullopt;
+    };
+    return askValue(formatText("Set MAC Address [%s]: ", nicsriov2_get_MAC_text(values.mac)), values.mac, parse);
 }
 
 bool nicsriov2_ask_VF_Anti_MAC_Spoof(VfValues& values)
@@ -167,13 +172,19 @@ std::optional<VfValues> readCurrentValues(const Port& port, std::uint32_t vfInde
     SriovPfInfo pf{};
     if (readPfInfo(port, pf) != CLI_ERR_NONE)
         return std::nullopt;
-    if (vfIndex >= pf.num_active_vfs) {
-        trace("vfn_idx=%d is out of range (%d-%d) \n", vfIndex, 0, std::int64_t{pf.num_active_vfs} - 1);
+    // The functions need not fill the first slots. Without the maxima a slot beyond the active count is refused.
+    std::uint32_t slots = 0;
+    countVfSlots(port, pf, slots);
+    if (vfIndex >= slots) {
+        trace("vfn_idx=%d is out of range (%d-%d) \n", vfIndex, 0, std::int64_t{slots} - 1);
         return std::nullopt;
     }
     SriovVfInfo vf{};
-    if (readVfInfo(port, vfIndex, vf) != CLI_ERR_NONE)
+    if (const Status status = readVfInfo(port, vfIndex, vf); status != CLI_ERR_NONE) {
+        printError("Unable to read the settings of virtual function %lld: %s\n", std::int64_t{vfIndex} + 1,
+                   cnainterface_getFailureReason(status));
         return std::nullopt;
+    }
 
     const VfValues values{.vlanId = pf.swCapability.vlan_support != 0 ? vf.port_vlan_id : 0,
                           .minBandwidth = vf.min_bandwidth,
@@ -234,6 +245,12 @@ Status saveChanges(const Port& port, std::uint32_t vfIndex, const std::vector<Ch
 }
 
 } // namespace
+
+bool isGroupMac(const CNA_MACADDR& address)
+{
+    constexpr std::uint8_t kGroupBit = 0x01;
+    return (address.bytes[0] & kGroupBit) != 0;
+}
 
 std::optional<std::uint32_t> parseVfNumber(std::string_view text, std::uint32_t highest)
 {

@@ -16,6 +16,10 @@ struct VfValues {
     std::uint32_t antiSpoof = 0;
 };
 
+// A multicast or broadcast address, which no virtual function can take. The zero address clears an assignment.
+bool isGroupMac(const CNA_MACADDR& address);
+constexpr Format kGroupMacRefused = "%s is a multicast or broadcast address; a virtual function needs a unicast one.\n";
+
 // Nothing unless the text is a decimal number of at most `highest`.
 std::optional<std::uint32_t> parseVfNumber(std::string_view text, std::uint32_t highest);
 

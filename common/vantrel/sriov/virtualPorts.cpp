@@ -60,62 +60,63 @@ Status nicsriov2_SRIOVDisplayVirtualPortList_withDetails(int instance, Selection
     if (!pf)
         return CLI_ERR_CLI_SRIOV_FEATURE_NOT_SUPPORTED;
 
+    // Every virtual port keeps its number, also one that could not be read.
     const bool all = selection == kAllVPorts || selection == kAllFunctions;
-    const std::int64_t wanted = all ? std::int64_t{pf->num_active_vfs} + 1 : 1;
-    const std::uint32_t slots = vfSlotCount(*port, *pf);
-    std::int64_t found = 0;
+    std::int64_t number = 0;
     std::int64_t shown = 0;
     Status status = CLI_ERR_NONE;
     const auto visit = [&](std::uint32_t functionId) {
+        if (!all && number > selection)
+            return;
         SriovVPortEntry vport{};
-        status = readVPort(*port, functionId, vport);
-        if (status == CLI_ERR_NONE && (selection == found++ || all)) {
-            printVPort(found, vport, details);
-            ++shown;
+        const Status read = readVPort(*port, functionId, vport);
+        ++number;
+        if (!all && number - 1 != selection)
+            return;
+        if (read != CLI_ERR_NONE) {
+            printError("Unable to read virtual port %lld: %s\n", number, cnainterface_getFailureReason(read));
+            status = firstFailure(status, read);
+            return;
         }
+        printVPort(number, vport, details);
+        ++shown;
     };
 
     visit(CNA_SRIOV_PHYSICAL_FUNCTION);
-    for (std::uint32_t slot = 0; slot < slots && shown < wanted; ++slot)
-        if (SriovVfInfo vf{}; readVfInfo(*port, slot, vf) == CLI_ERR_NONE)
-            visit(vf.function_id);
-    if (shown == 0)
+    status = firstFailure(status, forEachVf(*port, *pf, kAllFunctions, [&](std::uint32_t, const SriovVfInfo& vf) {
+                              if (vf.num_vports != 0)
+                                  visit(vf.function_id);
+                          }));
+    if (shown == 0 && status == CLI_ERR_NONE)
         print(kNoVPorts);
     return status;
 }
 
-std::optional<VmqInfo> readQueue(const Port& port, std::uint32_t index)
+// The status of the first queue that could not be read. A queue is known by its index, so one that could not be read
+// leaves its number unused.
+Status printQueues(const Port& port, std::uint32_t count, Selection selection, bool& shown)
 {
-    VmqInfo queue{};
-    queue.QueueIndex = index;
-    std::uint32_t reserved = 0;
-    const Status status = cnainterface_GetVMQInfo(port.handle(), &queue, &reserved);
-    if (status == CLI_ERR_NONE)
-        return queue;
-    trace("cnainterface_GetVMQInfo returned rc=%d(%s)\n", status, cliret_getDescription(status));
-    return std::nullopt;
-}
-
-// False when nothing was shown. A queue that has gone since the first pass keeps its number.
-bool printQueues(const Port& port, std::uint32_t count, Selection selection)
-{
-    std::vector<std::uint32_t> indexes;
-    for (std::uint32_t index = 0; index < count; ++index)
-        if (readQueue(port, index))
-            indexes.push_back(index);
-
-    bool shown = false;
-    for (std::int64_t position = 0; position < std::ssize(indexes); ++position) {
-        const std::optional<VmqInfo> queue = readQueue(port, indexes[position]);
-        if (!queue || (selection != kAllQueues && selection != position))
+    Status result = CLI_ERR_NONE;
+    for (std::uint32_t index = 0; index < count; ++index) {
+        if (selection != kAllQueues && selection != static_cast<Selection>(index))
             continue;
-        print(" (%3d) Virtual Queue ID: %3lld\n", position + 1, queue->QueueIndex);
-        print("   Virtual Machine State     : %s\n", nicsriov2_getVPortStateDescription(queue->VmState));
-        print("   Virtual Machine Name      : %s\n", nameOrNA(queue->VmName));
-        print("   Number of Filters         : %lld\n", queue->FilterCount);
+        VmqInfo queue{};
+        queue.QueueIndex = index;
+        std::uint32_t reserved = 0;
+        if (const Status status = cnainterface_GetVMQInfo(port.handle(), &queue, &reserved); status != CLI_ERR_NONE) {
+            trace("cnainterface_GetVMQInfo returned rc=%d(%s)\n", status, cliret_getDescription(status));
+            printError("Unable to read virtual machine queue %lld: %s\n", std::int64_t{index} + 1,
+                       cnainterface_getFailureReason(status));
+            result = firstFailure(result, status);
+            continue;
+        }
+        print(" (%3d) Virtual Queue ID: %3lld\n", index + 1, queue.QueueIndex);
+        print("   Virtual Machine State     : %s\n", nicsriov2_getVPortStateDescription(queue.VmState));
+        print("   Virtual Machine Name      : %s\n", nameOrNA(queue.VmName));
+        print("   Number of Filters         : %lld\n", queue.FilterCount);
         shown = true;
     }
-    return shown;
+    return result;
 }
 
 } // namespace
@@ -145,15 +146,22 @@ Status nicsriov2_SRIOVDisplayVirtualQueueDetails(int instance, Selection selecti
     const Status status = cnainterface_GetVMQStatus(port->handle(), &vmq, &reserved);
     if (status != CLI_ERR_NONE)
         trace("cnainterface_GetVMQStatus returned rc=%d(%s)\n", status, cliret_getDescription(status));
+    // Support that could not be read is not known to be missing.
+    if (status != CLI_ERR_NONE && !isNotSupported(status)) {
+        printError("Unable to read the VMQ status of the port: %s\n", cnainterface_getFailureReason(status));
+        return status;
+    }
     if (status != CLI_ERR_NONE || vmq.Enabled != 1) {
         print("No VMQ support for this port/adapter\n");
         return status;
     }
 
-    if (!printQueues(*port, vmq.QueueCount, selection)) {
+    bool shown = false;
+    const Status queues = printQueues(*port, vmq.QueueCount, selection, shown);
+    if (!shown && queues == CLI_ERR_NONE) {
         if (vmq.QueueCount != 0 && selection != kAllQueues)
             print("VMQ num %lld not found.\n", userNumberOf(selection));
         print(kNoQueues);
     }
-    return CLI_ERR_NONE;
+    return queues;
 }

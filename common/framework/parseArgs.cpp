@@ -73,6 +73,7 @@ Status run(const CommandRow& command, Words words)
 {
     const ScopeExit endSlot{cfi_endCommandSlot};
     VLANS_forget_said_unread_list();
+    forgetStatusSum();
     if (const Status status = cfi_checkRight(command, words); status != CLI_ERR_NONE)
         return status;
     if (command.params != nullptr) {

@@ -19,5 +19,8 @@ bool getSuppressionCode_ForceMiniDump();
 // A command, menu item or export begins: an unreadable VLAN list may be said again, once.
 void VLANS_forget_said_unread_list();
 
+// A command begins: no status that it answers is yet a sum of its ports' or cards' statuses.
+void forgetStatusSum();
+
 // Whether the ZIP file or folder holds a VLAN/teaming driver whose version can be read.
 bool vtdriver_is_readable_package(const std::string& source);

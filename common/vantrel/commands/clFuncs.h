@@ -7,7 +7,8 @@
 #include "framework/appParamTbl.h"
 #include "framework/parseArgs.h"
 
-// 103 without a current port; 104, naming them, where the library has ports but none could be read.
+// 103 without a current port; 104, naming them, where the library has ports but none could be read. A current port
+// that could not be read among others that can passes: what needs it refuses it then.
 Status portGuard();
 
 // The same, and says so.

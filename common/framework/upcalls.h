@@ -14,6 +14,9 @@ void nicadapter_selectByOption(int instance);
 // Whether the 0-based instance is one of the ports that a command can select.
 bool nicadapter_isSelectablePort(int instance);
 
+// 104, with the line that says so, for an instance that could not be read; 0 for any other.
+Status nicadapter_refuseUnreadPort(int instance);
+
 bool getSuppressionCode_ForceMiniDump();
 
 // A command, menu item or export begins: an unreadable VLAN list may be said again, once.

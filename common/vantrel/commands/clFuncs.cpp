@@ -32,6 +32,11 @@ Status selectPortWord(std::string_view word)
     return CLI_ERR_NONE;
 }
 
+Status asInvalidWord(Status status)
+{
+    return status == CLI_ERR_NONE || status == CLI_ERR_CLI_PORTOPEN ? status : CLI_ERR_CLI_INV;
+}
+
 Status selectPortOrAllWord(std::string_view word)
 {
     if (!nutils_is_all(word))

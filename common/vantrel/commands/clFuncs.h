@@ -18,6 +18,10 @@ Status reportingPortGuard();
 // a line for one that could not be read.
 Status selectPortWord(std::string_view word);
 
+// For the commands that answer 100 whatever is wrong with their words: that, but 104 for a port that could not be read,
+// which every command refuses alike.
+Status asInvalidWord(Status status);
+
 // The same, or "all", which drops the port that an earlier command selected.
 Status selectPortOrAllWord(std::string_view word);
 

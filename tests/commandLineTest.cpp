@@ -44,10 +44,10 @@ TEST_F(CommandLine, RefusesAPortThatCouldNotBeReadWithOneStatus)
 {
     host.fail("cnaOpenPortByAdapter", 14, {.adapter = 1, .port = 1});
     writeFile("flash.img", "not an image");
-    for (const char* line :
-         {"-beacon 4 on", "-beacon 4", "-beacon_status 4", "-ping 4 10.0.0.1", "-updimages 4 flash.img",
-          "-updimages 4 reset flash.img", "-offline_flash 4 flash.img", "-I 3 -pinfo", "-I 3 -beacon on",
-          "-flashsupport -i 4 -a flash.img", "-netutils -i 4 -w1", "-flashsupport -i 02:4d:56:02:00:02 -p1"}) {
+    for (const char* line : {"-beacon 4 on", "-beacon 4", "-beacon_status 4", "-ping 4 10.0.0.1",
+                             "-updimages 4 flash.img", "-updimages 4 reset flash.img", "-offline_flash 4 flash.img",
+                             "-I 3 -pinfo", "-I 3 -beacon on", "-flashsupport -i 4 -a flash.img", "-netutils -i 4 -w1",
+                             "-flashsupport -i 02:4d:56:02:00:02 -p1", "-lcd 3"}) {
         const Outcome outcome = run(line);
         EXPECT_EQ(outcome.status, 104u) << line;
         EXPECT_THAT(outcome.err, HasSubstr("Error: 4. CNA Port could not be read.\n")) << line;

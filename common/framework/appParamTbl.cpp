@@ -215,6 +215,8 @@ Status cfi_selectLegacySlot(std::string_view text)
     if (!consistsOf(text, kDigits) || toNumber(text) >= kPortOptionLimit)
         return CLI_ERR_CLI_INV;
     const int slot = toNumber(text);
+    if (const Status unread = nicadapter_refuseUnreadPort(slot); unread != CLI_ERR_NONE)
+        return unread;
     if (nicadapter_isSelectablePort(slot)) {
         cfi_setInstParam(slot);
         return CLI_ERR_NONE;

@@ -184,8 +184,8 @@ bool currentPortUnreadAmongOthers()
 
 Status reportNoPorts(TraceLevel level)
 {
-    // Ports that could not be read are there all the same; the current one among them is named alone.
-    if (level != TraceLevel::Debug && !hasCurrentPort() && isUnreadInstance(pglob.currentInstance))
+    // Ports that could not be read are there all the same. A current one among others that can be read is named alone.
+    if (level != TraceLevel::Debug && currentPortUnreadAmongOthers())
         return pauseAfterOutput(reportUnreadInstance(pglob.currentInstance));
     if (level != TraceLevel::Debug && !hasCurrentPort() && anyPortUnread())
         return pauseAfterOutput(reportUnreadPorts());

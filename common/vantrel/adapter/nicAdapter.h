@@ -81,7 +81,8 @@ bool currentPortUnreadAmongOthers();
 constexpr std::string_view kNoCnasDetected = "No CNAs Detected in system";
 
 // Says "No CNAs Detected in system" at the given level, pauses, and answers 103. Where the library has ports that
-// could not be read, it names them instead and answers 104, but not at the debug level.
+// could not be read, it names them instead and answers 104, but not at the debug level: only the current one, where
+// others can be read.
 Status reportNoPorts(TraceLevel level = TraceLevel::Warning);
 
 // Says the same between empty lines as user output, for an instance that does not exist, and answers 103.

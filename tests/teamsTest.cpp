@@ -124,6 +124,12 @@ TEST_F(Teams, AMemberThatCouldNotBeReadIsNamedAndHoldsBackTheTeamsFrameSize)
         EXPECT_THAT(outcome.out, HasSubstr("CNA Port: 8 ")) << line;
     }
 
+    // A member that could not be read may be a CNA port, which an aggregating team must not have.
+    const Outcome aggregating =
+        dialogue(vrel_ConfigureTeamParameters, "1\n3\n" + std::string(11, '\n') + "\n\n\nyes\n", 104);
+    EXPECT_THAT(aggregating.err, HasSubstr("Error: 7. CNA Port could not be read.\n"));
+    EXPECT_EQ(host.get("/teams/0/mode"), "1");
+
     host.clearFaults();
     ASSERT_EQ(run("-teamnew 1 1,2 green").status, 0u);
     host.fail("cnaOpenPortByAdapter", 14, {.adapter = 0, .port = 0});

@@ -154,11 +154,9 @@ bool rztool_isPortActive(int instance)
 // Whether a port that could not be read may belong to the selection.
 bool mayBeSelected(std::uint32_t adapterIndex, int instance)
 {
-    const RztoolGlobals& globals = rztool_get_globals();
-    if (globals.selection.kind == Selection::Kind::Subsystem)
+    if (rztool_get_globals().selection.kind == Selection::Kind::Subsystem)
         return rztool_adapterMayMatchSubsystem(adapterIndex);
-    return globals.selection.kind == Selection::Kind::AllPorts || !globals.interface_switch ||
-           instance == globals.selection.instance;
+    return rztool_isPortActive(instance);
 }
 
 // The ports after an adapter whose ports could not be listed have no number; any of them may be selected.

@@ -55,10 +55,12 @@ ParsedLine parse(Words rest)
         if (line.command != nullptr || !word.starts_with('-')) {
             line.positional.push_back(word);
         } else if (ParamRow* const option = findOption(word)) {
-            if (const Status status = cfi_cmdline_setOption(*option, rest); status == CLI_ERR_CLI_PORTOPEN) {
+            const Status status = cfi_cmdline_setOption(*option, rest);
+            if (status == CLI_ERR_CLI_PORTOPEN) {
                 line.refusal = status;
                 return line;
-            } else if (status != CLI_ERR_NONE) {
+            }
+            if (status != CLI_ERR_NONE) {
                 printError("error searching for param\n");
                 line.faulty = true;
             }

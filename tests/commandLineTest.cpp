@@ -1,5 +1,7 @@
 #include "support/vrelTest.h"
 
+#include "vantrel/display/portInformation.h"
+
 #include <filesystem>
 
 namespace {
@@ -37,6 +39,51 @@ TEST_F(CommandLine, AnswersWithTheStatusOfWhatWentWrong)
         EXPECT_THAT(outcome.err, HasSubstr(error)) << line;
         EXPECT_THAT(outcome.out, IsEmpty()) << line;
     }
+}
+
+// However a command names a port that could not be read, it is refused alike, and nothing is written.
+TEST_F(CommandLine, RefusesAPortThatCouldNotBeReadWithOneStatus)
+{
+    host.fail("cnaOpenPortByAdapter", 14, {.adapter = 1, .port = 1});
+    writeFile("flash.img", "not an image");
+    for (const char* line : {"-beacon 4 on", "-beacon 4", "-beacon_status 4", "-ping 4 10.0.0.1",
+                             "-updimages 4 flash.img", "-updimages 4 reset flash.img", "-offline_flash 4 flash.img",
+                             "-I 3 -pinfo", "-I 3 -beacon on", "-flashsupport -i 4 -a flash.img", "-netutils -i 4 -w1",
+                             "-flashsupport -i 02:4d:56:02:00:02 -p1", "-lcd 3"}) {
+        const Outcome outcome = run(line);
+        EXPECT_EQ(outcome.status, 104u) << line;
+        EXPECT_THAT(outcome.err, HasSubstr("Error: 4. CNA Port could not be read.\n")) << line;
+        EXPECT_THAT(outcome.err, Not(HasSubstr("cfi_cmdline"))) << line;
+        for (const char* write :
+             {"cnaSetPortBeaconStatus", "cnaLoadFlashImageV3", "cnaSetWOLConfig", "cnaSetPXEEnabled"})
+            EXPECT_THAT(outcome.callsTo(write), IsEmpty()) << line;
+    }
+    session([] {
+        std::uint32_t handle = 0;
+        EXPECT_EQ(vrel_getNicPortHandle(3, &handle), 104u);
+        EXPECT_EQ(vrel_getNicPortHandle(8, &handle), 113u);
+        EXPECT_EQ(dsp_display_port_information_by_instance(3), 104u);
+    });
+}
+
+// The statuses of the ports add up to a number that callers rely on, and that another status has too.
+TEST_F(CommandLine, DescribesASumOfStatusesAsOne)
+{
+    host.set("/adapters", "[{}]");
+    const Outcome reset = run("-resetdcbx");
+    EXPECT_EQ(reset.status, 58u);
+    EXPECT_THAT(reset.err, EndsWith("vantrel: 2 ports failed (statuses 29 and 29) (status 58)\n"));
+
+    host.use("demo");
+    host.fail("cnaGetCNAParamSupportInfo", 14, {.adapter = 1});
+    const Outcome settings = run("-iset");
+    EXPECT_EQ(settings.status, 204u);
+    EXPECT_THAT(settings.err, EndsWith("vantrel: 2 ports failed (statuses 102 and 102) (status 204)\n"));
+
+    // A single failure keeps its own text.
+    host.clearFaults();
+    host.fail("cnaGetCNAParamSupportInfo", 14, {.adapter = 1, .port = 0});
+    EXPECT_THAT(run("-iset").err, EndsWith("(status 102)\n"));
 }
 
 TEST_F(CommandLine, TakesThePortFromAWordOnEitherSideOrFromTheOption)

@@ -207,6 +207,41 @@ TEST_F(Discovery, ARefreshFollowsTheCurrentPortByItsAddress)
     EXPECT_THAT(outcome.out, EndsWith("Reset to 1. CNA (Physical MAC=02:4d:56:01:00:02)\nDone.\n"));
 }
 
+// The port that the user chose stays chosen while a refresh cannot read it; nothing meant for it reaches another port.
+TEST_F(Discovery, ARefreshKeepsTheChosenPortThatItCannotRead)
+{
+    host.fail("cnaOpenPortByAdapter", 14, {.adapter = 2, .port = 0, .calls = {2}});
+    const Outcome menu = run("", "9\n5\n10\n\n5\n\n9\n3\n5\n2\nfoo\n");
+    EXPECT_THAT(menu.out, Not(HasSubstr("Reset to")));
+    EXPECT_THAT(menu.out, HasSubstr("***** 5. CNA Port could not be read *****\n"));
+    EXPECT_THAT(menu.err, HasSubstr("Error: 5. CNA Port could not be read.\n"));
+    EXPECT_THAT(menu.callsTo("cnaSetAdapterAlias"), ElementsAre("cnaSetAdapterAlias adapter=1 alias=foo"));
+
+    // The same through the exports, where a command may still name another port.
+    host.clearFaults();
+    host.fail("cnaOpenPortByAdapter", 14, {.adapter = 2, .port = 0, .calls = {2}});
+    const Outcome exports = session([] {
+        ASSERT_EQ(vrel_SetPortInstance(4), 0u);
+        EXPECT_EQ(vrel_RefreshInteractive(), 0u);
+        EXPECT_EQ(nicadapter_getCurrentInstance(), -1);
+        EXPECT_EQ(command("-nh 1 CNA_Alias lab"), 0u);
+    });
+    EXPECT_THAT(exports.out, Not(HasSubstr("Reset to")));
+    EXPECT_THAT(exports.callsTo("cnaSetAdapterAlias"), ElementsAre("cnaSetAdapterAlias adapter=0 alias=lab"));
+
+    // Behind an adapter whose ports could not be listed the port keeps its number, and is found again after it.
+    host.clearFaults();
+    host.fail("cnaGetAdapterPorts", 14, {.adapter = 1, .calls = {2}});
+    const Outcome unnumbered = session([] {
+        ASSERT_EQ(vrel_SetPortInstance(5), 0u);
+        vrel_RefreshInteractive();
+        vrel_RefreshInteractive();
+        EXPECT_EQ(nicadapter_getCurrentInstance(), 5);
+    });
+    EXPECT_THAT(unnumbered.err, HasSubstr("Error: 6. CNA Port is not known"));
+    EXPECT_THAT(unnumbered.out, EndsWith("Reset to 6. CNA (Physical MAC=02:4d:56:03:00:02)\nDone.\n"));
+}
+
 TEST_F(Discovery, APortIsChosenAtThePrompt)
 {
     const Outcome outcome = session(

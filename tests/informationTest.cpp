@@ -23,6 +23,22 @@ TEST_F(Information, CoversEveryPortUnderItsBanner)
     }
 }
 
+// Where the last port's answer would stand for all, a port that could not be read still fails the whole.
+TEST_F(Information, APortThatCouldNotBeReadFailsTheAllPortFormsWhereverItStands)
+{
+    for (const int port : {0, 3, 7}) {
+        host.clearFaults();
+        host.fail("cnaOpenPortByAdapter", 14, {.adapter = port / 2, .port = port % 2});
+        for (const char* line : {"-trans", "-mvdiag -vi", "-flashsupport -vi"}) {
+            const Outcome outcome = run(line);
+            EXPECT_EQ(outcome.status, 104u) << line << " " << port;
+            EXPECT_THAT(outcome.err,
+                        HasSubstr("Error: " + std::to_string(port + 1) + ". CNA Port could not be read.\n"))
+                << line << " " << port;
+        }
+    }
+}
+
 TEST_F(Information, AdapterLinesDependOnFamilyPortsAndConfiguration)
 {
     host.set("/adapters/0", R"({"chipModel": " 5150 ", "ports": [{"disabled": true}, {}]})");

@@ -117,6 +117,52 @@ TEST_F(OemOperations, WakeOnLanAndPxeTellWhatWasNotSet)
     }
 }
 
+// A card or port that the selection may hold and that cannot be reached is named with its reason, and fails the run.
+TEST_F(OemOperations, WhatTheSelectionCannotReachIsNamedAndFails)
+{
+    useIdenticalCards();
+    writeFile("board.dat", "board 4710 1.3.0\n");
+    const std::tuple<const char*, FaultScope, std::vector<int>, const char*> cards[] = {
+        {"cnaOpenPortByAdapter", {.adapter = 1, .port = 0}, {0, 2}, "its first port is not available"},
+        {"cnaGetAdapterPorts", {.adapter = 1}, {0}, "its ports have no number"},
+        {"cnaGetAdapterProperties", {.adapter = 2}, {0, 1}, "=== Skipping 3. CNA: it could not be read ===\n"},
+    };
+    for (const auto& [function, scope, flashed, reason] : cards) {
+        host.clearFaults();
+        host.fail(function, 14, scope);
+        for (const auto& [line, status, call] :
+             {std::tuple{"-a new.bin", 194, "cnaLoadFlashImageV3"}, {"-b board.dat", 193, "cnaUpdateBoardConfig"}}) {
+            const Outcome outcome = run(std::string{"-flashsupport -i 7a31:0a01 "} + line);
+            EXPECT_EQ(outcome.status, status) << function << line;
+            EXPECT_EQ(adaptersOf(outcome, call), flashed) << function << line;
+            EXPECT_THAT(outcome.out, HasSubstr(reason)) << function << line;
+            EXPECT_THAT(outcome.out + outcome.err, Not(HasSubstr("No CNAs Detected"))) << function << line;
+        }
+    }
+
+    // Ports, named where they stand, or where the numbered ones end.
+    host.use("demo");
+    const std::tuple<const char*, FaultScope, int, const char*> ports[] = {
+        {"cnaOpenPortByAdapter", {.adapter = 1, .port = 1}, 7, "Error: 4. CNA Port could not be read.\n"},
+        {"cnaGetAdapterPorts", {.adapter = 2}, 4, "Error: The ports of 3. CNA could not be read, and no port after"},
+    };
+    for (const auto& [function, scope, written, line] : ports) {
+        host.clearFaults();
+        host.fail(function, 14, scope);
+        for (const char* words : {"-netutils -i ALL -w1", "-netutils -ai -w0", "-flashsupport -i ALL -p1"}) {
+            const Outcome outcome = run(words);
+            EXPECT_EQ(outcome.status, 104) << function << words;
+            EXPECT_THAT(outcome.err, HasSubstr(line)) << function << words;
+            EXPECT_EQ(outcome.callsTo("cnaSetWOLConfig").size() + outcome.callsTo("cnaSetPXEEnabled").size(),
+                      std::size_t(written))
+                << function << words;
+        }
+        const Outcome shown = run("-flashsupport -vi");
+        EXPECT_EQ(shown.status, 104) << function;
+        EXPECT_THAT(shown.err, HasSubstr(line)) << function;
+    }
+}
+
 // A location that the library cannot give, by a failure or by an unfilled record, is no 0:0.0.
 TEST_F(OemOperations, AnUnreadableLocationIsShownAsUnknownAndFails)
 {

@@ -111,6 +111,43 @@ TEST_F(Teams, UnreadFrameSettingsCreateNoTeam)
     }
 }
 
+// A member of ours that could not be read is no other maker's port, and a team must not end up on two frame sizes.
+TEST_F(Teams, AMemberThatCouldNotBeReadIsNamedAndHoldsBackTheTeamsFrameSize)
+{
+    addTeamOn(4);
+    host.fail("cnaOpenPortByAdapter", 14, {.adapter = 3, .port = 0});
+    for (const char* line : {"-teamlist", "-team_primarypreview"}) {
+        const Outcome outcome = run(line);
+        EXPECT_EQ(outcome.status, 104u) << line;
+        EXPECT_THAT(outcome.err, HasSubstr("Error: 7. CNA Port could not be read.\n")) << line;
+        EXPECT_THAT(outcome.out, Not(HasSubstr("Non-Morvek"))) << line;
+        EXPECT_THAT(outcome.out, HasSubstr("CNA Port: 8 ")) << line;
+    }
+
+    // A member that could not be read may be a CNA port, which an aggregating team must not have.
+    const Outcome aggregating =
+        dialogue(vrel_ConfigureTeamParameters, "1\n3\n" + std::string(11, '\n') + "\n\n\nyes\n", 104);
+    EXPECT_THAT(aggregating.err, HasSubstr("Error: 7. CNA Port could not be read.\n"));
+    EXPECT_EQ(host.get("/teams/0/mode"), "1");
+
+    host.clearFaults();
+    ASSERT_EQ(run("-teamnew 1 1,2 green").status, 0u);
+    host.fail("cnaOpenPortByAdapter", 14, {.adapter = 0, .port = 0});
+    // The editor asks for the frame size, Wake on LAN and the chimney mode.
+    host.set("/adapters/0/ports/1/support", R"({"set": 299008, "set2": 0})");
+    const Outcome menu = session(
+        [] {
+            EXPECT_EQ(vrel_ConfigurePortSettingsInteractive(1), 0u);
+            EXPECT_EQ(vrel_SavePortConfigurationInteractive(1), 1u);
+        },
+        "9000\n\n\n"
+        "\nyes\n");
+    EXPECT_THAT(menu.err, HasSubstr("Error: 1. CNA Port could not be read.\n"));
+    EXPECT_THAT(menu.err, HasSubstr("Unable to determine whether the port is a member of a team.\n"));
+    EXPECT_THAT(menu.out, Not(HasSubstr("Successfully saved")));
+    EXPECT_THAT(menu.callsTo("cnaSetMTU"), IsEmpty());
+}
+
 TEST_F(Teams, DialoguesMakeChangeAndDeleteATeamInOneProcess)
 {
     const std::string input = "\n1,2\nyes\n2\nyes\n1\nblue\nno\n" // type, ports, primary, foreign port, name

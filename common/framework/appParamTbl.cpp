@@ -33,8 +33,11 @@ Status ignoreValue(ParamRow&, std::string_view)
 // A number that names no port would leave every later command of the process without a current port.
 Status setPort(ParamRow&, std::string_view text)
 {
-    if (!consistsOf(text, kDigits) || toNumber(text) >= kPortOptionLimit ||
-        !nicadapter_isSelectablePort(toNumber(text)))
+    if (!consistsOf(text, kDigits) || toNumber(text) >= kPortOptionLimit)
+        return CLI_ERR_CLI_INV;
+    if (const Status unread = nicadapter_refuseUnreadPort(toNumber(text)); unread != CLI_ERR_NONE)
+        return unread;
+    if (!nicadapter_isSelectablePort(toNumber(text)))
         return CLI_ERR_CLI_INV;
     cfi_setInstParam(toNumber(text));
     return CLI_ERR_NONE;
@@ -212,6 +215,8 @@ Status cfi_selectLegacySlot(std::string_view text)
     if (!consistsOf(text, kDigits) || toNumber(text) >= kPortOptionLimit)
         return CLI_ERR_CLI_INV;
     const int slot = toNumber(text);
+    if (const Status unread = nicadapter_refuseUnreadPort(slot); unread != CLI_ERR_NONE)
+        return unread;
     if (nicadapter_isSelectablePort(slot)) {
         cfi_setInstParam(slot);
         return CLI_ERR_NONE;

@@ -46,7 +46,7 @@ void cfi_setInstParam(int instance);
 
 // The older commands take a slot from 0 to 31 whatever the number of ports (100 for any other text). A slot with a
 // port is selected as by cfi_setInstParam. One without is in "-I" only until the command ends, so that the process
-// keeps its current port.
+// keeps its current port. A slot whose port could not be read is refused with 104.
 Status cfi_selectLegacySlot(std::string_view text);
 void cfi_endCommandSlot();
 

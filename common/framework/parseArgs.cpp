@@ -14,6 +14,7 @@ struct ParsedLine {
     const CommandRow* command = nullptr;
     std::vector<std::string> positional;
     bool faulty = false;
+    Status refusal = CLI_ERR_NONE; // of an option that named a port that could not be read, which ends the line
 };
 
 ParamRow* findOption(std::string_view word)
@@ -45,11 +46,11 @@ const std::string& takeWord(Words& words)
 }
 
 // Takes the option's value off `rest`, unless the option is a flag.
-bool cfi_cmdline_setOption(ParamRow& option, Words& rest)
+Status cfi_cmdline_setOption(ParamRow& option, Words& rest)
 {
     if (option.kind == ParamValueKind::Flag || option.kind == ParamValueKind::KeptFlag)
-        return option.set(option, "on") == CLI_ERR_NONE;
-    return !rest.empty() && paramEntry_setAndCheck(option, takeWord(rest)) == CLI_ERR_NONE;
+        return option.set(option, "on");
+    return !rest.empty() ? paramEntry_setAndCheck(option, takeWord(rest)) : CLI_ERR_CLI_INV;
 }
 
 ParsedLine parse(Words rest)
@@ -60,7 +61,12 @@ ParsedLine parse(Words rest)
         if (line.command != nullptr || !isSwitch(word)) {
             line.positional.push_back(word);
         } else if (ParamRow* const option = findOption(word)) {
-            if (!cfi_cmdline_setOption(*option, rest)) {
+            const Status status = cfi_cmdline_setOption(*option, rest);
+            if (status == CLI_ERR_CLI_PORTOPEN) {
+                line.refusal = status;
+                return line;
+            }
+            if (status != CLI_ERR_NONE) {
                 printError("error searching for param\n");
                 line.faulty = true;
             }
@@ -79,6 +85,7 @@ Status run(const CommandRow& command, Words words)
 {
     const ScopeExit endSlot{cfi_endCommandSlot};
     VLANS_forget_said_unread_list();
+    forgetStatusSum();
     if (const Status status = cfi_checkRight(command, words); status != CLI_ERR_NONE)
         return status;
     if (command.params != nullptr) {
@@ -104,6 +111,8 @@ Status cfi_checkRight(const CommandRow& row, Words words)
 Status cfi_cmdline(Words words)
 {
     const ParsedLine line = parse(words);
+    if (line.refusal != CLI_ERR_NONE)
+        return line.refusal;
     if (line.command != nullptr && !line.faulty)
         return run(*line.command, line.positional);
 

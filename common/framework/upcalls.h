@@ -14,10 +14,16 @@ void nicadapter_selectByOption(int instance);
 // Whether the 0-based instance is one of the ports that a command can select.
 bool nicadapter_isSelectablePort(int instance);
 
+// 104, with the line that says so, for an instance that could not be read; 0 for any other.
+Status nicadapter_refuseUnreadPort(int instance);
+
 bool getSuppressionCode_ForceMiniDump();
 
 // A command, menu item or export begins: an unreadable VLAN list may be said again, once.
 void VLANS_forget_said_unread_list();
+
+// A command begins: no status that it answers is yet a sum of its ports' or cards' statuses.
+void forgetStatusSum();
 
 // Whether the ZIP file or folder holds a VLAN/teaming driver whose version can be read.
 bool vtdriver_is_readable_package(const std::string& source);

@@ -185,6 +185,45 @@ void nicadapter_save_port_properties()
     forEachRecord([](PortRecord& record) { record.port_saved = record.port; });
 }
 
+// Also of a port that could not be read, which the load still knows by its addresses.
+std::optional<CNA_MACADDR> physicalAddressOf(int instance)
+{
+    for (const Port& port : numberedPorts())
+        if (port.instance == instance)
+            return port.record.port.PhysicalMacAddr;
+    return std::nullopt;
+}
+
+// What the refresh knows of the current port, to find it again.
+struct ChosenPort {
+    int instance;
+    std::optional<CNA_MACADDR> address;
+    bool unnumbered; // it lay behind an adapter whose ports could not be listed, so that its address is not known
+};
+
+ChosenPort chosenPort()
+{
+    const int instance = pglob.currentInstance;
+    return {.instance = instance,
+            .address = physicalAddressOf(instance),
+            .unnumbered = instance >= activePortCount() && isUnreadInstance(instance)};
+}
+
+// After a reload: the instance of the port with the address, whether it can be read or not. A port that now lies
+// behind an adapter whose ports could not be listed, and one whose address was not known, keep their numbers, which
+// are still theirs as long as nothing before them changed.
+std::optional<int> findChosenPort(const ChosenPort& chosen)
+{
+    if (chosen.address)
+        for (const Port& port : numberedPorts())
+            if (sameMac(port.record.port.PhysicalMacAddr, *chosen.address))
+                return port.instance;
+    const bool unnumberedNow = chosen.instance >= activePortCount() && isUnreadInstance(chosen.instance);
+    if (unnumberedNow || (chosen.unnumbered && findPort(chosen.instance)))
+        return chosen.instance;
+    return std::nullopt;
+}
+
 void releasePortModel()
 {
     for (std::size_t index = 0; index < pglob.padapters.size(); ++index)
@@ -257,20 +296,27 @@ Status nicadapter_refreshAdapters()
     print("Refreshing CNA data ...\n");
     teaming_markStale();
 
-    std::optional<CNA_MACADDR> keptAddress;
-    if (const std::optional<Port> port = currentPort())
-        keptAddress = port->record.port.PhysicalMacAddr;
+    const ChosenPort chosen = chosenPort();
 
     const Status status = nicadapter_reloadAdapters();
     if (status != CLI_ERR_NONE)
         printError("Unable to refresh.\n");
+
+    // The port that the user chose stays the current one while it cannot be read, so that nothing meant for it is done
+    // to another port; everything refuses it until the user chooses again.
+    const std::optional<int> kept = findChosenPort(chosen);
+    if (kept && isUnreadInstance(*kept)) {
+        pglob.currentInstance = *kept;
+        reportUnreadInstance(*kept);
+        print("Done.\n");
+        return status;
+    }
     if (!hasCurrentPort()) {
         print("Done.\n");
         return status;
     }
 
     // The port with the kept address, or else the first that can be used, which there is, as there is a current port.
-    const std::optional<int> kept = keptAddress ? nicadapter_findInstanceByMACAddr(*keptAddress) : std::nullopt;
     pglob.currentInstance = kept.value_or(firstReadableInstance().value_or(0));
     print("Reset to %lld. CNA (Physical MAC=%s)\n", pglob.currentInstance + 1,
           nicadapter_MACADDRToStr(currentPort()->record.port.PhysicalMacAddr));

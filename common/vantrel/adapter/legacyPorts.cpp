@@ -45,6 +45,11 @@ bool nicadapter_isSelectablePort(int instance)
     return findPort(instance).has_value();
 }
 
+Status nicadapter_refuseUnreadPort(int instance)
+{
+    return isUnreadInstance(instance) ? reportUnreadInstance(instance) : CLI_ERR_NONE;
+}
+
 void CNA_setCurrenPorttInstance(int slot)
 {
     current_port_slot = slot;

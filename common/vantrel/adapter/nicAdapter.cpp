@@ -26,7 +26,7 @@ constexpr FamilyIds kFamilies[] = {
 Family familyOfPort(int instance)
 {
     const std::optional<Port> port = findPortOrCurrent(instance);
-    return port && hasCurrentPort() ? familyOf(port->adapter) : Family::Unknown;
+    return port ? familyOf(port->adapter) : Family::Unknown;
 }
 
 bool isK5KOrBrannot(const AdapterRecord& adapter)
@@ -156,6 +156,17 @@ std::vector<Port> allPorts()
     return ports;
 }
 
+std::vector<Port> numberedPorts()
+{
+    std::vector<Port> ports;
+    for (int instance = 0; instance < activePortCount(); ++instance) {
+        const PortInstance& row = pglob.activePorts[instance];
+        AdapterRecord& adapter = pglob.padapters[row.adapter_index];
+        ports.push_back({instance, row, adapter, adapter.pportentry[row.port_index]});
+    }
+    return ports;
+}
+
 int nicadapter_getCurrentInstance()
 {
     return hasCurrentPort() ? pglob.currentInstance : -1;
@@ -166,9 +177,16 @@ bool hasCurrentPort()
     return currentPort().has_value();
 }
 
+bool currentPortUnreadAmongOthers()
+{
+    return isUnreadInstance(pglob.currentInstance) && firstReadableInstance().has_value();
+}
+
 Status reportNoPorts(TraceLevel level)
 {
-    // Ports that could not be read are there all the same.
+    // Ports that could not be read are there all the same. A current one among others that can be read is named alone.
+    if (level != TraceLevel::Debug && currentPortUnreadAmongOthers())
+        return pauseAfterOutput(reportUnreadInstance(pglob.currentInstance));
     if (level != TraceLevel::Debug && !hasCurrentPort() && anyPortUnread())
         return pauseAfterOutput(reportUnreadPorts());
     printAt(level, "%s\n\n", kNoCnasDetected);
@@ -221,7 +239,7 @@ const InterfaceRecord* nicadapter_findInterfaceByName(std::string_view name,
 bool nicadapter_is_port_available(int instance)
 {
     const std::optional<Port> port = findPort(instance);
-    return port && hasCurrentPort() && !isZeroMac(port->record.port.MacAddr);
+    return port && !isZeroMac(port->record.port.MacAddr);
 }
 
 int nicadapter_adjustPortOrdinal(int instance, int ordinal)
@@ -237,7 +255,7 @@ Status nicadapter_getNicPortHandle(int instance, CNA_PORT_HANDLE& handle)
 {
     const std::optional<Port> port = findPort(instance);
     if (!port)
-        return CLI_ERR_CLI_PORTINV;
+        return refuseMissingPort(instance);
     if (!hasCurrentPort()) {
         trace("%s\n\n", kNoCnasDetected);
         return CLI_ERR_CLI_NO_PORT;

@@ -65,15 +65,24 @@ std::optional<Port> currentPort();
 // Every port that can be used, in the order of the instances.
 std::vector<Port> allPorts();
 
+// Every instance of the table, those that could not be read among them. What the load knows of such a port, its
+// addresses and its card, tells which port a user means; nothing may act on it.
+std::vector<Port> numberedPorts();
+
 // -1 when the current instance lies outside the table.
 int nicadapter_getCurrentInstance();
 
 bool hasCurrentPort();
 
+// The current port is one that could not be read, which a refresh keeps as the user chose it, while other ports can be
+// used: commands may still choose one of those.
+bool currentPortUnreadAmongOthers();
+
 constexpr std::string_view kNoCnasDetected = "No CNAs Detected in system";
 
 // Says "No CNAs Detected in system" at the given level, pauses, and answers 103. Where the library has ports that
-// could not be read, it names them instead and answers 104, but not at the debug level.
+// could not be read, it names them instead and answers 104, but not at the debug level: only the current one, where
+// others can be read.
 Status reportNoPorts(TraceLevel level = TraceLevel::Warning);
 
 // Says the same between empty lines as user output, for an instance that does not exist, and answers 103.
@@ -93,7 +102,8 @@ int nicadapter_getFunctionZeroInstance(std::uint32_t adapterIndex, std::uint32_t
 const InterfaceRecord* nicadapter_findInterfaceByName(std::string_view name,
                                                       std::span<const InterfaceRecord> interfaces);
 
-// The port exists and has an address. Like the family tests by instance, false whenever there is no current port.
+// The port exists, can be read and has an address. Like the family tests, false for an instance that findPort does not
+// find.
 bool nicadapter_is_port_available(int instance);
 
 // All families but Brannot number their ports in reverse.

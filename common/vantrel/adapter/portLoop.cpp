@@ -1,6 +1,9 @@
 #include "vantrel/adapter/portLoop.h"
 
 #include "vantrel/adapter/nicAdapter.h"
+#include "vantrel/support/appReturn.h"
+
+#include <vector>
 
 namespace {
 
@@ -12,6 +15,28 @@ Status combine(Combine rule, Status earlier, Status latest)
         return latest != CLI_ERR_NONE ? latest : earlier;
     return rule == Combine::Last ? latest : firstFailure(earlier, latest);
 }
+
+// Makes one status of the results. A sum has the number of some other status, so its parts are kept to describe it.
+struct Combined {
+    Combine rule;
+    std::string_view unit; // what failed: "ports" or "cards"
+    Status result = CLI_ERR_NONE;
+    std::vector<Status> failures;
+
+    void add(Status status)
+    {
+        result = combine(rule, result, status);
+        if (status != CLI_ERR_NONE)
+            failures.push_back(status);
+    }
+
+    Status finish() const
+    {
+        if (rule == Combine::Sum)
+            noteStatusSum(failures, unit);
+        return result;
+    }
+};
 
 void reportSkippedCard(std::uint32_t adapterIndex)
 {
@@ -38,16 +63,16 @@ void reportUnreadCard(std::uint32_t adapterIndex)
 
 Status forEachCard(Combine rule, Status skipped, const std::function<Status(int)>& action)
 {
-    Status result = CLI_ERR_NONE;
+    Combined result{.rule = rule, .unit = "cards"};
     for (std::uint32_t adapter = 0; adapter < pglob.padapters.size(); ++adapter) {
         if (const std::optional<Port> port = findPort(nicadapter_findInstanceByAdapterPort(adapter, 0))) {
-            result = combine(rule, result, action(port->instance));
+            result.add(action(port->instance));
             continue;
         }
         reportPassedOverCard(adapter);
-        result = combine(rule, result, skipped);
+        result.add(skipped);
     }
-    return result;
+    return result.finish();
 }
 
 PassedOver whyPassedOver(std::uint32_t adapterIndex)
@@ -89,23 +114,38 @@ void printBanner(const PortLoop& loop, int instance)
 
 Status forEachPort(const PortLoop& loop, const std::function<Status(int)>& action)
 {
-    Status result = CLI_ERR_NONE;
+    // The displays of single ports want a current port. One that the user chose and that could not be read lends its
+    // place to each port in turn, and is the current one again afterwards.
+    const std::optional<int> chosenUnread =
+        currentPortUnreadAmongOthers() ? std::optional{pglob.currentInstance} : std::nullopt;
+    Combined combined{.rule = loop.combine, .unit = "ports"};
+    Status unreached = CLI_ERR_NONE;
     for (int instance = 0; instance < activePortCount(); ++instance) {
         const bool unread = isUnreadInstance(instance);
-        if (loop.makeCurrent && !unread)
+        if ((loop.makeCurrent || chosenUnread) && !unread)
             pglob.currentInstance = instance;
         printBanner(loop, instance);
-        result = combine(loop.combine, result, unread ? reportUnreadInstance(instance) : action(instance));
+        const Status status = unread ? reportUnreadInstance(instance) : action(instance);
+        if (unread)
+            unreached = status;
+        combined.add(status);
     }
+    if (chosenUnread)
+        pglob.currentInstance = *chosenUnread;
     // Whatever lies after an adapter that could not be read is not reached, and that is no success either.
-    if (const Status unnumbered = reportUnnumberedPorts(); unnumbered != CLI_ERR_NONE)
-        result = combine(loop.combine, result, unnumbered);
+    if (const Status unnumbered = reportUnnumberedPorts(); unnumbered != CLI_ERR_NONE) {
+        unreached = unnumbered;
+        combined.add(unnumbered);
+    }
+    // Where the last port's status is the answer, a port that was not reached before it still fails the whole.
+    const Status summed = combined.finish();
+    const Status result = summed != CLI_ERR_NONE ? summed : unreached;
     return result != CLI_ERR_NONE ? firstFailure(loop.failure, result) : CLI_ERR_NONE;
 }
 
 Status displayEachPort(const PortLoop& loop, const std::function<Status(int)>& display)
 {
-    return hasCurrentPort() ? forEachPort(loop, display) : reportNoPorts();
+    return hasCurrentPort() || currentPortUnreadAmongOthers() ? forEachPort(loop, display) : reportNoPorts();
 }
 
 Status displayOnePort(int instance, const std::function<Status(const Port&)>& display)

@@ -39,7 +39,8 @@ void printBanner(const PortLoop& loop, int instance);
 // number, with one line for all of them.
 Status forEachPort(const PortLoop& loop, const std::function<Status(int)>& action);
 
-// The form of the displays: without a current port it reports that there are no ports.
+// The form of the displays: without a current port it reports that there are no ports. A current port that could not
+// be read among others that can is no reason to show none.
 Status displayEachPort(const PortLoop& loop, const std::function<Status(int)>& display);
 
 // The checks that open the display of one port: 113 for an instance that does not exist, then the report that there

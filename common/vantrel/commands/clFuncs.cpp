@@ -5,7 +5,8 @@
 
 Status portGuard()
 {
-    if (hasCurrentPort())
+    // A command may name another port than the current one that could not be read.
+    if (hasCurrentPort() || currentPortUnreadAmongOthers())
         return CLI_ERR_NONE;
     // The library has ports all the same, which could not be read.
     return anyPortUnread() ? reportUnreadPorts() : CLI_ERR_CLI_NO_PORT;
@@ -29,6 +30,11 @@ Status selectPortWord(std::string_view word)
         return CLI_ERR_CLI_NO_PORT;
     cfi_setInstParam(instance);
     return CLI_ERR_NONE;
+}
+
+Status asInvalidWord(Status status)
+{
+    return status == CLI_ERR_NONE || status == CLI_ERR_CLI_PORTOPEN ? status : CLI_ERR_CLI_INV;
 }
 
 Status selectPortOrAllWord(std::string_view word)

@@ -7,7 +7,8 @@
 #include "framework/appParamTbl.h"
 #include "framework/parseArgs.h"
 
-// 103 without a current port; 104, naming them, where the library has ports but none could be read.
+// 103 without a current port; 104, naming them, where the library has ports but none could be read. A current port
+// that could not be read among others that can passes: what needs it refuses it then.
 Status portGuard();
 
 // The same, and says so.
@@ -16,6 +17,10 @@ Status reportingPortGuard();
 // Selects the port that the word names: 113 for a word that is no number, 103 for a number that is no port, 104 with
 // a line for one that could not be read.
 Status selectPortWord(std::string_view word);
+
+// For the commands that answer 100 whatever is wrong with their words: that, but 104 for a port that could not be read,
+// which every command refuses alike.
+Status asInvalidWord(Status status);
 
 // The same, or "all", which drops the port that an earlier command selected.
 Status selectPortOrAllWord(std::string_view word);

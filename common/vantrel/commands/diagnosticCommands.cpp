@@ -22,12 +22,6 @@ Status storeWord(PortParamId row, std::string_view word)
     return paramEntry_setAndCheck(PortParam[row], word);
 }
 
-// For the commands that answer 100 whatever is wrong with a word.
-Status asInvalid(Status status)
-{
-    return status == CLI_ERR_NONE ? CLI_ERR_NONE : CLI_ERR_CLI_INV;
-}
-
 Status onSelectedPortOrEach(const PortLoop& loop, const std::function<Status(int)>& action)
 {
     const std::optional<int> port = selectedPort();
@@ -73,8 +67,11 @@ Status cl2_ping_params(Words words)
 {
     constexpr PortParamId kNumberRows[] = {PORTPARAM_PING_COUNT, PORTPARAM_PING_PACKET_SIZE, PORTPARAM_PING_TIMEOUT,
                                            PORTPARAM_PING_TTL};
-    if (words.size() < 2 || selectPortWord(words[0]) != CLI_ERR_NONE ||
-        storeWord(PORTPARAM_PING_HOSTNAME, words[1]) != CLI_ERR_NONE)
+    if (words.size() < 2)
+        return CLI_ERR_CLI_INV;
+    if (const Status status = selectPortWord(words[0]); status != CLI_ERR_NONE)
+        return asInvalidWord(status);
+    if (storeWord(PORTPARAM_PING_HOSTNAME, words[1]) != CLI_ERR_NONE)
         return CLI_ERR_CLI_INV;
 
     const Words numbers = words.subspan(2);
@@ -100,7 +97,7 @@ Status cl2_beacon_params(Words words)
         nutils_is_decimal_string(words[0]) ? selectPortWord(words[0]) : storeWord(PORTPARAM_BEACON, words[0]);
     if (status == CLI_ERR_NONE && words.size() == 2)
         status = storeWord(PORTPARAM_BEACON, words[1]);
-    return asInvalid(status);
+    return asInvalidWord(status);
 }
 
 Status cl2_beacon()
@@ -119,7 +116,7 @@ Status cl2_beacon()
 
 Status cl2_beacon_status_params(Words words)
 {
-    return asInvalid(cl2_validate_port_args(words));
+    return asInvalidWord(cl2_validate_port_args(words));
 }
 
 Status cl2_beacon_status()

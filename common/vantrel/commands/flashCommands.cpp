@@ -35,7 +35,7 @@ Status takeWordsBeforeFile(Words words, std::string_view file)
     if (!nutils_is_decimal_string(words.front()))
         return words.size() == 1 ? takeResetWord(words.front()) : CLI_ERR_CLI_INV;
     if (words.size() == 1)
-        return !isResetWord(file) && selectPortWord(words.front()) == CLI_ERR_NONE ? CLI_ERR_NONE : CLI_ERR_CLI_INV;
+        return isResetWord(file) ? CLI_ERR_CLI_INV : asInvalidWord(selectPortWord(words.front()));
 
     const Status status = selectPortWord(words.front());
     return status != CLI_ERR_NONE ? status : takeResetWord(words.back());

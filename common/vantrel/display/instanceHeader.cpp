@@ -27,6 +27,8 @@ void dsp_display_instance_header()
     print(kRule);
     if (port)
         printPortLine(*port);
+    else if (isUnreadInstance(pglob.currentInstance))
+        print("***** %lld. CNA Port could not be read *****\n", pglob.currentInstance + 1);
     else
         print("***** %s *****\n", kNoCnasDetected);
     print("Program Version : %-19s Driver Version: %s\n", app_getProgramVersion(), adapter.DriverVersion);

@@ -118,7 +118,9 @@ Status dsp_display_port_information_by_instance(int instance)
     printRawAt(TraceLevel::User, "\n");
     printField("Hostname", nutils_get_hostname());
     const std::optional<Port> port = findPort(instance);
-    if (!port || !hasCurrentPort())
+    if (!port)
+        return refuseMissingPort(instance);
+    if (!hasCurrentPort())
         return CLI_ERR_CLI_PORTINV;
 
     printField("Physical Port", "%d", port->record.port.PhysicalPort + 1);

@@ -147,7 +147,8 @@ Status dsp_display_port_mtu_line(int instance, TraceLevel level)
 
 Status nicadapter_listPortInstances()
 {
-    const Status status = hasCurrentPort() ? showAllSummaries(false, Combine::Sum) : reportNoPorts();
+    const Status status =
+        hasCurrentPort() || currentPortUnreadAmongOthers() ? showAllSummaries(false, Combine::Sum) : reportNoPorts();
     if (isOn(GenericFlag::ShowPortFamilies)) {
         print("TOTAL BRANNOT PORTS = %lld\n", dsp_get_Brannot_ports_count());
         print("TOTAL K5K      PORTS = %lld\n", dsp_get_K5K_ports_count());
@@ -157,7 +158,7 @@ Status nicadapter_listPortInstances()
 
 Status nicadapter_selectPortInstance()
 {
-    if (!hasCurrentPort())
+    if (!hasCurrentPort() && !currentPortUnreadAmongOthers())
         return reportNoPorts(TraceLevel::User);
 
     while (true) {

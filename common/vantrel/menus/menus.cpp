@@ -41,6 +41,9 @@ Status requirePort(TraceLevel level)
 {
     if (hasCurrentPort())
         return CLI_ERR_NONE;
+    // The port that the user chose stays chosen after a refresh that could not read it.
+    if (isUnreadInstance(pglob.currentInstance))
+        return reportUnreadInstance(pglob.currentInstance);
     printAt(level, "%s\n\n", kNoCnasDetected);
     return CLI_ERR_CLI_NO_PORT;
 }

@@ -9,6 +9,7 @@
 #include "vantrel/support/prompts.h"
 #include "vantrel/teaming/driverInfo.h"
 #include "vantrel/teaming/interfaceCache.h"
+#include "vantrel/teaming/portRules.h"
 #include "vantrel/teaming/savedState.h"
 #include "vantrel/teaming/teamDisplay.h"
 #include "vantrel/teaming/teamTable.h"
@@ -39,6 +40,7 @@ auto quietly(const Operation& operation)
 struct Membership {
     std::string member;
     std::vector<int> ports;
+    bool memberUnread = false; // a member of ours is missing from `ports`, as it could not be read
 };
 
 std::optional<Membership> membershipOf(int instance)
@@ -51,6 +53,8 @@ std::optional<Membership> membershipOf(int instance)
             const std::optional<int> port = TEAMS_get_port_idx_of_member(member);
             if (port)
                 found.ports.push_back(*port);
+            else if (isUnreadMember(member))
+                found.memberUnread = true;
             if (port == instance)
                 found.member = member;
         }
@@ -98,7 +102,12 @@ std::optional<bool> teamsMayHoldFrameSize(const Port& port)
         return false;
     if (!allTeamMembersKnown() || (!secondFamily && !interfaceListed(port)))
         return std::nullopt;
-    return membershipOf(port.instance).has_value();
+    const std::optional<Membership> membership = membershipOf(port.instance);
+    // A member that could not be read would keep the old frame size, and the team would be split. The listing that
+    // membershipOf runs has named it.
+    if (membership && membership->memberUnread)
+        return std::nullopt;
+    return membership.has_value();
 }
 
 // A user who says no has decided. Without a user, or without the facts to ask about, the frame size is not saved.

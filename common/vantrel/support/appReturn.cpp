@@ -11,6 +11,25 @@
 namespace {
 
 constexpr Status kEndOfTable = 0xFFFFFFFF;
+
+struct StatusSum {
+    Status total = CLI_ERR_NONE;
+    std::vector<Status> failures;
+    std::string unit;
+};
+
+StatusSum lastSum;
+
+// "2 ports failed (statuses 29 and 104)"
+std::string describeSum()
+{
+    std::string statuses;
+    for (std::size_t index = 0; index < lastSum.failures.size(); ++index) {
+        const bool last = index + 1 == lastSum.failures.size();
+        statuses += formatText("%s%lld", index == 0 ? "" : last ? " and " : ", ", lastSum.failures[index]);
+    }
+    return formatText("%lld %s failed (statuses %s)", lastSum.failures.size(), lastSum.unit, statuses);
+}
 constexpr std::size_t kRowsPerPage = 20;
 constexpr std::size_t kRuleLength = 78;
 
@@ -124,6 +143,8 @@ std::string describeStatus(Status status)
 {
     if (status == kEndOfTable)
         return {};
+    if (lastSum.total == status && lastSum.failures.size() > 1)
+        return describeSum();
     if (const auto description = findDescription(vrel_status_table, status))
         return *description;
     return cliret_getDescription(status);
@@ -188,4 +209,18 @@ Status cliret_getNICFlashUpdateStatusDescription(Status libraryStatus)
     if (known)
         printAt(flashMessageLevel(), "%s\n", failure->message);
     return status;
+}
+
+void noteStatusSum(std::span<const Status> failures, std::string_view unit)
+{
+    lastSum = {};
+    for (const Status failure : failures)
+        lastSum.total += failure;
+    lastSum.failures.assign(failures.begin(), failures.end());
+    lastSum.unit = unit;
+}
+
+void forgetStatusSum()
+{
+    lastSum = {};
 }

@@ -12,8 +12,16 @@ std::string cliret_getDescriptionByIndex(StatusTable table, std::size_t index);
 // The text of a command or adapter-library status; "Unknown" for any other.
 std::string cliret_getDescription(Status status);
 
-// The text of any status that an export can answer. All ones (-1) has the empty text.
+// The text of any status that an export can answer. All ones (-1) has the empty text. The sum of the latest loop
+// over ports or cards is described as such, and never by the text of the status that has the same number.
 std::string describeStatus(Status status);
+
+// A loop that adds up the failures of its ports or cards ("ports", "cards") leaves them here; a sum of fewer than
+// two failures is no sum.
+void noteStatusSum(std::span<const Status> failures, std::string_view unit);
+
+// A command begins: no status is a sum yet.
+void forgetStatusSum();
 
 Status cliret_listAllErrorReturns_Implementation(StatusTable table, bool withoutHeader);
 

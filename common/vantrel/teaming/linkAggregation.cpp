@@ -97,5 +97,7 @@ bool TEAMS_can_change_team_MODE(TeamType type, std::size_t teamIndex)
         return false;
     }
     const TeamRecord& team = teamTable()[teamIndex];
-    return !team.members.empty() && std::ranges::none_of(memberPortsOf(team), TEAMS_is_port_CNA);
+    // A member that could not be read may be a CNA port.
+    return !team.members.empty() && std::ranges::none_of(memberPortsOf(team), TEAMS_is_port_CNA) &&
+           std::ranges::none_of(team.members, isUnreadMember);
 }

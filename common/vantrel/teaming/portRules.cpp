@@ -47,7 +47,36 @@ PhysicalPort TEAMS_get_port_serial_and_physical_port(const Port& port)
     return {std::string{trim(serial)}, number};
 }
 
+// The instance of the port that could not be read, which the load knows by its interface name and its addresses; the
+// number of instances for a port of ours without number.
+std::optional<int> unreadInstanceOfMember(std::string_view name)
+{
+    const InterfaceRecord* const record = VLANS_get_interface_by_name(name);
+    if (record == nullptr || portOfInterface(name))
+        return std::nullopt;
+    for (const Port& port : numberedPorts())
+        if (isUnreadInstance(port.instance) && (textOf(port.record.port.InterfaceName) == name ||
+                                                sameMac(port.record.port.PhysicalMacAddr, record->PhysicalMacAddr)))
+            return port.instance;
+    if (record->IsMorvek != 0 && isUnreadInstance(activePortCount()))
+        return activePortCount();
+    return std::nullopt;
+}
+
 } // namespace
+
+bool isUnreadMember(std::string_view name)
+{
+    return unreadInstanceOfMember(name).has_value();
+}
+
+Status reportUnreadMember(std::string_view name)
+{
+    const std::optional<int> instance = unreadInstanceOfMember(name);
+    if (!instance)
+        return CLI_ERR_NONE;
+    return *instance < activePortCount() ? reportUnreadInstance(*instance) : reportUnnumberedPorts();
+}
 
 bool TEAMS_is_port_available_for_a_new_team(const Port& port)
 {

@@ -26,8 +26,15 @@ bool TEAMS_are_ports_mtu_compatible(PortWithSupport first, PortWithSupport secon
 bool TEAMS_check_partitions_of_selected_ports(const std::vector<Port>& selected);
 bool TEAMS_check_partitions_against_team(const std::vector<Port>& selected, const TeamRecord& team);
 
-// Nothing for another maker's port.
+// Nothing for another maker's port, nor for one of ours that could not be read.
 std::optional<Port> portOfInterface(std::string_view name);
+
+// The member is one of our ports that could not be read, or may be one, as it is ours and lies behind an adapter whose
+// ports could not be listed. Such a member is no other maker's port, and nobody can act on it.
+bool isUnreadMember(std::string_view name);
+
+// Names such a member, and answers 104; 0 for any other.
+Status reportUnreadMember(std::string_view name);
 
 // The members that are our ports.
 std::vector<Port> memberPortsOf(const TeamRecord& team);

@@ -56,17 +56,22 @@ void TEAMS_show_port_preview_with_index(const Port& port, const TeamRecord& team
               nicadapter_MACADDRToStr(record->MacAddr), record->Description);
 }
 
+// A member of ours that could not be read is named as such in its place, and fails the listing.
 template <typename ShowPort>
-void printMembers(const TeamRecord& team, ShowPort showPort)
+Status printMembers(const TeamRecord& team, ShowPort showPort)
 {
     if (!team.members.empty())
         print("Team Members:\n");
+    Status status = CLI_ERR_NONE;
     for (const std::string& member : team.members) {
         if (const std::optional<Port> port = portOfInterface(member))
             showPort(*port);
+        else if (isUnreadMember(member))
+            status = reportUnreadMember(member);
         else
             TEAMS_show_foreign_port(member);
     }
+    return status;
 }
 
 Status TEAMS_DisplayTeamsPrimaryPreview_IMPLEMENTATION()
@@ -75,6 +80,7 @@ Status TEAMS_DisplayTeamsPrimaryPreview_IMPLEMENTATION()
         return CLI_ERR_NONE;
     bool shown = false;
     bool vlansRead = true;
+    Status members = CLI_ERR_NONE;
     for (const ChosenTeam& team : teamsNamedBy(kAllWord, true)) {
         if (team.type != TeamType::FailOver && team.type != TeamType::LoadBalanced)
             continue;
@@ -82,14 +88,15 @@ Status TEAMS_DisplayTeamsPrimaryPreview_IMPLEMENTATION()
         vlansRead = vlansRead && team.vlansRead;
         print("\n");
         printTeamLine(TraceLevel::User, team, team.number);
-        printMembers(team, [&](const Port& port) { TEAMS_show_port_preview_with_index(port, team); });
+        members = firstFailure(
+            members, printMembers(team, [&](const Port& port) { TEAMS_show_port_preview_with_index(port, team); }));
     }
     print("\n");
     if (!shown)
         print("%s\n", "*** No Teams available for this option ***");
     if (teamTable().back().type == TeamType::None)
         return kFailed;
-    return vlansRead ? CLI_ERR_NONE : VLANS_report_unread_list();
+    return vlansRead ? members : firstFailure(VLANS_report_unread_list(), members);
 }
 
 Status displayRebuilt(Status (*display)())
@@ -134,14 +141,15 @@ Status TEAMS_DisplayTeamsList_IMPLEMENTATION()
     if (reportNoTeams())
         return CLI_ERR_NONE;
     bool vlansRead = true;
+    Status members = CLI_ERR_NONE;
     for (const ChosenTeam& team : teamsNamedBy(kAllWord, true)) {
         print("\n");
         printTeamLine(TraceLevel::User, team, team.number, TEAMS_mac_text(team.info.mac));
-        printTeamMembers(team);
+        members = firstFailure(members, printTeamMembers(team));
         vlansRead = vlansRead && team.vlansRead;
     }
     print("\n");
-    return vlansRead ? CLI_ERR_NONE : VLANS_report_unread_list();
+    return vlansRead ? members : firstFailure(VLANS_report_unread_list(), members);
 }
 
 Status TEAMS_DisplayTeamInformation_IMPLEMENTATION()
@@ -184,9 +192,9 @@ void printTeamLine(TraceLevel level, const TeamRecord& team, std::size_t number,
             team.vlanText, macText, TEAMS_get_team_mode_text(team.type));
 }
 
-void printTeamMembers(const TeamRecord& team)
+Status printTeamMembers(const TeamRecord& team)
 {
-    printMembers(team, [](const Port& port) { TEAMS_show_active_port(port); });
+    return printMembers(team, [](const Port& port) { TEAMS_show_active_port(port); });
 }
 
 void TEAMS_show_active_port(const Port& port, TraceLevel level)

@@ -25,7 +25,8 @@ Status TEAMS_display_team_info(const TeamRecord& team);
 // The team's line in a list.
 void printTeamLine(TraceLevel level, const TeamRecord& team, std::size_t number, std::string_view macText = {});
 
-// "Team Members:" and a line for each; nothing for a team without members.
-void printTeamMembers(const TeamRecord& team);
+// "Team Members:" and a line for each; nothing for a team without members. 104 when a member of ours could not be
+// read, which is named in its place.
+Status printTeamMembers(const TeamRecord& team);
 
 void TEAMS_show_active_port(const Port& port, TraceLevel level = TraceLevel::User);

@@ -8,6 +8,7 @@
 #include "vantrel/support/prompts.h"
 #include "vantrel/teaming/interfaceCache.h"
 #include "vantrel/teaming/linkAggregation.h"
+#include "vantrel/teaming/portRules.h"
 #include "vantrel/teaming/virtualInterface.h"
 
 #include <algorithm>
@@ -138,8 +139,16 @@ Status conf_vt_teams_SAVE(const std::string& if_key, TeamConfig config)
 
 Status refuseForbiddenTeamType(const std::string& if_key, TeamType type)
 {
-    if (TEAMS_can_change_team_MODE(type, teamIndexOf(if_key)))
+    const std::size_t index = teamIndexOf(if_key);
+    if (TEAMS_can_change_team_MODE(type, index))
         return CLI_ERR_NONE;
+    // A member that could not be read may be of that type: nobody can tell, and it is named.
+    Status unread = CLI_ERR_NONE;
+    if (index < teamTable().size())
+        for (const std::string& member : teamTable()[index].members)
+            unread = firstFailure(unread, reportUnreadMember(member));
+    if (unread != CLI_ERR_NONE)
+        return pauseAfterOutput(unread);
     print(
         "The team Mode cannot be changed to an 802.3ad team type if the team includes ports of type CNA (multiple protocols supported: FCoE, iSCSI).\n");
     return pauseAfterOutput(CLI_ERR_CLI_INV);

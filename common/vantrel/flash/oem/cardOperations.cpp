@@ -182,16 +182,16 @@ std::vector<SelectedCard> selectedCards(const Selection& selection)
     if (!selection.spansCards())
         return {{.instance = selection.instance}};
 
+    // A card that matches, or may match as it could not be read, and that has no port to act through is named and
+    // counted as failed.
     std::vector<SelectedCard> cards;
     for (std::uint32_t adapter = 0; adapter < pglob.padapters.size(); ++adapter) {
-        if (pglob.padapters[adapter].pportentry.empty()) {
-            if (selection.kind == Selection::Kind::AllPorts)
-                cards.push_back({.instance = -1, .adapter = adapter, .unread = true});
+        if (selection.kind == Selection::Kind::Subsystem && !rztool_adapterMayMatchSubsystem(adapter))
             continue;
-        }
-        const int instance = nicadapter_findInstanceByAdapterPort(adapter, 0);
-        if (selection.kind == Selection::Kind::AllPorts || rztool_is_SSVID_SSDID_match(instance))
-            cards.push_back({.instance = instance, .adapter = adapter});
+        if (pglob.padapters[adapter].pportentry.empty())
+            cards.push_back({.instance = -1, .adapter = adapter, .unread = true});
+        else
+            cards.push_back({.instance = nicadapter_findInstanceByAdapterPort(adapter, 0), .adapter = adapter});
     }
     return cards;
 }

@@ -76,18 +76,19 @@ bool show_port_info(const Port& port)
     return location.has_value() && complete;
 }
 
-// Every selected port is shown; one whose location could not be read makes the answer a failure.
+// Every selected port is shown; one whose location could not be read makes the answer a failure, and so does one
+// that could not be read at all, which is named in its place.
 Status showSelectedPorts(bool withInformation)
 {
     if (!hasCurrentPort())
         return rztool_no_ports();
     bool complete = true;
-    for (const Port& port : selectedPorts()) {
+    const Status unreached = forEachSelectedPort([&](const Port& port) {
         complete = rztool_display_header_info(port) && complete;
         if (withInformation)
             complete = show_port_info(port) && complete;
-    }
-    return complete ? CLI_ERR_NONE : CLI_ERR_CLI_PMXFAIL;
+    });
+    return complete ? unreached : CLI_ERR_CLI_PMXFAIL;
 }
 
 } // namespace

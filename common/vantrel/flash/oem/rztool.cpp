@@ -278,6 +278,8 @@ Status takeInterface(Invocation& call)
 
     ++call.at;
     call.selectionStatus = rztool_set_interface(call.word());
+    if (call.selectionStatus == CLI_ERR_CLI_PORTOPEN)
+        return call.selectionStatus;
     if (std::ranges::none_of(call.words, showsOwnHeaders))
         rztool_printHeaderOfFoundPort();
     if (call.selectionStatus != CLI_ERR_NONE)

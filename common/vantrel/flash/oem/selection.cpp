@@ -42,13 +42,20 @@ std::optional<std::uint16_t> subsystemId(std::string_view text)
     return id ? std::optional{static_cast<std::uint16_t>(*id)} : std::nullopt;
 }
 
+// A port that can be used comes first; failing that, one that could not be read is named, so that it is refused as
+// such rather than taken for no port at all.
 template <typename Test>
 Match firstPortThat(const Test& matches)
 {
-    for (const Port& port : allPorts())
-        if (matches(port))
+    std::optional<int> unread;
+    for (const Port& port : numberedPorts()) {
+        if (!matches(port))
+            continue;
+        if (!isUnreadInstance(port.instance))
             return Selection{.kind = Selection::Kind::OnePort, .instance = port.instance};
-    return std::nullopt;
+        unread = unread.value_or(port.instance);
+    }
+    return unread ? Match{{.kind = Selection::Kind::OnePort, .instance = *unread}} : std::nullopt;
 }
 
 Match rztool_set_instant_for_interface_with_ALL(std::string_view value)
@@ -62,6 +69,8 @@ Match rztool_set_instance_for_interface_with_bus_device_fn(std::string_view valu
     if (!wanted)
         return std::nullopt;
     return firstPortThat([&](const Port& port) {
+        if (isUnreadInstance(port.instance))
+            return false;
         const std::optional<IfResources> location = readPciLocation(port);
         return location && location->BusNo == wanted->BusNo && location->DeviceNo == wanted->DeviceNo &&
                location->FunctionNo == wanted->FunctionNo;
@@ -107,12 +116,17 @@ Match rztool_set_instant_for_port_instance(std::string_view value)
 {
     if (!nutils_is_decimal_string(value))
         return std::nullopt;
-    return firstPortThat([index = toNumber(value)](const Port& port) { return port.instance + 1 == index; });
+    const int instance = toNumber(value) - 1;
+    if (instance >= activePortCount() && isUnreadInstance(instance))
+        return Selection{.kind = Selection::Kind::OnePort, .instance = instance};
+    return firstPortThat([instance](const Port& port) { return port.instance == instance; });
 }
 
 Match rztool_set_instant_for_interface_iniifName(std::string_view value)
 {
     return firstPortThat([&](const Port& port) {
+        if (isUnreadInstance(port.instance))
+            return false;
         const InterfaceRecord* const entry = nicadapter_findInterfaceByName(port.interfaceName(), pglob.pinterfaces);
         return entry != nullptr && textOf(entry->Description) == value;
     });
@@ -137,6 +151,25 @@ bool rztool_isPortActive(int instance)
            instance == globals.selection.instance;
 }
 
+// Whether a port that could not be read may belong to the selection.
+bool mayBeSelected(std::uint32_t adapterIndex, int instance)
+{
+    if (rztool_get_globals().selection.kind == Selection::Kind::Subsystem)
+        return rztool_adapterMayMatchSubsystem(adapterIndex);
+    return rztool_isPortActive(instance);
+}
+
+// The ports after an adapter whose ports could not be listed have no number; any of them may be selected.
+bool unnumberedMayBeSelected()
+{
+    if (!pglob.unlistedAdapter)
+        return false;
+    for (std::uint32_t adapter = *pglob.unlistedAdapter; adapter < pglob.padapters.size(); ++adapter)
+        if (mayBeSelected(adapter, activePortCount()))
+            return true;
+    return false;
+}
+
 } // namespace
 
 Status rztool_set_interface(std::string_view value)
@@ -145,7 +178,10 @@ Status rztool_set_interface(std::string_view value)
     for (const auto form : kForms) {
         if (const Match match = form(value)) {
             selection = *match;
-            return CLI_ERR_NONE;
+            if (match->kind != Selection::Kind::OnePort || !isUnreadInstance(match->instance))
+                return CLI_ERR_NONE;
+            selection = {};
+            return reportUnreadInstance(match->instance);
         }
     }
     selection = {};
@@ -167,13 +203,30 @@ bool rztool_is_SSVID_SSDID_match(int instance)
     return match;
 }
 
-std::vector<Port> selectedPorts()
+bool rztool_adapterMayMatchSubsystem(std::uint32_t adapterIndex)
 {
-    std::vector<Port> ports;
-    for (const Port& port : allPorts())
-        if (rztool_isPortActive(port.instance))
-            ports.push_back(port);
-    return ports;
+    const AdapterProperties& card = pglob.padapters[adapterIndex].adapter;
+    // The ids of an adapter whose properties could not be read are not known.
+    if (card.VendorID == 0 && card.DeviceID == 0)
+        return true;
+    const Selection& wanted = rztool_get_globals().selection;
+    return wanted.ssvid == card.SubVendorID && wanted.ssdid == card.SubSystemID;
+}
+
+Status forEachSelectedPort(const std::function<void(const Port&)>& visit)
+{
+    Status unreached = CLI_ERR_NONE;
+    for (const Port& port : numberedPorts()) {
+        if (!isUnreadInstance(port.instance)) {
+            if (rztool_isPortActive(port.instance))
+                visit(port);
+        } else if (mayBeSelected(port.row.adapter_index, port.instance)) {
+            unreached = reportUnreadInstance(port.instance);
+        }
+    }
+    if (unnumberedMayBeSelected())
+        unreached = reportUnnumberedPorts();
+    return unreached;
 }
 
 Status rztool_no_ports()

@@ -86,26 +86,26 @@ Status setOnSelection(const PortSwitch& setting, bool enabled)
 {
     if (!hasCurrentPort())
         return rztool_no_ports();
-    const std::vector<Port> ports = selectedPorts();
-    if (ports.empty())
-        return CLI_ERR_CLI_NO_PORT;
-
+    bool anySelected = false;
     bool anyFailed = false;
     Status queries = CLI_ERR_NONE;
-    for (const Port& port : ports) {
+    const Status unreached = forEachSelectedPort([&](const Port& port) {
+        anySelected = true;
         trace("%2lld. CNA Port Index: MAC: %s Description: \"%s\"\n", port.instance + 1,
               nicadapter_MACADDRToStr(port.record.interace_attr.MacAddr), port.record.interace_attr.Description);
         // Asked directly, because callers get this status unmapped.
         InterfaceRecord current{};
         if (const Status query = cnaGetInterface(port.interfaceName().c_str(), &current); query != CLI_ERR_NONE) {
             queries = firstFailure(queries, query);
-            continue;
+            return;
         }
         rztool_display_header_info(port);
         if (setOnPort(setting, port, enabled) != CLI_ERR_NONE)
             anyFailed = true;
-    }
-    return anyFailed ? setting.failure : queries;
+    });
+    if (!anySelected && unreached == CLI_ERR_NONE)
+        return CLI_ERR_CLI_NO_PORT;
+    return anyFailed ? setting.failure : firstFailure(queries, unreached);
 }
 
 } // namespace

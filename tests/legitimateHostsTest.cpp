@@ -104,6 +104,14 @@ TEST_P(LegitimateHosts, AnswerAsTheDemoHostDoes)
         EXPECT_THAT(outcome.out, Not(HasSubstr("Unable to")));
     }
 
+    // Whatever the counters hold, zeros too, they are the baseline of a reset.
+    for (const char* line : {"-sreset 1", "-sreset"}) {
+        const Outcome reset = run(line);
+        EXPECT_EQ(reset.status, 0u) << line << "\n" << reset.out << reset.err;
+        EXPECT_THAT(reset.out, Not(HasSubstr("Unable to"))) << line;
+    }
+    EXPECT_THAT(run("-sreset 1").out, HasSubstr("Successfully reset statistics."));
+
     const Outcome alias = run("-n 1 ALIAS lab");
     EXPECT_EQ(alias.status, 0u);
     EXPECT_EQ(host.get("/adapters/0/ports/0/alias"), R"("lab")");

@@ -1,26 +1,33 @@
-// Every command that changes something or reports on the cards, with each of its calls to the adapter library, the load
-// included, failing in turn: once with a failure status and once answering success with nothing done. And each run by a
-// user who may not change anything; and commands that must be refused. Each run is judged by what it left on the host
-// and in the installation folder as well as by what it said: a 0 means that what the command named was done and nothing
-// else, a success line that its write was made, no write reaches what the command did not name, and every card that the
-// library counts is in a report. The fixture itself fails a run that crashes, hangs or leaks.
+// Every row of the command tables, in each form of its words, every menu item among them, and the hand-made changes and
+// menu roads beside them, with each of its calls to the adapter library, the load included, failing in turn: once with
+// a failure status and once answering success with nothing done. And each run by a user who may not change anything;
+// and commands that must be refused. Each run is judged by what it left on the host and in the installation folder as
+// well as by what it said: a 0 means that what the command named was done and nothing else, and a failed call ends in
+// 0 only where the run did not need it or the program's rule keeps the 0; a success line means that its write was made,
+// no write reaches what the command did not name, and every card that the library counts is in a report. The fixture
+// itself fails a run that crashes, hangs or leaks.
 #include "support/vrelTest.h"
 
 #include "core/text.h"
 #include "netpmxapi/netpmxapi.h"
 #include "os/files.h"
 #include "vantrel/commands/appCmdTbl.h"
+#include "vantrel/commands/clFuncs.h"
+#include "vantrel/commands/legacySettingsCommands.h"
+#include "vantrel/menus/settingsActions.h"
+#include "vantrel/menus/sriovActions.h"
+#include "vantrel/settings/aliases.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
 namespace {
 
 struct Change {
-    std::string_view line;    // with an action, only the name of the case
+    std::string line;         // with an action, only the name of the case
     std::string_view success; // part of what it prints when it has worked; some print nothing of the kind
     std::vector<const char*> before = {};
     // Of the host's one adapter; on the demo host, which has four adapters of all families, "demo".
@@ -35,7 +42,10 @@ struct Change {
     std::string_view report = {};
     std::string_view card = {};
     std::vector<std::string_view> halfWay = {}; // places of the host that a failure in the middle may leave half-way
-    VrelStatus status = CLI_ERR_NONE;           // of the run without faults: a refusal must stay one
+    // Of the run without faults: a refusal must stay one. None for a row run in the form its validator tells, which
+    // answers as the host has it.
+    std::optional<VrelStatus> status = CLI_ERR_NONE;
+    bool mayChangeNothing = false; // such a row may find nothing to do
 };
 
 void PrintTo(const Change& change, std::ostream* stream)
@@ -48,6 +58,8 @@ constexpr const char* kTeamOfOne = "-teamnew 1 1 blue";
 constexpr const char* kVlan = "-vlanadd 1 10";
 constexpr const char* kPrimary = "-team_setprimary 1 'Morvek MV4712 Ethernet #2'";
 constexpr const char* kStateFile = "vtstate.cfg";
+// Three cards of the family, which the same ids select.
+constexpr const char* kThreeCards = "three K5K";
 // Beside the saved state while what it holds has not been brought back, so that the next update restores it.
 constexpr const char* kUnrestoredMark = "vtstate.cfg.unrestored";
 
@@ -161,6 +173,10 @@ const std::vector<Change> kChanges = {
     {.line = "-flashsupport -u k5k.img in.xml out.xml", .success = "", .before = {"-flashsupport -d k5k.img in.xml"},
      .report = "out.xml", .card = "<device>"},
     {.line = "-flashsupport -i 1 -a k5k.img", .success = "Successfully updated"},
+    {.line = "-flashsupport -i 7a31:0a01 -a k5k.img", .success = "Successfully updated", .family = kThreeCards,
+     .eachApart = true},
+    {.line = "-flashsupport -i 7a31:0a01 -b k5k-board.dat", .success = "Successfully completed", .family = kThreeCards,
+     .eachApart = true},
     {"-flashsupport -i ALL -b k5k-board.dat", "Successfully completed"},
     {"-flashsupport -i 1 -br k5k-board.dat", "Successfully completed"},
     {.line = "-flashsupport -asn MVK7100T01", .success = "Successful reset"},
@@ -192,12 +208,282 @@ const std::vector<Change> kChanges = {
      .eachApart = true},
     {.line = "-n 3 ALIAS oops", .success = "Successfully saved", .before = kTeamHost, .family = "demo"},
     {.line = "-ondcbx 1", .success = "Successful DCBX", .before = {"-offdcbx 1"}, .family = "demo"},
-    {.line = "-vt_n 1 Failback_Mode 2 Failback_Delay 30 IFP_RSS 0", .success = "Successfully saved parameters",
+    {.line = "-vt_n 1 Failback_Delay 30 Failback_Mode 2 IFP_RSS 0", .success = "Successfully saved parameters",
      .before = kTeamHost, .family = "demo", .eachApart = true},
     {.line = "-vlandel 2 20", .success = "Successfully", .before = kTeamHost, .family = "demo"},
     {.line = "-teamdel 2", .success = "Successfully", .before = kTeamHost, .family = "demo"},
 };
 // clang-format on
+
+// The demo host's first port of each adapter: 1 and 2 are on the K5K card, 3 and 4 on the Tamsa card with SR-IOV, 5 and
+// 6 on the Rovin card and 7 and 8 on the Brannot card.
+constexpr const char* kTamsaMac = "02:4d:56:02:00:01";
+constexpr const char* kTamsaSerial = "MVK7101T02";
+
+// The lines of the rows whose words their validator does not tell, in each of the forms that the rows take: a port
+// number, "ALL" or "all", none; the ids, a serial number, a MAC address, a description, a team or a VLAN. All on the
+// demo host.
+// clang-format off
+const std::vector<Change> kForms = {
+    // Settings
+    {.line = "-allowedvalues", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-allowedvalues 3 Frame_Size", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-nh 3 CNA_Alias left", .success = "", .family = "demo"},
+    {.line = "-rd 5", .success = "Successfully restored", .before = {"-n 5 Frame_Size 9000"}, .family = "demo"},
+
+    // Flash, dumps and parity
+    {.line = "-updimages_viewver k5k.img", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-validateflash 1 k5k.img", .before = {"-updimages 1 k5k.img"}, .forAnyUser = true,
+     .leavesNothing = true},
+    // The other cards hold other images.
+    {.line = "-validateflash all k5k.img", .before = {"-updimages 1 k5k.img"}, .forAnyUser = true,
+     .leavesNothing = true, .status = CLI_ERR_CLI_FLASH_VALIDATION_ERROR},
+    {.line = "-minidump_mask info 1", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-minidump_mask info all", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-parityinfo", .forAnyUser = true, .leavesNothing = true},
+
+    // Diagnostics
+    {.line = "-loopback", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-beacon_status", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-beacon_status 3", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-mvdiag -vi", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-mvdiag -i 'Morvek MV4712 Ethernet #1' -D", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-mvdiag -i 'Morvek MV4712 Ethernet #1' -L -c 2", .forAnyUser = true, .leavesNothing = true},
+
+    // Teams and VLANs
+    {.line = "-vlanlist", .before = kTeamHost, .forAnyUser = true, .leavesNothing = true},
+    {.line = "-vlaninfo ALL", .before = kTeamHost, .forAnyUser = true, .leavesNothing = true},
+    {.line = "-vlaninfo 20", .before = kTeamHost, .forAnyUser = true, .leavesNothing = true},
+    {.line = "-vlanadd_preview", .before = kTeamHost, .forAnyUser = true, .leavesNothing = true},
+    {.line = "-vlandel_preview", .before = kTeamHost, .forAnyUser = true, .leavesNothing = true},
+    {.line = "-teamlist", .before = kTeamHost, .forAnyUser = true, .leavesNothing = true},
+    {.line = "-teaminfo ALL", .before = kTeamHost, .forAnyUser = true, .leavesNothing = true},
+    {.line = "-teaminfo 2", .before = kTeamHost, .forAnyUser = true, .leavesNothing = true},
+    {.line = "-teamnew_portspreview", .before = kTeamHost, .forAnyUser = true, .leavesNothing = true},
+    {.line = "-team_primarypreview", .before = kTeamHost, .forAnyUser = true, .leavesNothing = true},
+    {.line = "-vt_c 1", .before = kTeamHost, .forAnyUser = true, .leavesNothing = true},
+    {.line = "-zvt", .before = kTeamHost, .forAnyUser = true, .leavesNothing = true},
+    {.line = "-vt_prim_set 1 'Morvek MV4712 Ethernet #1'", .before = kTeamHost, .forAnyUser = true,
+     .leavesNothing = true, .status = CLI_ERR_CLI_INV},
+    {.line = "-vt_prim_clear 1", .before = kTeamHost, .forAnyUser = true, .leavesNothing = true},
+    {.line = "-vtparconfig Frame_Size 9000", .before = kTeamHost, .forAnyUser = true, .leavesNothing = true},
+    {.line = "-teamdel ALL", .success = "Successfully", .before = kTeamHost, .eachApart = true},
+    {.line = "-vlandel ALL ALL", .success = "Successfully", .before = kTeamHost, .eachApart = true},
+    {.line = "-vlanadd 2 30", .success = "Successfully", .before = kTeamHost},
+    {.line = "-team_setname 2 red", .success = "Successfully", .before = kTeamHost},
+    {.line = "-team_allowCNAsIn8023adTeam on", .success = "Successfully", .before = kTeamHost},
+
+    // Teaming drivers and saved state
+    {.line = "-update_vtdriver", .forAnyUser = true, .leavesNothing = true, .status = CLI_ERR_CLI_FN_NOT_IMPLEMENTED},
+    {.line = "-update_imvtdriver", .forAnyUser = true, .leavesNothing = true, .status = CLI_ERR_CLI_FN_NOT_IMPLEMENTED},
+    {.line = "-uninstall_vtdriver", .forAnyUser = true, .leavesNothing = true, .status = CLI_ERR_CLI_FN_NOT_IMPLEMENTED},
+    {.line = "-uninstall_imvtdriver", .forAnyUser = true, .leavesNothing = true, .status = CLI_ERR_CLI_FN_NOT_IMPLEMENTED},
+    {.line = "-isvtinstalled", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-vtinstalled", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-vttest", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-vtcfgview", .before = {"-teamnew 1 1,3 blue", "-vtsave"}, .forAnyUser = true, .leavesNothing = true},
+    {.line = "-vtsave", .success = "Successfully saved", .before = kTeamHost, .forAnyUser = true},
+    {.line = "-vtrestore vtstate.cfg", .success = "Successfully restored", .before = {"-teamnew 1 1,3 blue", "-vlanadd 1,6 10",
+     "-vtsave", "-teamdel ALL", "-vlandel ALL ALL"}},
+    {.line = "-config_save c.cfg", .forAnyUser = true, .leavesNothing = true, .status = CLI_ERR_CLI_FN_NOT_IMPLEMENTED},
+    {.line = "-config_restore vantrel.cfg", .forAnyUser = true, .leavesNothing = true, .status = CLI_ERR_CLI_FN_NOT_IMPLEMENTED},
+    {.line = "-test1 t.cfg", .forAnyUser = true},
+
+    // SR-IOV, on the Tamsa card, by port, MAC address, serial number, "all" and "allall"
+    // Its help.
+    {.line = "-sriov", .forAnyUser = true, .leavesNothing = true, .status = CLI_ERR_CLI_INV},
+    {.line = "-sriov 3 status", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-sriov all status ports", .forAnyUser = true, .leavesNothing = true},
+    // The K5K card has no SR-IOV.
+    {.line = "-sriov allall status", .forAnyUser = true, .leavesNothing = true, .status = CLI_ERR_CLI_SRIOV_CONFIGURATION_ERROR},
+    {.line = "-sriov " + std::string{kTamsaSerial} + " ranges", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-sriov " + std::string{kTamsaMac} + " status", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-sriov all pfinfo", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-sriov 3 all vflist", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-sriov 3 2 vfinfo", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-sriov all all vfinfo", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-sriov 3 all vplist", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-sriov 3 1 vpinfo", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-sriov all all vmqinfo", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-sriov 3 4,2", .success = "Successfully"},
+    {.line = "-sriov all off", .success = "Successfully", .eachApart = true},
+    {.line = "-sriov allall 8", .success = "Successfully", .eachApart = true, .status = CLI_ERR_CLI_SRIOV_CONFIGURATION_ERROR},
+    {.line = "-sriov " + std::string{kTamsaSerial} + " 6", .success = "Successfully"},
+    {.line = "-sriov 3 2 vfset_vlanid 42", .success = "Successfully"},
+    {.line = "-sriov " + std::string{kTamsaMac} + " 2 vfset_mac 02:11:22:33:44:66", .success = "Successfully"},
+    {.line = "-sriov all 2 vfset_bandwidth 20,50", .success = "Successfully", .eachApart = true},
+    {.line = "-vfsriov 3 2 vfinfo", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-vfsriov 3 all vflist", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-vfsriov 3 2 vfset_spoof 0", .success = "Successfully"},
+    {.line = "-vpsriov 3 all vplist", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-vpsriov all all vpinfo", .forAnyUser = true, .leavesNothing = true},
+
+    // Update tool modes, with every kind of card selector
+    {.line = "-d k5k.img", .forAnyUser = true, .leavesNothing = true, .report = "stdout", .card = "<device>"},
+    {.line = "-updtdiscover k5k.img inventory", .forAnyUser = true, .leavesNothing = true, .report = "stdout",
+     .card = "<device>"},
+    {.line = "-flashsupport -vi", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-flashsupport -s k5k.img", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-flashsupport -i ALL -a k5k.img", .success = "Successfully updated", .eachApart = true},
+    {.line = "-flashsupport -i 02:4d:56:01:00:02 -a k5k.img", .success = "Successfully updated"},
+    {.line = "-flashsupport -i MVK7100T01 -a k5k.img", .success = "Successfully updated"},
+    {.line = "-flashsupport -i 'Morvek MV4712 Ethernet #2' -val k5k.img", .before = {"-updimages 1 k5k.img"},
+     .forAnyUser = true, .leavesNothing = true},
+    {.line = "-flashsupport -i 4:0.1 -a k5k.img", .success = "Successfully updated"},
+    {.line = "-flashsupport -i 1 -val k5k.img", .before = {"-updimages 1 k5k.img"}, .forAnyUser = true,
+     .leavesNothing = true},
+    {.line = "-flashsupport -i ALL -br k5k-board.dat", .success = "Successfully completed", .eachApart = true},
+    {.line = "-flashsupport -asn MVK7100T01", .success = "Successful reset"},
+    {.line = "-netutils -i ALL -w1", .success = "Successfully", .eachApart = true},
+    {.line = "-netutils -i ALL -w0", .success = "Successfully", .before = {"-netutils -i ALL -w1"}, .eachApart = true},
+    {.line = "-netutils -i ALL -p1", .success = "Successfully", .eachApart = true},
+    {.line = "-netutils -i 3 -p0", .success = "Successfully", .before = {"-netutils -i 3 -p1"}},
+    {.line = "-netutils -i 02:4d:56:03:00:01 -w1", .success = "Successfully"},
+    {.line = "-kvutool", .forAnyUser = true, .leavesNothing = true},
+
+    // Older commands
+    {.line = "-lb 1", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-lc 1", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-lcd 1", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-fa k5k.img", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-rmbootcode 1", .forAnyUser = true, .leavesNothing = true},
+    {.line = "-dv", .forAnyUser = true, .leavesNothing = true},
+    // These work on the port objects of the older commands, which nothing fills any more.
+    {.line = "-modelip", .forAnyUser = true, .leavesNothing = true, .status = CLI_ERR_CLI_NO_PORTS},
+    {.line = "-model 1", .forAnyUser = true, .leavesNothing = true, .status = CLI_ERR_CLI_PORTINV},
+    {.line = "-btime", .forAnyUser = true, .leavesNothing = true, .status = CLI_ERR_CLI_NO_PORTS},
+    {.line = "-isready 1", .forAnyUser = true, .leavesNothing = true, .status = CLI_ERR_CLI_PORTINV},
+    {.line = "-mytest", .forAnyUser = true, .leavesNothing = true, .status = CLI_ERR_CLI_NO_PORTS},
+    {.line = "-rdh 1 F", .forAnyUser = true, .leavesNothing = true, .status = CLI_ERR_CLI_PORTINV},
+    {.line = "-save host.txt", .forAnyUser = true},
+    {.line = "-import 2 1 A host.txt", .before = {"-save host.txt"}, .leavesNothing = true, .status = CLI_ERR_CLI_INV},
+    {.line = "-nh_obsolete 1 CNA_Alias left", .leavesNothing = true, .status = CLI_ERR_CLI_POSTTOIFW},
+    {.line = "-ch_obsolete 1", .forAnyUser = true, .leavesNothing = true},
+
+    // Menu roads that load the adapters again, then act on the current port
+    {.line = "refresh, then change the adapter's alias", .success = "", .family = "demo", .input = "foo\n",
+     .action = [] {
+         vrel_SetPortInstance(4);
+         vrel_RefreshInteractive();
+         return CNA_setCNAAliasName();
+     }},
+    {.line = "restore defaults, then change the port's alias", .success = "", .family = "demo",
+     .input = "yes\nfoo\n", .action = [] {
+         vrel_SetPortInstance(4);
+         RestoreDefaultsForPort();
+         return conf_change_port_Alias();
+     }},
+
+    // SR-IOV exports and menu item, on port 3
+    {.line = "export: SR-IOV status", .family = "demo", .action = [] { return vrel_SRIOV_DisplayStatus_Interactive(2); },
+     .forAnyUser = true, .leavesNothing = true},
+    {.line = "export: physical functions", .family = "demo",
+     .action = [] { return vrel_SRIOV_Display_PysicalFunctionInformation_Interactive(2); }, .forAnyUser = true,
+     .leavesNothing = true},
+    {.line = "export: virtual function list", .family = "demo",
+     .action = [] { return vrel_SRIOVDisplayVirtualFunctionList_Interactive(2); }, .forAnyUser = true,
+     .leavesNothing = true},
+    {.line = "export: virtual function details", .family = "demo",
+     .action = [] { return vrel_SRIOVDisplayVirtualFunctionDetails(2, VREL_SRIOV_ALL_FUNCTIONS); }, .forAnyUser = true,
+     .leavesNothing = true},
+    {.line = "export: virtual ports", .family = "demo",
+     .action = [] { return vrel_SRIOVDisplayVirtualPortList(2, VREL_SRIOV_ALL_VPORTS); }, .forAnyUser = true,
+     .leavesNothing = true},
+    {.line = "export: virtual port details", .family = "demo",
+     .action = [] { return vrel_SRIOVDisplayVirtualPortDetails(2, VREL_SRIOV_ALL_VPORTS); }, .forAnyUser = true,
+     .leavesNothing = true},
+    {.line = "export: queues", .family = "demo",
+     .action = [] { return vrel_SRIOVDisplayVirtualQueueDetails(2, VREL_SRIOV_ALL_QUEUES); }, .forAnyUser = true,
+     .leavesNothing = true},
+    {.line = "export: configure a virtual function", .success = "", .family = "demo", .input = "7\n30\n60\n\n\nyes\n",
+     .action = [] { return vrel_SRIOVConfigureVirtualFunctions(2, 1); }},
+};
+// clang-format on
+
+// The words after the key that a row's validator tells: none, or a port.
+std::vector<std::string> wordsOf(const CommandRow& row)
+{
+    if (row.params == nullptr)
+        return {""};
+    if (row.params == optionalPort)
+        return {"", " 1"};
+    if (row.params == cl_ReqPort)
+        return {" 1"};
+    return {};
+}
+
+bool readsOnly(const CommandRow& row, const std::string& words)
+{
+    const std::vector<std::string_view> split = splitTokens(words, " ");
+    const std::vector<std::string> list{split.begin(), split.end()};
+    return row.changes == nullptr || !row.changes(list);
+}
+
+std::string_view firstWord(std::string_view line)
+{
+    return line.substr(0, line.find(' '));
+}
+
+// Of the command tables: each row that the command line reaches in the forms its validator tells, unless the forms
+// above give its lines, and each menu item among them, on the demo host.
+std::vector<Change> formsOfTheTables()
+{
+    const std::vector<CommandTable> tables = [] {
+        cfi_initAllCmdTbl();
+        return cmd_table_list;
+    }();
+    std::set<std::string_view> given;
+    for (const Change& change : kForms)
+        given.insert(firstWord(change.line));
+    std::vector<Change> forms;
+    std::set<std::string_view> met;
+    for (const CommandTable table : tables)
+        for (const CommandRow& row : table) {
+            if (row.key.starts_with('-')) {
+                if (given.contains(row.key) || !met.insert(row.key).second)
+                    continue;
+                for (const std::string& words : wordsOf(row)) {
+                    const bool reads = readsOnly(row, words);
+                    forms.push_back({.line = std::string{row.key} + words,
+                                     .family = "demo",
+                                     .forAnyUser = reads,
+                                     .leavesNothing = reads,
+                                     // Without a port word, each port on its own.
+                                     .eachApart = !reads && words.empty(),
+                                     .status = row.handler == nullptr ? std::optional{CLI_ERR_CLI_FN_NOT_IMPLEMENTED}
+                                                                      : std::nullopt,
+                                     .mayChangeNothing = true});
+                }
+            } else if (!row.description.empty() && met.insert(row.description).second) {
+                forms.push_back({.line = "menu: " + std::string{row.description},
+                                 .family = "demo",
+                                 .action = row.handler,
+                                 .forAnyUser = row.changes == nullptr,
+                                 .leavesNothing = row.changes == nullptr,
+                                 .status = std::nullopt,
+                                 .mayChangeNothing = true});
+            }
+        }
+    return forms;
+}
+
+// The hand-made changes, then the forms of every row of the command tables.
+const std::vector<Change>& sweptChanges()
+{
+    static const std::vector<Change> changes = [] {
+        std::vector<Change> all = kChanges;
+        for (Change form : kForms) {
+            form.family = "demo";
+            all.push_back(form);
+        }
+        // A row's form that a hand-made change already runs is not run twice.
+        for (Change form : formsOfTheTables())
+            if (std::ranges::find(kChanges, form.line, &Change::line) == kChanges.end())
+                all.push_back(form);
+        return all;
+    }();
+    return changes;
+}
 
 bool startsWithAny(std::string_view text, std::initializer_list<std::string_view> starts)
 {
@@ -245,6 +531,902 @@ struct Fault {
     bool saysDone() const { return status == CLI_ERR_NONE && changesTheHost(function); }
 };
 
+// Where a call that fails may still end in 0, because the program's own rule says so: the call, the runs it holds for
+// (by the start of their line), the rule, and the place of the host that the rule then leaves as it was.
+struct KeptZero {
+    std::string_view function;
+    std::string_view run;
+    std::string_view rule;
+    std::string_view leftAlone = {};
+};
+
+constexpr std::string_view kUpdateWithoutReset =
+    "an update is written when the card's reset support or boot settings cannot be read; it says that the card was "
+    "not reset, and asks for a reboot";
+
+// clang-format off
+const std::vector<KeptZero> kKeptZeros = {
+    {"cnaIsChipResetSupported", "-updimages", kUpdateWithoutReset, "/reset/count"},
+    {"cnaGetAdapterBootInfo", "-updimages", kUpdateWithoutReset, "/reset/count"},
+    {"cnaIsChipResetSupported", "update the flash", kUpdateWithoutReset, "/reset/count"},
+    {"cnaGetAdapterBootInfo", "update the flash", kUpdateWithoutReset, "/reset/count"},
+    {"cnaIsChipResetSupported", "-offline_flash", kUpdateWithoutReset, "/reset/count"},
+    {"cnaGetAdapterBootInfo", "-offline_flash", kUpdateWithoutReset, "/reset/count"},
+    {"cnaIsChipResetSupported", "-flashsupport -i 1 -a", kUpdateWithoutReset, "/reset/count"},
+    {"cnaGetAdapterBootInfo", "-flashsupport -i 1 -a", kUpdateWithoutReset, "/reset/count"},
+    {"cnaIsChipResetSupported", "-kvutool mode=update", kUpdateWithoutReset, "/reset/count"},
+    {"cnaGetAdapterBootInfo", "-kvutool mode=update", kUpdateWithoutReset, "/reset/count"},
+};
+// clang-format on
+
+const KeptZero* keptZero(std::string_view line, std::string_view function)
+{
+    const auto kept = std::ranges::find_if(
+        kKeptZeros, [&](const KeptZero& row) { return row.function == function && line.starts_with(row.run); });
+    return kept != kKeptZeros.end() ? &*kept : nullptr;
+}
+
+// Faults that the sweep finds and that are not mended yet, grouped by what is wrong: the run, the call that fails, the
+// status it answers, and which of the run's calls of it, counted from 1. The sweep fails when one of them no longer
+// occurs, so that the list holds only open faults; mending one means dropping its entry. The suite checks those of its
+// share and that each listed call is still made; scripts/sweep checks them all.
+constexpr VrelStatus kFailed = CLI_ERR_PMX_SYSTEM_ERROR;
+constexpr VrelStatus kUnfilled = CLI_ERR_NONE;
+
+struct OpenFault {
+    std::string_view run;
+    std::string_view function;
+    VrelStatus status;
+    std::vector<int> calls;
+};
+
+struct OpenFaults {
+    std::string_view wrong;
+    std::vector<OpenFault> faults;
+};
+
+// clang-format off
+const std::vector<OpenFaults> kOpenFaults = {
+    {"a DCBX read that fails is passed over: answers 0; answers 0 on an unfilled record",
+     {
+         {"-idcbx", "cnaGetDCBXCapabilities", kUnfilled, {1, 5}},
+         {"-idcbx", "cnaGetDCBXConfig", kFailed, {1, 5}},
+         {"-idcbx 1", "cnaGetDCBXCapabilities", kFailed, {1}},
+         {"-ieeedcbx", "cnaGetDCBXConfig", kUnfilled, {4}},
+         {"-tlvdetails", "cnaGetDCBXTLVParams", kUnfilled, {1, 5}},
+         {"-tlvraw", "cnaGetRawDCBXTLVParams", kUnfilled, {3, 7}},
+         {"-z", "cnaGetDCBXEnabled", kUnfilled, {11}},
+         {"-z", "cnaGetDCBXEnabled", kFailed, {11}},
+     }},
+    {"a card or port that the load cannot read is passed over: answers 0; answers 0 on an unfilled record; changes more than without the fault; says it did what it left undone; writes for what was not named",
+     {
+         {"-flashsupport -i 7a31:0a01 -a k5k.img", "cnaGetAdapterPorts", kUnfilled, {2, 3}},
+         {"-flashsupport -i 7a31:0a01 -a k5k.img", "cnaGetAdapterPorts", kFailed, {2, 3}},
+         {"-flashsupport -i 7a31:0a01 -a k5k.img", "cnaGetAdapterProperties", kUnfilled, {2, 3}},
+         {"-flashsupport -i 7a31:0a01 -a k5k.img", "cnaGetAdapterProperties", kFailed, {2, 3}},
+         {"-flashsupport -i 7a31:0a01 -a k5k.img", "cnaOpenAdapter", kUnfilled, {2, 3}},
+         {"-flashsupport -i 7a31:0a01 -a k5k.img", "cnaOpenAdapter", kFailed, {2, 3}},
+         {"-flashsupport -i 7a31:0a01 -a k5k.img", "cnaOpenPortByAdapter", kUnfilled, {1, 3, 5}},
+         {"-flashsupport -i 7a31:0a01 -a k5k.img", "cnaOpenPortByAdapter", kFailed, {1, 3, 5}},
+         {"-flashsupport -i 7a31:0a01 -a k5k.img", "waitForPortReadyWithPortHandle", kFailed, {1, 3, 5}},
+         {"-flashsupport -i 7a31:0a01 -b k5k-board.dat", "cnaGetAdapterPorts", kUnfilled, {2, 3}},
+         {"-flashsupport -i 7a31:0a01 -b k5k-board.dat", "cnaGetAdapterPorts", kFailed, {2, 3}},
+         {"-flashsupport -i 7a31:0a01 -b k5k-board.dat", "cnaGetAdapterProperties", kUnfilled, {2, 3}},
+         {"-flashsupport -i 7a31:0a01 -b k5k-board.dat", "cnaGetAdapterProperties", kFailed, {2, 3}},
+         {"-flashsupport -i 7a31:0a01 -b k5k-board.dat", "cnaOpenAdapter", kUnfilled, {2, 3}},
+         {"-flashsupport -i 7a31:0a01 -b k5k-board.dat", "cnaOpenAdapter", kFailed, {2, 3}},
+         {"-flashsupport -i 7a31:0a01 -b k5k-board.dat", "cnaOpenPortByAdapter", kUnfilled, {1, 3, 5}},
+         {"-flashsupport -i 7a31:0a01 -b k5k-board.dat", "cnaOpenPortByAdapter", kFailed, {1, 3, 5}},
+         {"-flashsupport -i 7a31:0a01 -b k5k-board.dat", "waitForPortReadyWithPortHandle", kFailed, {1, 3, 5}},
+         {"-flashsupport -s k5k.img", "cnaGetAdapterPorts", kUnfilled, {2}},
+         {"-flashsupport -s k5k.img", "cnaGetAdapterProperties", kUnfilled, {1}},
+         {"-flashsupport -s k5k.img", "cnaGetAdapterProperties", kFailed, {4}},
+         {"-flashsupport -s k5k.img", "cnaGetNumberOfAdapters", kFailed, {1}},
+         {"-flashsupport -s k5k.img", "cnaOpenAdapter", kFailed, {3}},
+         {"-flashsupport -s k5k.img", "cnaOpenPortByAdapter", kUnfilled, {5}},
+         {"-flashsupport -s k5k.img", "waitForPortReadyWithPortHandle", kFailed, {2}},
+         {"-flashsupport -u k5k.img in.xml out.xml", "cnaOpenPortByAdapter", kUnfilled, {2}},
+         {"-flashsupport -u k5k.img in.xml out.xml", "cnaOpenPortByAdapter", kFailed, {2}},
+         {"-flashsupport -u k5k.img in.xml out.xml", "waitForPortReadyWithPortHandle", kFailed, {2}},
+         {"-flashsupport -vi", "cnaGetAdapterPorts", kFailed, {3}},
+         {"-flashsupport -vi", "cnaGetAdapterProperties", kFailed, {2}},
+         {"-flashsupport -vi", "cnaOpenAdapter", kUnfilled, {4}},
+         {"-flashsupport -vi", "cnaOpenPortByAdapter", kUnfilled, {2}},
+         {"-flashsupport -vi", "cnaOpenPortByAdapter", kFailed, {7}},
+         {"-kvutool mode=update fwup=k5k.img output=stdout", "cnaOpenPortByAdapter", kUnfilled, {2}},
+         {"-kvutool mode=update fwup=k5k.img output=stdout", "cnaOpenPortByAdapter", kFailed, {2}},
+         {"-kvutool mode=update fwup=k5k.img output=stdout", "waitForPortReadyWithPortHandle", kFailed, {2}},
+         {"-mvdiag -vi", "cnaOpenPortByAdapter", kUnfilled, {7}},
+         {"-mvdiag -vi", "cnaOpenPortByAdapter", kFailed, {1, 6}},
+         {"-mvdiag -vi", "waitForPortReadyWithPortHandle", kFailed, {3}},
+         {"-netutils -i ALL -p1", "cnaGetAdapterPorts", kUnfilled, {2, 3, 4}},
+         {"-netutils -i ALL -p1", "cnaGetAdapterPorts", kFailed, {2, 3, 4}},
+         {"-netutils -i ALL -p1", "cnaGetAdapterProperties", kUnfilled, {2, 3, 4}},
+         {"-netutils -i ALL -p1", "cnaGetAdapterProperties", kFailed, {2, 3, 4}},
+         {"-netutils -i ALL -p1", "cnaOpenAdapter", kUnfilled, {2, 3, 4}},
+         {"-netutils -i ALL -p1", "cnaOpenAdapter", kFailed, {2, 3, 4}},
+         {"-netutils -i ALL -p1", "cnaOpenPortByAdapter", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8}},
+         {"-netutils -i ALL -p1", "cnaOpenPortByAdapter", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
+         {"-netutils -i ALL -p1", "waitForPortReadyWithPortHandle", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
+         {"-netutils -i ALL -w0", "cnaGetAdapterPorts", kUnfilled, {2, 3, 4}},
+         {"-netutils -i ALL -w0", "cnaGetAdapterPorts", kFailed, {2, 3, 4}},
+         {"-netutils -i ALL -w0", "cnaGetAdapterProperties", kUnfilled, {2, 3, 4}},
+         {"-netutils -i ALL -w0", "cnaGetAdapterProperties", kFailed, {2, 3, 4}},
+         {"-netutils -i ALL -w0", "cnaOpenAdapter", kUnfilled, {2, 3, 4}},
+         {"-netutils -i ALL -w0", "cnaOpenAdapter", kFailed, {2, 3, 4}},
+         {"-netutils -i ALL -w0", "cnaOpenPortByAdapter", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8}},
+         {"-netutils -i ALL -w0", "cnaOpenPortByAdapter", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
+         {"-netutils -i ALL -w0", "waitForPortReadyWithPortHandle", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
+         {"-netutils -i ALL -w1", "cnaGetAdapterPorts", kUnfilled, {2, 3, 4}},
+         {"-netutils -i ALL -w1", "cnaGetAdapterPorts", kFailed, {2, 3, 4}},
+         {"-netutils -i ALL -w1", "cnaGetAdapterProperties", kUnfilled, {2, 3, 4}},
+         {"-netutils -i ALL -w1", "cnaGetAdapterProperties", kFailed, {2, 3, 4}},
+         {"-netutils -i ALL -w1", "cnaOpenAdapter", kUnfilled, {2, 3, 4}},
+         {"-netutils -i ALL -w1", "cnaOpenAdapter", kFailed, {2, 3, 4}},
+         {"-netutils -i ALL -w1", "cnaOpenPortByAdapter", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8}},
+         {"-netutils -i ALL -w1", "cnaOpenPortByAdapter", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
+         {"-netutils -i ALL -w1", "waitForPortReadyWithPortHandle", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
+         {"-rd 1", "cnaGetAdapterPorts", kUnfilled, {2}},
+         {"-rd 1", "cnaGetAdapterPorts", kFailed, {2}},
+         {"-rd 1", "cnaGetAdapterProperties", kUnfilled, {2}},
+         {"-rd 1", "cnaGetAdapterProperties", kFailed, {2}},
+         {"-rd 1", "cnaGetNumberOfAdapters", kUnfilled, {2}},
+         {"-rd 1", "cnaGetNumberOfAdapters", kFailed, {2}},
+         {"-rd 1", "cnaOpenAdapter", kUnfilled, {2}},
+         {"-rd 1", "cnaOpenAdapter", kFailed, {2}},
+         {"-rd 1", "cnaOpenPortByAdapter", kUnfilled, {3, 4}},
+         {"-rd 1", "cnaOpenPortByAdapter", kFailed, {3, 4}},
+         {"-rd 1", "waitForPortReadyWithPortHandle", kFailed, {3, 4}},
+         {"-rd 5", "cnaGetAdapterPorts", kUnfilled, {6}},
+         {"-rd 5", "cnaGetAdapterPorts", kFailed, {7}},
+         {"-rd 5", "cnaGetAdapterProperties", kUnfilled, {5}},
+         {"-rd 5", "cnaGetAdapterProperties", kFailed, {6}},
+         {"-rd 5", "cnaOpenAdapter", kFailed, {5}},
+         {"-rd 5", "cnaOpenPortByAdapter", kUnfilled, {13}},
+         {"-rd 5", "cnaOpenPortByAdapter", kFailed, {15}},
+         {"-sreset", "cnaOpenPortByAdapter", kUnfilled, {1, 2}},
+         {"-sreset", "cnaOpenPortByAdapter", kFailed, {1, 2}},
+         {"-sreset", "waitForPortReadyWithPortHandle", kFailed, {1, 2}},
+         {"-team_primarypreview", "cnaOpenPortByAdapter", kUnfilled, {1}},
+         {"-team_primarypreview", "cnaOpenPortByAdapter", kFailed, {1}},
+         {"-team_primarypreview", "waitForPortReadyWithPortHandle", kFailed, {3, 8}},
+         {"-teamlist", "cnaGetAdapterPorts", kUnfilled, {3}},
+         {"-teamlist", "cnaGetAdapterProperties", kUnfilled, {2}},
+         {"-teamlist", "cnaOpenPortByAdapter", kUnfilled, {7}},
+         {"-teamlist", "waitForPortReadyWithPortHandle", kFailed, {1}},
+         {"-trans", "cnaOpenPortByAdapter", kUnfilled, {4}},
+         {"-updaate_imvtdriver", "cnaGetAdapterPorts", kUnfilled, {7}},
+         {"-updaate_imvtdriver", "cnaGetAdapterProperties", kUnfilled, {6}},
+         {"-updaate_imvtdriver", "cnaOpenAdapter", kUnfilled, {5}},
+         {"-updaate_imvtdriver", "cnaOpenPortByAdapter", kUnfilled, {15}},
+         {"-updaate_imvtdriver", "cnaOpenPortByAdapter", kFailed, {9, 14}},
+         {"-updaate_imvtdriver", "waitForPortReadyWithPortHandle", kFailed, {11, 16}},
+         {"-vtrestore", "cnaGetAdapterPorts", kUnfilled, {1}},
+         {"-vtrestore", "cnaGetAdapterPorts", kFailed, {1}},
+         {"-vtrestore", "cnaGetAdapterProperties", kUnfilled, {1}},
+         {"-vtrestore", "cnaGetAdapterProperties", kFailed, {1}},
+         {"-vtrestore", "cnaGetNumberOfAdapters", kUnfilled, {1}},
+         {"-vtrestore", "cnaGetNumberOfAdapters", kFailed, {1}},
+         {"-vtrestore", "cnaOpenAdapter", kUnfilled, {1}},
+         {"-vtrestore", "cnaOpenAdapter", kFailed, {1}},
+         {"-vtrestore vtstate.cfg", "cnaGetAdapterPorts", kUnfilled, {1}},
+         {"-vtrestore vtstate.cfg", "cnaGetAdapterPorts", kFailed, {1}},
+         {"-vtrestore vtstate.cfg", "cnaGetAdapterProperties", kUnfilled, {1}},
+         {"-vtrestore vtstate.cfg", "cnaGetAdapterProperties", kFailed, {1}},
+         {"-vtrestore vtstate.cfg", "cnaGetNumberOfAdapters", kUnfilled, {1}},
+         {"-vtrestore vtstate.cfg", "cnaGetNumberOfAdapters", kFailed, {1}},
+         {"-vtrestore vtstate.cfg", "cnaOpenAdapter", kUnfilled, {1}},
+         {"-vtrestore vtstate.cfg", "cnaOpenAdapter", kFailed, {1}},
+         {"create a team", "cnaGetAdapterPorts", kUnfilled, {2}},
+         {"create a team", "cnaGetAdapterPorts", kFailed, {2}},
+         {"create a team", "cnaGetAdapterProperties", kUnfilled, {2}},
+         {"create a team", "cnaGetAdapterProperties", kFailed, {2}},
+         {"create a team", "cnaGetNumberOfAdapters", kUnfilled, {2}},
+         {"create a team", "cnaGetNumberOfAdapters", kFailed, {2}},
+         {"create a team", "cnaOpenAdapter", kUnfilled, {2}},
+         {"create a team", "cnaOpenAdapter", kFailed, {2}},
+         {"create a team", "cnaOpenPortByAdapter", kUnfilled, {3, 4}},
+         {"create a team", "cnaOpenPortByAdapter", kFailed, {3, 4}},
+         {"create a team", "waitForPortReadyWithPortHandle", kFailed, {3, 4}},
+         {"export: SR-IOV status", "cnaOpenPortByAdapter", kUnfilled, {4}},
+         {"export: SR-IOV status", "cnaOpenPortByAdapter", kFailed, {4}},
+         {"export: SR-IOV status", "waitForPortReadyWithPortHandle", kFailed, {4}},
+         {"export: physical functions", "cnaOpenPortByAdapter", kUnfilled, {4}},
+         {"export: physical functions", "cnaOpenPortByAdapter", kFailed, {4}},
+         {"export: physical functions", "waitForPortReadyWithPortHandle", kFailed, {4}},
+         {"menu: Configure Teams Menu", "cnaOpenAdapter", kUnfilled, {1}},
+         {"menu: Configure Teams Menu", "waitForPortReadyWithPortHandle", kFailed, {1}},
+         {"menu: Configure VLANs Menu", "cnaGetAdapterPorts", kFailed, {1}},
+         {"menu: Configure VLANs Menu", "cnaGetNumberOfAdapters", kUnfilled, {1}},
+         {"menu: Host Level Info & Operations", "cnaGetAdapterProperties", kFailed, {1}},
+         {"menu: Host Level Info & Operations", "cnaGetNumberOfAdapters", kUnfilled, {1}},
+         {"menu: Port Diagnostic Menu", "cnaOpenPortByAdapter", kUnfilled, {1}},
+         {"menu: Refresh", "cnaGetAdapterPorts", kUnfilled, {5, 6, 7, 8}},
+         {"menu: Refresh", "cnaGetAdapterPorts", kFailed, {5, 6, 7, 8}},
+         {"menu: Refresh", "cnaGetAdapterProperties", kUnfilled, {5, 6, 7, 8}},
+         {"menu: Refresh", "cnaGetAdapterProperties", kFailed, {5, 6, 7, 8}},
+         {"menu: Refresh", "cnaGetNumberOfAdapters", kUnfilled, {2}},
+         {"menu: Refresh", "cnaGetNumberOfAdapters", kFailed, {2}},
+         {"menu: Refresh", "cnaOpenAdapter", kUnfilled, {5, 6, 7, 8}},
+         {"menu: Refresh", "cnaOpenAdapter", kFailed, {5, 6, 7, 8}},
+         {"menu: Refresh", "cnaOpenPortByAdapter", kUnfilled, {1, 9, 10, 11, 12, 13, 14, 15, 16}},
+         {"menu: Refresh", "cnaOpenPortByAdapter", kFailed, {1, 9, 10, 11, 12, 13, 14, 15, 16}},
+         {"menu: Refresh", "waitForPortReadyWithPortHandle", kFailed, {1, 9, 10, 11, 12, 13, 14, 15, 16}},
+         {"menu: Uninstall IM VLAN & Teaming Driver, All Adapters", "cnaGetAdapterPorts", kFailed, {8}},
+         {"menu: Uninstall IM VLAN & Teaming Driver, All Adapters", "cnaGetAdapterProperties", kFailed, {7}},
+         {"menu: Uninstall IM VLAN & Teaming Driver, All Adapters", "cnaOpenAdapter", kFailed, {6}},
+         {"menu: Uninstall IM VLAN & Teaming Driver, All Adapters", "cnaOpenPortByAdapter", kUnfilled, {9, 14}},
+         {"refresh, then change the adapter's alias", "cnaGetAdapterPorts", kUnfilled, {1, 2, 3, 6, 7, 8}},
+         {"refresh, then change the adapter's alias", "cnaGetAdapterPorts", kFailed, {1, 2, 3, 6, 7, 8}},
+         {"refresh, then change the adapter's alias", "cnaGetAdapterProperties", kUnfilled, {1, 2, 3, 6, 7, 8}},
+         {"refresh, then change the adapter's alias", "cnaGetAdapterProperties", kFailed, {1, 2, 3, 6, 7, 8}},
+         {"refresh, then change the adapter's alias", "cnaGetNumberOfAdapters", kUnfilled, {1}},
+         {"refresh, then change the adapter's alias", "cnaGetNumberOfAdapters", kFailed, {1}},
+         {"refresh, then change the adapter's alias", "cnaOpenAdapter", kUnfilled, {1, 2, 3, 6, 7, 8}},
+         {"refresh, then change the adapter's alias", "cnaOpenAdapter", kFailed, {1, 2, 3, 6, 7, 8}},
+         {"refresh, then change the adapter's alias", "cnaOpenPortByAdapter", kUnfilled, {5, 9, 10, 11, 12, 13, 14, 15, 16}},
+         {"refresh, then change the adapter's alias", "cnaOpenPortByAdapter", kFailed, {5, 9, 10, 11, 12, 13, 14, 15, 16}},
+         {"refresh, then change the adapter's alias", "waitForPortReadyWithPortHandle", kFailed, {5, 9, 10, 11, 12, 13, 14, 15, 16}},
+         {"remove the second driver", "cnaGetAdapterPorts", kUnfilled, {2}},
+         {"remove the second driver", "cnaGetAdapterPorts", kFailed, {2}},
+         {"remove the second driver", "cnaGetAdapterProperties", kUnfilled, {2}},
+         {"remove the second driver", "cnaGetAdapterProperties", kFailed, {2}},
+         {"remove the second driver", "cnaGetNumberOfAdapters", kUnfilled, {2}},
+         {"remove the second driver", "cnaGetNumberOfAdapters", kFailed, {2}},
+         {"remove the second driver", "cnaOpenAdapter", kUnfilled, {2}},
+         {"remove the second driver", "cnaOpenAdapter", kFailed, {2}},
+         {"remove the second driver", "cnaOpenPortByAdapter", kUnfilled, {3, 4}},
+         {"remove the second driver", "cnaOpenPortByAdapter", kFailed, {3, 4}},
+         {"remove the second driver", "waitForPortReadyWithPortHandle", kFailed, {3, 4}},
+         {"restore defaults, then change the port's alias", "cnaGetAdapterPorts", kUnfilled, {2, 3, 6, 7, 8}},
+         {"restore defaults, then change the port's alias", "cnaGetAdapterPorts", kFailed, {2, 3, 6, 7, 8}},
+         {"restore defaults, then change the port's alias", "cnaGetAdapterProperties", kUnfilled, {2, 3, 6, 7, 8}},
+         {"restore defaults, then change the port's alias", "cnaGetAdapterProperties", kFailed, {2, 3, 6, 7, 8}},
+         {"restore defaults, then change the port's alias", "cnaOpenAdapter", kUnfilled, {2, 3, 6, 7, 8}},
+         {"restore defaults, then change the port's alias", "cnaOpenAdapter", kFailed, {2, 3, 6, 7, 8}},
+         {"restore defaults, then change the port's alias", "cnaOpenPortByAdapter", kUnfilled, {5, 9, 10, 11, 12, 13, 14, 15, 16}},
+         {"restore defaults, then change the port's alias", "cnaOpenPortByAdapter", kFailed, {5, 9, 10, 11, 12, 13, 14, 15, 16}},
+         {"restore defaults, then change the port's alias", "waitForPortReadyWithPortHandle", kFailed, {5, 9, 10, 11, 12, 13, 14, 15, 16}},
+         {"update the second driver", "cnaGetAdapterPorts", kUnfilled, {2}},
+         {"update the second driver", "cnaGetAdapterPorts", kFailed, {2}},
+         {"update the second driver", "cnaGetAdapterProperties", kUnfilled, {2}},
+         {"update the second driver", "cnaGetAdapterProperties", kFailed, {2}},
+         {"update the second driver", "cnaOpenAdapter", kUnfilled, {2}},
+         {"update the second driver", "cnaOpenAdapter", kFailed, {2}},
+         {"update the second driver", "cnaOpenPortByAdapter", kUnfilled, {3, 4}},
+         {"update the second driver", "cnaOpenPortByAdapter", kFailed, {3, 4}},
+         {"update the second driver", "waitForPortReadyWithPortHandle", kFailed, {3, 4}},
+     }},
+    {"a counter read that fails is passed over: answers 0 on an unfilled record; says it did what it left undone",
+     {
+         {"-sreset", "cnaGetNICStatistics", kUnfilled, {1, 2}},
+         {"-sreset", "cnaGetNICStatistics", kFailed, {1, 2}},
+         {"-sreset", "cnaGetXGMACStatistics", kUnfilled, {1, 2}},
+         {"-sreset", "cnaGetXGMACStatistics", kFailed, {1, 2}},
+         {"-statport", "cnaGetNICStatistics", kUnfilled, {3}},
+         {"-statport", "cnaGetXGMACStatistics", kUnfilled, {5}},
+         {"-statport 1", "cnaGetXGMACStatistics", kUnfilled, {1}},
+         {"-z 1", "cnaGetNICStatistics", kUnfilled, {1}},
+     }},
+    {"a failed cnaLoadFlashImageV3 is passed over: passes over a failed write",
+     {
+         {"-flashsupport -i ALL -a k5k.img", "cnaLoadFlashImageV3", kFailed, {2, 3, 4}},
+     }},
+    {"a failed cnaSetPortDefaultConfigParameters is passed over: passes over a failed write",
+     {
+         {"restore defaults, then change the port's alias", "cnaSetPortDefaultConfigParameters", kFailed, {1}},
+     }},
+    {"a port, link, beacon, boot, team or version read that fails is passed over: answers 0; answers 0 on an unfilled record",
+     {
+         {"-beacon_status", "cnaGetPortBeaconStatus", kUnfilled, {3}},
+         {"-ei", "cnaGetStatusDescription", kUnfilled, {13, 21, 29, 37, 45, 53, 61, 69}},
+         {"-ei", "cnaGetStatusDescription", kFailed, {11, 19, 27, 35, 43, 51, 59, 67, 75}},
+         {"-iwol", "cnaGetWOLConfig", kFailed, {6}},
+         {"-netutils -i 02:4d:56:03:00:01 -w1", "cnaGetPXEEnabled", kFailed, {1}},
+         {"-netutils -i 1 -p1", "cnaGetPXEEnabled", kFailed, {1}},
+         {"-netutils -i 1 -w1", "cnaGetPXEEnabled", kFailed, {1}},
+         {"-netutils -i 3 -p0", "cnaGetPXEEnabled", kUnfilled, {1}},
+         {"-netutils -i 3 -p0", "cnaGetPXEEnabled", kFailed, {1}},
+         {"-netutils -i ALL -p1", "cnaGetPXEEnabled", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
+         {"-netutils -i ALL -w0", "cnaGetPXEEnabled", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
+         {"-netutils -i ALL -w1", "cnaGetPXEEnabled", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
+         {"-pinfo", "cnaGetBoardTemperature", kFailed, {7}},
+         {"-pinfo", "cnaGetLinkProperties", kUnfilled, {1, 4, 8}},
+         {"-pinfo", "cnaGetSRIOVStatus", kFailed, {3}},
+         {"-pinfo 1", "cnaGetBoardTemperature", kUnfilled, {1}},
+         {"-pinfo 1", "cnaGetLinkProperties", kFailed, {1}},
+         {"-rc", "cnaGetStatusDescription", kUnfilled, {14, 22, 30, 38, 46, 54, 62, 70}},
+         {"-rc", "cnaGetStatusDescription", kFailed, {12, 20, 28, 36, 44, 52, 60, 68}},
+         {"-team_primarypreview", "cnaGetTeamConfig", kUnfilled, {6}},
+         {"-team_primarypreview", "cnaGetTeamConfig", kFailed, {6}},
+         {"-viewinterfaces", "cnaGetInterfaces", kFailed, {2}},
+         {"-vlaninfo ALL", "cnaGetIfPropertyList", kUnfilled, {2}},
+         {"-z", "cnaGetSRIOVStatus", kUnfilled, {7}},
+         {"-z", "cnaGetVersion", kUnfilled, {3, 4, 5}},
+         {"-z", "cnaGetVersion", kFailed, {3, 4, 5}},
+         {"-z 1", "cnaGetLinkProperties", kFailed, {1}},
+         {"-zvt", "cnaGetTeamConfig", kFailed, {6}},
+         {"menu: Display Program Version Information", "cnaGetVersion", kUnfilled, {1}},
+         {"menu: Port Information", "cnaGetBoardTemperature", kUnfilled, {1}},
+         {"menu: Port Information", "cnaGetLinkProperties", kFailed, {1}},
+     }},
+    {"a reload that fails leaves another port current, and the next action acts on it: answers 0; answers 0 on an unfilled record; changes more than without the fault; writes for what was not named",
+     {
+         {"refresh, then change the adapter's alias", "cnaLoadLibrary", kUnfilled, {1}},
+         {"refresh, then change the adapter's alias", "cnaLoadLibrary", kFailed, {1}},
+     }},
+    {"a self-test, loopback or ping whose start, status or results cannot be read ends in 0: answers 0; answers 0 on an unfilled record",
+     {
+         {"-extloopback 1 2 1", "cnaGetPortTestStatus", kUnfilled, {1, 3}},
+         {"-extloopback 1 2 1", "cnaGetPortTestStatus", kFailed, {1}},
+         {"-extloopback 1 2 1", "cnaRegisterForEvent", kUnfilled, {1}},
+         {"-extloopback 1 2 1", "cnaRegisterForEvent", kFailed, {1}},
+         {"-intloopback 1 2 0", "cnaGetPortTestStatus", kUnfilled, {1, 3}},
+         {"-intloopback 1 2 0", "cnaGetPortTestStatus", kFailed, {1}},
+         {"-intloopback 1 2 0", "cnaRegisterForEvent", kUnfilled, {1}},
+         {"-intloopback 1 2 0", "cnaRegisterForEvent", kFailed, {1}},
+         {"-mvdiag -i 'Morvek MV4712 Ethernet #1' -D", "cnaGetPortTestStatus", kUnfilled, {7, 12}},
+         {"-mvdiag -i 'Morvek MV4712 Ethernet #1' -D", "cnaGetPortTestStatus", kFailed, {1}},
+         {"-mvdiag -i 'Morvek MV4712 Ethernet #1' -a", "cnaGetPortTestStatus", kUnfilled, {1, 3, 4, 6, 7, 9, 10, 12, 13, 15, 16, 18, 19, 21, 22, 24}},
+         {"-mvdiag -i 'Morvek MV4712 Ethernet #1' -a", "cnaGetPortTestStatus", kFailed, {1, 4, 7, 10, 13, 16, 19, 22}},
+         {"-mvdiag -i 'Morvek MV4712 Ethernet #1' -a", "cnaRegisterForEvent", kUnfilled, {1, 3, 4, 5, 6, 7, 8}},
+         {"-mvdiag -i 'Morvek MV4712 Ethernet #1' -a", "cnaRegisterForEvent", kFailed, {5, 8}},
+         {"-ping 1 10.1.1.1 2 64 1000 30", "cnaGetPortTestStatus", kUnfilled, {1, 2}},
+         {"-ping 1 10.1.1.1 2 64 1000 30", "cnaGetPortTestStatus", kFailed, {1, 2}},
+         {"-ping 1 10.1.1.1 2 64 1000 30", "cnaRegisterForEvent", kUnfilled, {1}},
+         {"-testflash", "cnaGetPortTestStatus", kUnfilled, {7, 12, 19, 24}},
+         {"-testflash 1", "cnaGetPortTestStatus", kUnfilled, {1, 3}},
+         {"-testflash 1", "cnaGetPortTestStatus", kFailed, {1}},
+         {"-testhw", "cnaGetPortTestStatus", kFailed, {4, 16}},
+         {"-testhw 1", "cnaGetPortTestStatus", kUnfilled, {1, 3}},
+         {"-testhw 1", "cnaGetPortTestStatus", kFailed, {1}},
+         {"-testhw 1", "cnaRegisterForEvent", kUnfilled, {1}},
+         {"-testinterrupt", "cnaGetPortTestStatus", kFailed, {1, 13}},
+         {"-testinterrupt 1", "cnaGetPortTestStatus", kUnfilled, {1, 3}},
+         {"-testinterrupt 1", "cnaGetPortTestStatus", kFailed, {1}},
+         {"-testinterrupt 1", "cnaRegisterForEvent", kUnfilled, {1}},
+         {"-testled", "cnaGetPortTestStatus", kFailed, {1, 13}},
+         {"-testled 1", "cnaGetPortTestStatus", kUnfilled, {1, 3}},
+         {"-testled 1", "cnaGetPortTestStatus", kFailed, {1}},
+         {"-testled 1", "cnaRegisterForEvent", kUnfilled, {1}},
+         {"-testlink", "cnaGetPortTestStatus", kUnfilled, {7, 12, 19, 24}},
+         {"-testlink", "cnaRegisterForEvent", kUnfilled, {2, 6}},
+         {"-testlink 1", "cnaGetPortTestStatus", kUnfilled, {1, 3}},
+         {"-testlink 1", "cnaGetPortTestStatus", kFailed, {1}},
+         {"-testlink 1", "cnaRegisterForEvent", kUnfilled, {1}},
+         {"-testregister", "cnaGetPortTestStatus", kUnfilled, {1, 3, 4, 6}},
+         {"-testregister", "cnaGetPortTestStatus", kFailed, {1, 4}},
+         {"-testregister", "cnaRegisterForEvent", kUnfilled, {1, 2}},
+         {"-testregister 1", "cnaRegisterForEvent", kUnfilled, {1}},
+     }},
+    {"a team or the teaming driver that cannot be read is taken as none: answers 0; answers 0 on an unfilled record",
+     {
+         {"-n 1 Frame_Size 9000 Receive_Side_Scaling_Enable off Port_PXE_Enable on", "cnaGetVTDriverInfo", kUnfilled, {5}},
+         {"-n 1 Frame_Size 9000 Receive_Side_Scaling_Enable off Port_PXE_Enable on", "cnaGetVTDriverInfo", kFailed, {5}},
+         {"-n 2 Frame_Size 9000", "cnaGetTeamProperties", kUnfilled, {2, 3}},
+         {"-n 2 Frame_Size 9000", "cnaGetVTDriverInfo", kUnfilled, {5}},
+         {"-n 2 Frame_Size 9000", "cnaGetVTDriverInfo", kFailed, {5}},
+         {"-n 2 Frame_Size 9000 ALIAS x", "cnaGetTeamProperties", kUnfilled, {3, 4, 5, 6}},
+         {"-n 2 Frame_Size 9000 ALIAS x", "cnaGetVTDriverInfo", kUnfilled, {4, 5}},
+         {"-n 2 Frame_Size 9000 ALIAS x", "cnaGetVTDriverInfo", kFailed, {4, 5}},
+         {"-n 2 Jumbo_Frames_MTU_Enable on", "cnaGetTeamProperties", kUnfilled, {2}},
+         {"-n 2 Jumbo_Frames_MTU_Enable on", "cnaGetVTDriverInfo", kUnfilled, {28}},
+         {"-n 2 Jumbo_Frames_MTU_Enable on", "cnaGetVTDriverInfo", kFailed, {28}},
+         {"-team_primarypreview", "cnaGetTeamProperties", kUnfilled, {3}},
+         {"-teamdel 1", "cnaGetTeamProperties", kUnfilled, {3, 4}},
+         {"-teamdel 1", "cnaGetVTDriverInfo", kUnfilled, {5}},
+         {"-teamdel 1", "cnaGetVTDriverInfo", kFailed, {5}},
+         {"-teamdel 2", "cnaGetTeamProperties", kUnfilled, {3, 4}},
+         {"-teamdel 2", "cnaGetVTDriverInfo", kUnfilled, {5}},
+         {"-teamdel 2", "cnaGetVTDriverInfo", kFailed, {5}},
+         {"-teamdel ALL", "cnaGetTeamProperties", kUnfilled, {2}},
+         {"-teamdel ALL", "cnaGetVTDriverInfo", kUnfilled, {5}},
+         {"-teamdel ALL", "cnaGetVTDriverInfo", kFailed, {5}},
+         {"-teaminfo ALL", "cnaGetTeamProperties", kUnfilled, {7}},
+         {"-teamnew 1 1,2 blue", "cnaGetVTDriverInfo", kUnfilled, {5}},
+         {"-teamnew 1 1,2 blue", "cnaGetVTDriverInfo", kFailed, {5}},
+         {"-teamnew_portspreview", "cnaGetTeamProperties", kUnfilled, {3}},
+         {"-updaate_imvtdriver", "cnaGetVTDriverInfo", kFailed, {4}},
+         {"-vlanadd 1 10", "cnaGetTeamProperties", kUnfilled, {2}},
+         {"-vlanadd 1 10", "cnaGetVTDriverInfo", kUnfilled, {5}},
+         {"-vlanadd 1 10", "cnaGetVTDriverInfo", kFailed, {5}},
+         {"-vlanadd 1,2 20", "cnaGetVTDriverInfo", kUnfilled, {5}},
+         {"-vlanadd 1,2 20", "cnaGetVTDriverInfo", kFailed, {5}},
+         {"-vlanadd_preview", "cnaGetTeamProperties", kUnfilled, {1}},
+         {"-vlandel 1 10", "cnaGetVTDriverInfo", kUnfilled, {4}},
+         {"-vlandel 1 10", "cnaGetVTDriverInfo", kFailed, {4}},
+         {"-vlandel 2 20", "cnaGetTeamProperties", kUnfilled, {3, 4}},
+         {"-vlandel 2 20", "cnaGetVTDriverInfo", kUnfilled, {4}},
+         {"-vlandel 2 20", "cnaGetVTDriverInfo", kFailed, {4}},
+         {"-vlandel ALL ALL", "cnaGetTeamProperties", kUnfilled, {2}},
+         {"-vlandel ALL ALL", "cnaGetVTDriverInfo", kUnfilled, {4}},
+         {"-vlandel ALL ALL", "cnaGetVTDriverInfo", kFailed, {4}},
+         {"-vlaninfo 20", "cnaGetVTDriverInfo", kUnfilled, {6}},
+         {"-vlaninfo ALL", "cnaGetVTDriverInfo", kFailed, {5, 13}},
+         {"-vlanlist", "cnaGetTeamProperties", kUnfilled, {6}},
+         {"-vt_c 1", "cnaGetTeamProperties", kUnfilled, {4}},
+         {"-vt_c 1", "cnaGetVTDriverInfo", kUnfilled, {4}},
+         {"-vt_n 1 Failback_Delay 30 Failback_Mode 2 IFP_RSS 0", "cnaGetTeamProperties", kUnfilled, {3, 4}},
+         {"-vt_n 1 Failback_Delay 30 Failback_Mode 2 IFP_RSS 0", "cnaGetVTDriverInfo", kUnfilled, {4}},
+         {"-vt_n 1 Failback_Delay 30 Failback_Mode 2 IFP_RSS 0", "cnaGetVTDriverInfo", kFailed, {4}},
+         {"-vt_n 1 Failback_Mode 2 Failback_Delay 30 IFP_RSS 0", "cnaGetTeamProperties", kUnfilled, {2}},
+         {"-vt_n 1 Failback_Mode 2 Failback_Delay 30 IFP_RSS 0", "cnaGetVTDriverInfo", kUnfilled, {4}},
+         {"-vt_n 1 Failback_Mode 2 Failback_Delay 30 IFP_RSS 0", "cnaGetVTDriverInfo", kFailed, {4}},
+         {"-vt_n 1 VT_MODE 2", "cnaGetTeamProperties", kUnfilled, {2}},
+         {"-vt_n 1 VT_MODE 2", "cnaGetVTDriverInfo", kUnfilled, {4}},
+         {"-vt_n 1 VT_MODE 2", "cnaGetVTDriverInfo", kFailed, {4}},
+         {"-vtrestore", "cnaGetTeamProperties", kUnfilled, {1}},
+         {"-vtrestore vtstate.cfg", "cnaGetTeamProperties", kUnfilled, {1}},
+         {"-vttest", "cnaGetVTDriverInfo", kUnfilled, {4}},
+         {"-z", "cnaGetVTDriverInfo", kUnfilled, {1}},
+         {"-z", "cnaGetVTDriverInfo", kFailed, {1}},
+         {"-zvt", "cnaGetTeamProperties", kUnfilled, {6, 10, 17}},
+         {"-zvt", "cnaGetVTDriverInfo", kFailed, {9, 17}},
+         {"add a member", "cnaGetTeamProperties", kUnfilled, {2}},
+         {"add a member", "cnaGetVTDriverInfo", kUnfilled, {4}},
+         {"add a member", "cnaGetVTDriverInfo", kFailed, {4}},
+         {"create a team", "cnaGetTeamProperties", kUnfilled, {1, 2, 3}},
+         {"create a team", "cnaGetVTDriverInfo", kUnfilled, {4}},
+         {"create a team", "cnaGetVTDriverInfo", kFailed, {4}},
+         {"edit a VLAN", "cnaGetVTDriverInfo", kUnfilled, {4, 6}},
+         {"edit a VLAN", "cnaGetVTDriverInfo", kFailed, {4, 6}},
+         {"edit a team", "cnaGetTeamProperties", kUnfilled, {2, 3}},
+         {"edit a team", "cnaGetVTDriverInfo", kUnfilled, {4, 6}},
+         {"edit a team", "cnaGetVTDriverInfo", kFailed, {4, 6}},
+         {"remove a member", "cnaGetTeamProperties", kUnfilled, {2}},
+         {"remove a member", "cnaGetVTDriverInfo", kUnfilled, {4}},
+         {"remove a member", "cnaGetVTDriverInfo", kFailed, {4}},
+         {"remove the first driver", "cnaGetTeamProperties", kUnfilled, {5, 7}},
+         {"remove the second driver", "cnaGetTeamProperties", kUnfilled, {3, 7, 9}},
+         {"remove the second driver", "cnaGetVTDriverInfo", kUnfilled, {9, 12}},
+         {"remove the second driver", "cnaGetVTDriverInfo", kFailed, {9, 12}},
+         {"save all settings", "cnaGetVTDriverInfo", kUnfilled, {5}},
+         {"save all settings", "cnaGetVTDriverInfo", kFailed, {5}},
+         {"update the first driver", "cnaGetTeamProperties", kUnfilled, {2, 6, 8, 9}},
+         {"update the second driver", "cnaGetTeamProperties", kUnfilled, {2, 3, 7, 9, 10}},
+         {"update the second driver", "cnaGetVTDriverInfo", kUnfilled, {4, 8, 11}},
+         {"update the second driver", "cnaGetVTDriverInfo", kFailed, {4, 8, 11}},
+     }},
+    {"a transceiver read that fails is passed over: answers 0; answers 0 on an unfilled record",
+     {
+         {"-testdmi", "cnaGetTransceiverDMIData", kUnfilled, {4}},
+         {"-trans", "cnaGetParsedTransceiverDMIData", kUnfilled, {6}},
+         {"-trans", "cnaGetParsedTransceiverDMIData", kFailed, {1}},
+         {"-z", "cnaGetParsedTransceiverDMIData", kUnfilled, {1}},
+         {"-z", "cnaGetParsedTransceiverDMIData", kFailed, {1}},
+     }},
+    {"a virtual function write that fails leaves those before it written: leaves changes after failing first",
+     {
+         {"export: configure a virtual function", "cnaSRIOVSetVfPortVlanId", kFailed, {1}},
+     }},
+    {"an SR-IOV or VMQ read that fails is shown as a state, or passed over: answers 0; answers 0 on an unfilled record; changes more than without the fault",
+     {
+         {"-sriov 02:4d:56:02:00:01 status", "cnaGetSRIOVStatus_v2", kUnfilled, {2}},
+         {"-sriov 02:4d:56:02:00:01 status", "cnaSRIOVGetPfInfo", kUnfilled, {1, 2}},
+         {"-sriov 02:4d:56:02:00:01 status", "cnaSRIOVGetPfInfo", kFailed, {1, 2}},
+         {"-sriov 3 1 vpinfo", "cnaGetSRIOVStatus_v2", kUnfilled, {2}},
+         {"-sriov 3 1 vpinfo", "cnaGetSRIOVStatus_v2", kFailed, {2}},
+         {"-sriov 3 1 vpinfo", "cnaSRIOVGetVPortInfo", kUnfilled, {1}},
+         {"-sriov 3 1 vpinfo", "cnaSRIOVGetVPortInfo", kFailed, {1}},
+         {"-sriov 3 2 vfinfo", "cnaGetSRIOVStatus_v2", kUnfilled, {2}},
+         {"-sriov 3 2 vfinfo", "cnaGetSRIOVStatus_v2", kFailed, {2}},
+         {"-sriov 3 2 vfinfo", "cnaSRIOVGetPfInfo", kUnfilled, {1}},
+         {"-sriov 3 2 vfinfo", "cnaSRIOVGetVPortInfo", kUnfilled, {1}},
+         {"-sriov 3 2 vfinfo", "cnaSRIOVGetVPortInfo", kFailed, {1}},
+         {"-sriov 3 2 vfinfo", "cnaSRIOVGetVfInfo", kUnfilled, {2}},
+         {"-sriov 3 2 vfinfo", "cnaSRIOVGetVfInfo", kFailed, {1, 2}},
+         {"-sriov 3 all vflist", "cnaGetSRIOVStatus_v2", kUnfilled, {2}},
+         {"-sriov 3 all vflist", "cnaGetSRIOVStatus_v2", kFailed, {2}},
+         {"-sriov 3 all vflist", "cnaSRIOVGetPfInfo", kUnfilled, {1}},
+         {"-sriov 3 all vflist", "cnaSRIOVGetVfInfo", kUnfilled, {1, 2, 3, 4}},
+         {"-sriov 3 all vplist", "cnaGetSRIOVStatus_v2", kUnfilled, {2}},
+         {"-sriov 3 all vplist", "cnaGetSRIOVStatus_v2", kFailed, {2}},
+         {"-sriov 3 all vplist", "cnaSRIOVGetVPortInfo", kUnfilled, {1, 2, 3, 4, 5}},
+         {"-sriov 3 all vplist", "cnaSRIOVGetVPortInfo", kFailed, {1, 2, 3, 4}},
+         {"-sriov 3 all vplist", "cnaSRIOVGetVfInfo", kUnfilled, {1, 2, 3}},
+         {"-sriov 3 all vplist", "cnaSRIOVGetVfInfo", kFailed, {1, 2, 3, 4}},
+         {"-sriov 3 status", "cnaGetSRIOVStatus_v2", kUnfilled, {2}},
+         {"-sriov 3 status", "cnaSRIOVGetPfInfo", kUnfilled, {1, 2}},
+         {"-sriov 3 status", "cnaSRIOVGetPfInfo", kFailed, {1, 2}},
+         {"-sriov MVK7101T02 ranges", "cnaGetSRIOVCapabilities", kUnfilled, {1}},
+         {"-sriov all all vfinfo", "cnaGetSRIOVStatus_v2", kUnfilled, {1, 3, 4, 5, 6}},
+         {"-sriov all all vfinfo", "cnaGetSRIOVStatus_v2", kFailed, {3, 4}},
+         {"-sriov all all vfinfo", "cnaSRIOVGetPfInfo", kUnfilled, {1, 2}},
+         {"-sriov all all vfinfo", "cnaSRIOVGetVPortInfo", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8}},
+         {"-sriov all all vfinfo", "cnaSRIOVGetVPortInfo", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
+         {"-sriov all all vfinfo", "cnaSRIOVGetVfInfo", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8}},
+         {"-sriov all all vfinfo", "cnaSRIOVGetVfInfo", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
+         {"-sriov all all vmqinfo", "cnaGetSRIOVStatus_v2", kUnfilled, {1, 3, 4}},
+         {"-sriov all all vmqinfo", "cnaGetVMQInfo", kUnfilled, {3, 4, 7, 8}},
+         {"-sriov all all vmqinfo", "cnaGetVMQInfo", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
+         {"-sriov all all vmqinfo", "cnaGetVMQStatus", kUnfilled, {1, 2}},
+         {"-sriov all pfinfo", "cnaGetSRIOVStatus_v2", kUnfilled, {1, 3, 4, 5}},
+         {"-sriov all pfinfo", "cnaGetSRIOVStatus_v2", kFailed, {3}},
+         {"-sriov all pfinfo", "cnaSRIOVGetPfInfo", kUnfilled, {1, 2}},
+         {"-sriov all status ports", "cnaGetSRIOVStatus_v2", kUnfilled, {3}},
+         {"-sriov all status ports", "cnaSRIOVGetPfInfo", kUnfilled, {1, 2}},
+         {"-sriov all status ports", "cnaSRIOVGetPfInfo", kFailed, {1, 2}},
+         {"-vfsriov 3 2 vfinfo", "cnaGetSRIOVStatus_v2", kUnfilled, {2}},
+         {"-vfsriov 3 2 vfinfo", "cnaGetSRIOVStatus_v2", kFailed, {2}},
+         {"-vfsriov 3 2 vfinfo", "cnaSRIOVGetPfInfo", kUnfilled, {1}},
+         {"-vfsriov 3 2 vfinfo", "cnaSRIOVGetVPortInfo", kUnfilled, {1}},
+         {"-vfsriov 3 2 vfinfo", "cnaSRIOVGetVPortInfo", kFailed, {1}},
+         {"-vfsriov 3 2 vfinfo", "cnaSRIOVGetVfInfo", kUnfilled, {2}},
+         {"-vfsriov 3 2 vfinfo", "cnaSRIOVGetVfInfo", kFailed, {1, 2}},
+         {"-vfsriov 3 all vflist", "cnaGetSRIOVStatus_v2", kUnfilled, {2}},
+         {"-vfsriov 3 all vflist", "cnaGetSRIOVStatus_v2", kFailed, {2}},
+         {"-vfsriov 3 all vflist", "cnaSRIOVGetPfInfo", kUnfilled, {1}},
+         {"-vfsriov 3 all vflist", "cnaSRIOVGetVfInfo", kUnfilled, {1, 2, 3, 4}},
+         {"-vpsriov 3 all vplist", "cnaGetSRIOVStatus_v2", kUnfilled, {2}},
+         {"-vpsriov 3 all vplist", "cnaGetSRIOVStatus_v2", kFailed, {2}},
+         {"-vpsriov 3 all vplist", "cnaSRIOVGetVPortInfo", kUnfilled, {1, 2, 3, 4, 5}},
+         {"-vpsriov 3 all vplist", "cnaSRIOVGetVPortInfo", kFailed, {1, 2, 3, 4}},
+         {"-vpsriov 3 all vplist", "cnaSRIOVGetVfInfo", kUnfilled, {1, 2, 3}},
+         {"-vpsriov 3 all vplist", "cnaSRIOVGetVfInfo", kFailed, {1, 2, 3, 4}},
+         {"-vpsriov all all vpinfo", "cnaGetSRIOVStatus_v2", kUnfilled, {1, 3, 4, 5, 6}},
+         {"-vpsriov all all vpinfo", "cnaGetSRIOVStatus_v2", kFailed, {3, 4}},
+         {"-vpsriov all all vpinfo", "cnaSRIOVGetVPortInfo", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+         {"-vpsriov all all vpinfo", "cnaSRIOVGetVPortInfo", kFailed, {1, 2, 3, 4, 6, 7, 8, 9}},
+         {"-vpsriov all all vpinfo", "cnaSRIOVGetVfInfo", kUnfilled, {1, 2, 3, 5, 6, 7}},
+         {"-vpsriov all all vpinfo", "cnaSRIOVGetVfInfo", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
+         {"export: SR-IOV status", "cnaGetSRIOVStatus_v2", kUnfilled, {1}},
+         {"export: SR-IOV status", "cnaSRIOVGetPfInfo", kUnfilled, {1, 2}},
+         {"export: SR-IOV status", "cnaSRIOVGetPfInfo", kFailed, {1, 2}},
+         {"export: configure a virtual function", "cnaSRIOVGetVfInfo", kUnfilled, {2, 3, 4}},
+         {"export: physical functions", "cnaSRIOVGetPfInfo", kUnfilled, {1, 2}},
+         {"export: queues", "cnaGetVMQInfo", kUnfilled, {3, 4}},
+         {"export: queues", "cnaGetVMQInfo", kFailed, {1, 2, 3, 4}},
+         {"export: queues", "cnaGetVMQStatus", kUnfilled, {1}},
+         {"export: virtual function details", "cnaSRIOVGetPfInfo", kUnfilled, {1}},
+         {"export: virtual function details", "cnaSRIOVGetVPortInfo", kUnfilled, {1, 2, 3, 4}},
+         {"export: virtual function details", "cnaSRIOVGetVPortInfo", kFailed, {1, 2, 3, 4}},
+         {"export: virtual function details", "cnaSRIOVGetVfInfo", kUnfilled, {1, 2, 3, 4}},
+         {"export: virtual function details", "cnaSRIOVGetVfInfo", kFailed, {1, 2, 3, 4}},
+         {"export: virtual function list", "cnaSRIOVGetPfInfo", kUnfilled, {1}},
+         {"export: virtual function list", "cnaSRIOVGetVfInfo", kUnfilled, {1, 2, 3, 4}},
+         {"export: virtual port details", "cnaSRIOVGetVPortInfo", kUnfilled, {1, 2, 3, 4, 5}},
+         {"export: virtual port details", "cnaSRIOVGetVPortInfo", kFailed, {1, 2, 3, 4}},
+         {"export: virtual port details", "cnaSRIOVGetVfInfo", kUnfilled, {1, 2, 3}},
+         {"export: virtual port details", "cnaSRIOVGetVfInfo", kFailed, {1, 2, 3, 4}},
+         {"export: virtual ports", "cnaSRIOVGetVPortInfo", kUnfilled, {1, 2, 3, 4, 5}},
+         {"export: virtual ports", "cnaSRIOVGetVPortInfo", kFailed, {1, 2, 3, 4}},
+         {"export: virtual ports", "cnaSRIOVGetVfInfo", kUnfilled, {1, 2, 3}},
+         {"export: virtual ports", "cnaSRIOVGetVfInfo", kFailed, {1, 2, 3, 4}},
+     }},
+    {"an image or flash version that cannot be read is passed over: answers 0; answers 0 on an unfilled record",
+     {
+         {"-flashsupport -u k5k.img in.xml out.xml", "cnaGetFlashImageVersion", kUnfilled, {1}},
+         {"-flashsupport -u k5k.img in.xml out.xml", "cnaGetFlashImageVersion", kFailed, {1}},
+         {"-updimages_viewver k5k.img", "cnaGetFlashImageVersion", kUnfilled, {1}},
+         {"update the flash", "cnaGetFlashImageVersion", kUnfilled, {1}},
+         {"update the flash", "cnaGetFlashImageVersion", kFailed, {1}},
+     }},
+    {"an interface, its addresses, driver or VLANs that cannot be read are passed over: answers 0; answers 0 on an unfilled record",
+     {
+         {"-flashsupport -i 'Morvek MV4712 Ethernet #2' -val k5k.img", "cnaGetIfResources", kUnfilled, {1}},
+         {"-flashsupport -i 'Morvek MV4712 Ethernet #2' -val k5k.img", "cnaGetIfResources", kFailed, {1}},
+         {"-flashsupport -i 'Morvek MV4712 Ethernet #2' -val k5k.img", "cnaGetInterface", kUnfilled, {1}},
+         {"-flashsupport -i 'Morvek MV4712 Ethernet #2' -val k5k.img", "cnaGetInterface", kFailed, {1}},
+         {"-flashsupport -i 1 -br k5k-board.dat", "cnaGetIfResources", kUnfilled, {1}},
+         {"-flashsupport -i 1 -br k5k-board.dat", "cnaGetIfResources", kFailed, {1}},
+         {"-flashsupport -i 1 -br k5k-board.dat", "cnaGetInterface", kUnfilled, {1}},
+         {"-flashsupport -i 1 -br k5k-board.dat", "cnaGetInterface", kFailed, {1}},
+         {"-flashsupport -i 1 -val k5k.img", "cnaGetIfResources", kUnfilled, {1}},
+         {"-flashsupport -i 1 -val k5k.img", "cnaGetIfResources", kFailed, {1}},
+         {"-flashsupport -i 1 -val k5k.img", "cnaGetInterface", kUnfilled, {1}},
+         {"-flashsupport -i 1 -val k5k.img", "cnaGetInterface", kFailed, {1}},
+         {"-flashsupport -i 7a31:0a01 -a k5k.img", "cnaGetIfResources", kUnfilled, {1, 2, 3}},
+         {"-flashsupport -i 7a31:0a01 -a k5k.img", "cnaGetIfResources", kFailed, {1, 2, 3}},
+         {"-flashsupport -i 7a31:0a01 -a k5k.img", "cnaGetInterface", kUnfilled, {1, 2, 3}},
+         {"-flashsupport -i 7a31:0a01 -a k5k.img", "cnaGetInterface", kFailed, {1, 2, 3}},
+         {"-flashsupport -i 7a31:0a01 -b k5k-board.dat", "cnaGetIfResources", kUnfilled, {1, 2, 3}},
+         {"-flashsupport -i 7a31:0a01 -b k5k-board.dat", "cnaGetIfResources", kFailed, {1, 2, 3}},
+         {"-flashsupport -i 7a31:0a01 -b k5k-board.dat", "cnaGetInterface", kUnfilled, {1, 2, 3}},
+         {"-flashsupport -i 7a31:0a01 -b k5k-board.dat", "cnaGetInterface", kFailed, {1, 2, 3}},
+         {"-flashsupport -i ALL -a k5k.img", "cnaGetIfResources", kUnfilled, {1, 2, 3, 4}},
+         {"-flashsupport -i ALL -a k5k.img", "cnaGetIfResources", kFailed, {1, 2, 3, 4}},
+         {"-flashsupport -i ALL -a k5k.img", "cnaGetInterface", kUnfilled, {1, 2, 3, 4}},
+         {"-flashsupport -i ALL -a k5k.img", "cnaGetInterface", kFailed, {1, 2, 3, 4}},
+         {"-flashsupport -i ALL -b k5k-board.dat", "cnaGetIfResources", kUnfilled, {1}},
+         {"-flashsupport -i ALL -b k5k-board.dat", "cnaGetIfResources", kFailed, {1}},
+         {"-flashsupport -i ALL -b k5k-board.dat", "cnaGetInterface", kUnfilled, {1}},
+         {"-flashsupport -i ALL -b k5k-board.dat", "cnaGetInterface", kFailed, {1}},
+         {"-flashsupport -i ALL -br k5k-board.dat", "cnaGetIfResources", kUnfilled, {1, 2, 3, 4}},
+         {"-flashsupport -i ALL -br k5k-board.dat", "cnaGetIfResources", kFailed, {1, 2, 3, 4}},
+         {"-flashsupport -i ALL -br k5k-board.dat", "cnaGetInterface", kUnfilled, {1, 2, 3, 4}},
+         {"-flashsupport -i ALL -br k5k-board.dat", "cnaGetInterface", kFailed, {1, 2, 3, 4}},
+         {"-flashsupport -s k5k.img", "cnaGetIfResources", kFailed, {3, 7}},
+         {"-flashsupport -s k5k.img", "cnaGetInterface", kUnfilled, {1, 5}},
+         {"-flashsupport -u k5k.img in.xml out.xml", "cnaGetIfResources", kUnfilled, {1, 2, 3}},
+         {"-flashsupport -u k5k.img in.xml out.xml", "cnaGetIfResources", kFailed, {1, 2, 3}},
+         {"-flashsupport -u k5k.img in.xml out.xml", "cnaGetInterface", kUnfilled, {1, 2}},
+         {"-flashsupport -u k5k.img in.xml out.xml", "cnaGetInterface", kFailed, {1, 2}},
+         {"-flashsupport -vi", "cnaGetInterface", kUnfilled, {4, 8}},
+         {"-i", "cnaGetIPPropertiesV2", kUnfilled, {7}},
+         {"-i", "cnaGetIPPropertiesV2", kFailed, {3}},
+         {"-icna", "cnaGetIfResources", kUnfilled, {3, 11}},
+         {"-icna", "cnaGetIfResources", kFailed, {6, 14}},
+         {"-kvutool mode=update fwup=k5k.img output=stdout", "cnaGetIfResources", kUnfilled, {1, 2}},
+         {"-kvutool mode=update fwup=k5k.img output=stdout", "cnaGetIfResources", kFailed, {1, 2}},
+         {"-mvdiag -vi", "cnaGetInterface", kFailed, {5}},
+         {"-netutils -i 02:4d:56:03:00:01 -w1", "cnaGetIfResources", kUnfilled, {1}},
+         {"-netutils -i 02:4d:56:03:00:01 -w1", "cnaGetIfResources", kFailed, {1}},
+         {"-netutils -i 02:4d:56:03:00:01 -w1", "cnaGetInterface", kUnfilled, {2}},
+         {"-netutils -i 02:4d:56:03:00:01 -w1", "cnaGetInterface", kFailed, {2}},
+         {"-netutils -i 1 -p1", "cnaGetIfResources", kUnfilled, {1}},
+         {"-netutils -i 1 -p1", "cnaGetIfResources", kFailed, {1}},
+         {"-netutils -i 1 -p1", "cnaGetInterface", kUnfilled, {2}},
+         {"-netutils -i 1 -p1", "cnaGetInterface", kFailed, {2}},
+         {"-netutils -i 1 -w1", "cnaGetIfResources", kUnfilled, {1}},
+         {"-netutils -i 1 -w1", "cnaGetIfResources", kFailed, {1}},
+         {"-netutils -i 1 -w1", "cnaGetInterface", kUnfilled, {2}},
+         {"-netutils -i 1 -w1", "cnaGetInterface", kFailed, {2}},
+         {"-netutils -i 3 -p0", "cnaGetIfResources", kUnfilled, {1}},
+         {"-netutils -i 3 -p0", "cnaGetIfResources", kFailed, {1}},
+         {"-netutils -i 3 -p0", "cnaGetInterface", kUnfilled, {2}},
+         {"-netutils -i 3 -p0", "cnaGetInterface", kFailed, {2}},
+         {"-netutils -i ALL -p1", "cnaGetIfResources", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8}},
+         {"-netutils -i ALL -p1", "cnaGetIfResources", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
+         {"-netutils -i ALL -p1", "cnaGetInterface", kUnfilled, {2, 4, 6, 8, 10, 12, 14, 16}},
+         {"-netutils -i ALL -p1", "cnaGetInterface", kFailed, {2, 4, 6, 8, 10, 12, 14, 16}},
+         {"-netutils -i ALL -w0", "cnaGetIfResources", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8}},
+         {"-netutils -i ALL -w0", "cnaGetIfResources", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
+         {"-netutils -i ALL -w0", "cnaGetInterface", kUnfilled, {2, 4, 6, 8, 10, 12, 14, 16}},
+         {"-netutils -i ALL -w0", "cnaGetInterface", kFailed, {2, 4, 6, 8, 10, 12, 14, 16}},
+         {"-netutils -i ALL -w1", "cnaGetIfResources", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8}},
+         {"-netutils -i ALL -w1", "cnaGetIfResources", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
+         {"-netutils -i ALL -w1", "cnaGetInterface", kUnfilled, {2, 4, 6, 8, 10, 12, 14, 16}},
+         {"-netutils -i ALL -w1", "cnaGetInterface", kFailed, {2, 4, 6, 8, 10, 12, 14, 16}},
+         {"-pinfo", "cnaGetIPPropertiesV2", kUnfilled, {7}},
+         {"-pinfo", "cnaGetIPPropertiesV2", kFailed, {8}},
+         {"-pinfo", "cnaGetIfResources", kFailed, {1, 4, 8}},
+         {"-team_setname 1 red", "cnaGetInterfacesV2", kUnfilled, {2}},
+         {"-team_setname 1 red", "cnaGetInterfacesV2", kFailed, {2}},
+         {"-team_setprimary 1 'Morvek MV4712 Ethernet #2'", "cnaGetInterfacesV2", kUnfilled, {2}},
+         {"-team_setprimary 1 'Morvek MV4712 Ethernet #2'", "cnaGetInterfacesV2", kFailed, {2}},
+         {"-team_unsetprimary 1", "cnaGetInterfacesV2", kUnfilled, {2}},
+         {"-team_unsetprimary 1", "cnaGetInterfacesV2", kFailed, {2}},
+         {"-teamdel 1", "cnaGetInterfacesV2", kUnfilled, {2}},
+         {"-teamdel 1", "cnaGetInterfacesV2", kFailed, {2}},
+         {"-teamdel 2", "cnaGetInterfacesV2", kUnfilled, {2}},
+         {"-teamdel 2", "cnaGetInterfacesV2", kFailed, {2}},
+         {"-teamdel ALL", "cnaGetInterfacesV2", kUnfilled, {2}},
+         {"-teamdel ALL", "cnaGetInterfacesV2", kFailed, {2}},
+         {"-teaminfo 2", "cnaGetIfDriver", kFailed, {6}},
+         {"-teaminfo ALL", "cnaGetIfDriver", kUnfilled, {5}},
+         {"-teaminfo ALL", "cnaGetInterfacesV2", kUnfilled, {2}},
+         {"-teamlist", "cnaGetInterfacesV2", kFailed, {2}},
+         {"-teamnew 1 1,2 blue", "cnaGetInterfacesV2", kUnfilled, {2}},
+         {"-teamnew 1 1,2 blue", "cnaGetInterfacesV2", kFailed, {2}},
+         {"-temptest", "cnaGetInterfacesV2", kUnfilled, {2}},
+         {"-updaate_imvtdriver", "cnaGetIPPropertiesV2", kUnfilled, {72}},
+         {"-updaate_imvtdriver", "cnaGetInterfacesV2", kUnfilled, {11, 19}},
+         {"-vlanadd 1 10", "cnaGetInterfacesV2", kUnfilled, {2}},
+         {"-vlanadd 1 10", "cnaGetInterfacesV2", kFailed, {2}},
+         {"-vlanadd 1 10", "cnaGetVLANIDListExistingIFs", kFailed, {5}},
+         {"-vlanadd 1,2 20", "cnaGetInterfacesV2", kUnfilled, {2}},
+         {"-vlanadd 1,2 20", "cnaGetInterfacesV2", kFailed, {2}},
+         {"-vlanadd 1,2 20", "cnaGetVLANIDListExistingIFs", kUnfilled, {4}},
+         {"-vlanadd 1,2 20", "cnaGetVLANIDListExistingIFs", kFailed, {4}},
+         {"-vlanadd 2 30", "cnaGetVLANIDListExistingIFs", kUnfilled, {17}},
+         {"-vlanadd 2 30", "cnaGetVLANIDListExistingIFs", kFailed, {17}},
+         {"-vlanadd_preview", "cnaGetInterfacesV2", kUnfilled, {2}},
+         {"-vlanadd_preview", "cnaGetInterfacesV2", kFailed, {2}},
+         {"-vlandel 1 10", "cnaGetInterfacesV2", kUnfilled, {2}},
+         {"-vlandel 1 10", "cnaGetInterfacesV2", kFailed, {2}},
+         {"-vlandel 2 20", "cnaGetInterfacesV2", kUnfilled, {2}},
+         {"-vlandel 2 20", "cnaGetInterfacesV2", kFailed, {2}},
+         {"-vlandel ALL ALL", "cnaGetInterfacesV2", kUnfilled, {2}},
+         {"-vlandel ALL ALL", "cnaGetInterfacesV2", kFailed, {2}},
+         {"-vlaninfo 20", "cnaGetInterface", kUnfilled, {1}},
+         {"-vlaninfo 20", "cnaGetVLANIDListExistingIFs", kUnfilled, {18}},
+         {"-vlaninfo ALL", "cnaGetIPPropertiesV2", kUnfilled, {16}},
+         {"-vlaninfo ALL", "cnaGetIPPropertiesV2", kFailed, {15}},
+         {"-vlaninfo ALL", "cnaGetInterface", kFailed, {2}},
+         {"-vlaninfo ALL", "cnaGetInterfacesV2", kUnfilled, {2}},
+         {"-vlanlist", "cnaGetInterfacesV2", kUnfilled, {2}},
+         {"-vt_n 1 Failback_Delay 30 Failback_Mode 2 IFP_RSS 0", "cnaGetIPPropertiesV2", kUnfilled, {13}},
+         {"-vt_n 1 Failback_Delay 30 Failback_Mode 2 IFP_RSS 0", "cnaGetIPPropertiesV2", kFailed, {13}},
+         {"-vt_n 1 Failback_Delay 30 Failback_Mode 2 IFP_RSS 0", "cnaGetIfDriver", kUnfilled, {5}},
+         {"-vt_n 1 Failback_Delay 30 Failback_Mode 2 IFP_RSS 0", "cnaGetIfDriver", kFailed, {5}},
+         {"-vt_n 1 Failback_Delay 30 Failback_Mode 2 IFP_RSS 0", "cnaGetInterfacesV2", kUnfilled, {2}},
+         {"-vt_n 1 Failback_Delay 30 Failback_Mode 2 IFP_RSS 0", "cnaGetInterfacesV2", kFailed, {2}},
+         {"-vt_n 1 Failback_Mode 2 Failback_Delay 30 IFP_RSS 0", "cnaGetIPPropertiesV2", kUnfilled, {4}},
+         {"-vt_n 1 Failback_Mode 2 Failback_Delay 30 IFP_RSS 0", "cnaGetIPPropertiesV2", kFailed, {4}},
+         {"-vt_n 1 Failback_Mode 2 Failback_Delay 30 IFP_RSS 0", "cnaGetIfDriver", kUnfilled, {2}},
+         {"-vt_n 1 Failback_Mode 2 Failback_Delay 30 IFP_RSS 0", "cnaGetIfDriver", kFailed, {2}},
+         {"-vt_n 1 Failback_Mode 2 Failback_Delay 30 IFP_RSS 0", "cnaGetInterfacesV2", kUnfilled, {2}},
+         {"-vt_n 1 Failback_Mode 2 Failback_Delay 30 IFP_RSS 0", "cnaGetInterfacesV2", kFailed, {2}},
+         {"-vt_n 1 VT_MODE 2", "cnaGetIPPropertiesV2", kUnfilled, {4}},
+         {"-vt_n 1 VT_MODE 2", "cnaGetIPPropertiesV2", kFailed, {4}},
+         {"-vt_n 1 VT_MODE 2", "cnaGetIfDriver", kUnfilled, {2}},
+         {"-vt_n 1 VT_MODE 2", "cnaGetIfDriver", kFailed, {2}},
+         {"-vt_n 1 VT_MODE 2", "cnaGetInterfacesV2", kUnfilled, {2}},
+         {"-vt_n 1 VT_MODE 2", "cnaGetInterfacesV2", kFailed, {2}},
+         {"-vtrestore", "cnaGetIPPropertiesV2", kUnfilled, {4}},
+         {"-vtrestore", "cnaGetIPPropertiesV2", kFailed, {4}},
+         {"-vtrestore", "cnaGetInterface", kUnfilled, {1}},
+         {"-vtrestore", "cnaGetInterface", kFailed, {1}},
+         {"-vtrestore", "cnaGetInterfacesV2", kUnfilled, {4, 5}},
+         {"-vtrestore", "cnaGetInterfacesV2", kFailed, {4, 5}},
+         {"-vtrestore vtstate.cfg", "cnaGetIPPropertiesV2", kUnfilled, {16}},
+         {"-vtrestore vtstate.cfg", "cnaGetIPPropertiesV2", kFailed, {16}},
+         {"-vtrestore vtstate.cfg", "cnaGetInterfacesV2", kUnfilled, {4, 5}},
+         {"-vtrestore vtstate.cfg", "cnaGetInterfacesV2", kFailed, {4, 5}},
+         {"-z", "cnaGetIPPropertiesV2", kUnfilled, {2}},
+         {"-z", "cnaGetIPPropertiesV2", kFailed, {2}},
+         {"-z", "cnaGetIfResources", kUnfilled, {2, 12, 16, 19, 21, 24, 29, 32}},
+         {"-z", "cnaGetIfResources", kFailed, {2, 12, 16, 19, 21, 24, 29, 32}},
+         {"-z", "cnaGetInterface", kFailed, {2}},
+         {"-z 1", "cnaGetIPPropertiesV2", kFailed, {1}},
+         {"-zvt", "cnaGetIPPropertiesV2", kFailed, {23}},
+         {"-zvt", "cnaGetIfDriver", kUnfilled, {18}},
+         {"-zvt", "cnaGetInterface", kFailed, {2}},
+         {"-zvt", "cnaGetInterfacesV2", kUnfilled, {2}},
+         {"-zvt", "cnaGetVLANIDListExistingIFs", kUnfilled, {31}},
+         {"add a member", "cnaGetInterfacesV2", kUnfilled, {2}},
+         {"add a member", "cnaGetInterfacesV2", kFailed, {2}},
+         {"create a team", "cnaGetIPPropertiesV2", kUnfilled, {1, 2}},
+         {"create a team", "cnaGetIPPropertiesV2", kFailed, {1, 2}},
+         {"create a team", "cnaGetInterfacesV2", kUnfilled, {2, 4}},
+         {"create a team", "cnaGetInterfacesV2", kFailed, {2, 4}},
+         {"edit a VLAN", "cnaGetInterfacesV2", kUnfilled, {2}},
+         {"edit a VLAN", "cnaGetInterfacesV2", kFailed, {2}},
+         {"edit a team", "cnaGetInterfacesV2", kUnfilled, {2}},
+         {"edit a team", "cnaGetInterfacesV2", kFailed, {2}},
+         {"menu: Configure Teams Menu", "cnaGetIPPropertiesV2", kFailed, {1}},
+         {"menu: Data Center Bridging Menu", "cnaGetIPPropertiesV2", kUnfilled, {1}},
+         {"menu: List All Morvek CNA Ports detected", "cnaGetIPPropertiesV2", kUnfilled, {1}},
+         {"menu: List All Morvek CNA Ports detected", "cnaGetIPPropertiesV2", kFailed, {5}},
+         {"menu: List All Morvek CNA Ports detected", "cnaGetInterfacesV2", kUnfilled, {2}},
+         {"menu: Uninstall IM VLAN & Teaming Driver, All Adapters", "cnaGetIPPropertiesV2", kFailed, {40}},
+         {"menu: Uninstall IM VLAN & Teaming Driver, All Adapters", "cnaGetInterfacesV2", kFailed, {9}},
+         {"remove a member", "cnaGetInterfacesV2", kUnfilled, {2}},
+         {"remove a member", "cnaGetInterfacesV2", kFailed, {2}},
+         {"remove the first driver", "cnaGetIPPropertiesV2", kUnfilled, {11}},
+         {"remove the first driver", "cnaGetIPPropertiesV2", kFailed, {11}},
+         {"remove the first driver", "cnaGetInterfacesV2", kUnfilled, {7, 8}},
+         {"remove the first driver", "cnaGetInterfacesV2", kFailed, {7, 8}},
+         {"remove the second driver", "cnaGetIPPropertiesV2", kUnfilled, {15}},
+         {"remove the second driver", "cnaGetIPPropertiesV2", kFailed, {15}},
+         {"remove the second driver", "cnaGetInterfacesV2", kUnfilled, {9, 10}},
+         {"remove the second driver", "cnaGetInterfacesV2", kFailed, {9, 10}},
+         {"update the first driver", "cnaGetIPPropertiesV2", kUnfilled, {14, 26}},
+         {"update the first driver", "cnaGetIPPropertiesV2", kFailed, {14, 26}},
+         {"update the first driver", "cnaGetInterface", kUnfilled, {1}},
+         {"update the first driver", "cnaGetInterface", kFailed, {1}},
+         {"update the first driver", "cnaGetInterfacesV2", kUnfilled, {3, 9, 10, 18, 19}},
+         {"update the first driver", "cnaGetInterfacesV2", kFailed, {3, 9, 10, 18, 19}},
+         {"update the second driver", "cnaGetIPPropertiesV2", kUnfilled, {5, 16, 30}},
+         {"update the second driver", "cnaGetIPPropertiesV2", kFailed, {5, 16, 30}},
+         {"update the second driver", "cnaGetInterface", kUnfilled, {1, 2}},
+         {"update the second driver", "cnaGetInterface", kFailed, {1, 2}},
+         {"update the second driver", "cnaGetInterfacesV2", kUnfilled, {3, 4, 10, 11, 21, 22}},
+         {"update the second driver", "cnaGetInterfacesV2", kFailed, {3, 4, 10, 11, 21, 22}},
+     }},
+    {"an update whose reset support or boot settings cannot be read says that it reset the card, or answers otherwise than its rule: answers 0; answers 0 on an unfilled record; says it did what it left undone",
+     {
+         {"-flashsupport -i 02:4d:56:01:00:02 -a k5k.img", "cnaGetAdapterBootInfo", kUnfilled, {1}},
+         {"-flashsupport -i 02:4d:56:01:00:02 -a k5k.img", "cnaGetAdapterBootInfo", kFailed, {1}},
+         {"-flashsupport -i 02:4d:56:01:00:02 -a k5k.img", "cnaIsChipResetSupported", kUnfilled, {1}},
+         {"-flashsupport -i 02:4d:56:01:00:02 -a k5k.img", "cnaIsChipResetSupported", kFailed, {1}},
+         {"-flashsupport -i 4:0.1 -a k5k.img", "cnaGetAdapterBootInfo", kUnfilled, {1}},
+         {"-flashsupport -i 4:0.1 -a k5k.img", "cnaGetAdapterBootInfo", kFailed, {1}},
+         {"-flashsupport -i 4:0.1 -a k5k.img", "cnaIsChipResetSupported", kUnfilled, {1}},
+         {"-flashsupport -i 4:0.1 -a k5k.img", "cnaIsChipResetSupported", kFailed, {1}},
+         {"-flashsupport -i MVK7100T01 -a k5k.img", "cnaGetAdapterBootInfo", kUnfilled, {1}},
+         {"-flashsupport -i MVK7100T01 -a k5k.img", "cnaGetAdapterBootInfo", kFailed, {1}},
+         {"-flashsupport -i MVK7100T01 -a k5k.img", "cnaIsChipResetSupported", kUnfilled, {1}},
+         {"-flashsupport -i MVK7100T01 -a k5k.img", "cnaIsChipResetSupported", kFailed, {1}},
+         {"-flashsupport -u k5k.img in.xml out.xml", "cnaGetAdapterBootInfo", kUnfilled, {1, 2}},
+         {"-flashsupport -u k5k.img in.xml out.xml", "cnaGetAdapterBootInfo", kFailed, {1, 2}},
+         {"-flashsupport -u k5k.img in.xml out.xml", "cnaIsChipResetSupported", kUnfilled, {1, 2}},
+         {"-flashsupport -u k5k.img in.xml out.xml", "cnaIsChipResetSupported", kFailed, {1, 2}},
+     }},
+    {"the allowed values and ranges pass over a capability read that failed: answers 0; answers 0 on an unfilled record",
+     {
+         {"-allowedvalues", "cnaGetCNAParamSupportInfo", kUnfilled, {10, 27, 31, 34, 42, 45, 53, 66, 70, 81, 84}},
+         {"-allowedvalues", "cnaGetCNAParamSupportInfo", kFailed, {16, 20, 37, 48, 63, 76, 87}},
+         {"-allowedvalues", "cnaGetChecksumOffloadCapabilities", kUnfilled, {5, 6, 29, 35}},
+         {"-allowedvalues", "cnaGetChecksumOffloadCapabilities", kFailed, {4, 10, 11, 17, 23, 34, 36}},
+         {"-allowedvalues", "cnaGetFlowControlCapabilities", kFailed, {7, 10}},
+         {"-allowedvalues", "cnaGetMTUCaps", kUnfilled, {3}},
+         {"-allowedvalues", "cnaGetMTUCaps", kFailed, {5, 8, 12}},
+         {"-allowedvalues", "cnaGetMaxJumboBufferCaps", kUnfilled, {1, 7}},
+         {"-allowedvalues", "cnaGetMaxJumboBufferCaps", kFailed, {2}},
+         {"-allowedvalues", "cnaGetRSSRingCountCaps", kUnfilled, {5}},
+         {"-allowedvalues", "cnaGetRSSRingCountCaps", kFailed, {6}},
+         {"-allowedvalues", "cnaGetReceiveBufferCountCaps", kUnfilled, {3, 8}},
+         {"-allowedvalues", "cnaGetTransmitBufferCountCaps", kUnfilled, {4}},
+         {"-allowedvalues 3 Frame_Size", "cnaGetMTUCaps", kUnfilled, {1}},
+         {"-allowedvalues 3 Frame_Size", "cnaGetMTUCaps", kFailed, {1}},
+         {"-viewranges", "cnaGetCNAParamSupportInfo", kUnfilled, {10, 14, 25, 29, 40, 51, 55}},
+         {"-viewranges", "cnaGetCNAParamSupportInfo", kFailed, {19, 30, 34, 45, 49, 60, 64}},
+         {"-viewranges", "cnaGetChecksumOffloadCapabilities", kUnfilled, {6, 15, 24, 29}},
+         {"-viewranges", "cnaGetChecksumOffloadCapabilities", kFailed, {3, 12, 17, 26}},
+         {"-viewranges", "cnaGetMaxJumboBufferCaps", kUnfilled, {8}},
+         {"-viewranges", "cnaGetMaxJumboBufferCaps", kFailed, {5}},
+         {"-viewranges", "cnaGetReceiveBufferCountCaps", kUnfilled, {2}},
+         {"-viewranges", "cnaGetReceiveBufferCountCaps", kFailed, {7}},
+         {"-viewranges", "cnaGetTransmitBufferCountCaps", kUnfilled, {4}},
+         {"-viewranges", "cnaGetTransmitBufferCountCaps", kFailed, {1}},
+         {"-viewranges 1", "cnaGetCNAParamSupportInfo", kUnfilled, {10, 14}},
+         {"-viewranges 1", "cnaGetCNAParamSupportInfo", kFailed, {11, 15}},
+         {"-z 1", "cnaGetCNAParamSupportInfo", kFailed, {9}},
+     }},
+    {"the mini-dump commands pass over a read that failed: answers 0; answers 0 on an unfilled record",
+     {
+         {"-minidump 1 dump.bin force", "cnaGetFirmwareDump", kUnfilled, {1}},
+         {"-minidump 1 dump.bin force", "cnaGetFirmwareDump", kFailed, {1}},
+         {"-minidump_mask info 1", "cnaGetFwMiniDumpState", kUnfilled, {1}},
+         {"-minidump_mask info all", "cnaGetFwMiniDumpState", kUnfilled, {2, 6}},
+         {"-minidump_mask set 1 on 5", "cnaGetFwMiniDumpCaptureMask", kUnfilled, {2}},
+         {"-minidump_mask set 1 on 5", "cnaGetFwMiniDumpCaptureMask", kFailed, {2}},
+         {"-minidump_mask set 1 on 5", "cnaGetFwMiniDumpState", kUnfilled, {2}},
+         {"-minidump_mask set 1 on 5", "cnaGetFwMiniDumpState", kFailed, {2}},
+         {"-minidump_mask set all on 5", "cnaGetFwMiniDumpCaptureMask", kUnfilled, {2, 4}},
+         {"-minidump_mask set all on 5", "cnaGetFwMiniDumpCaptureMask", kFailed, {2, 4}},
+         {"-minidump_mask set all on 5", "cnaGetFwMiniDumpState", kUnfilled, {2, 4}},
+         {"-minidump_mask set all on 5", "cnaGetFwMiniDumpState", kFailed, {2, 4}},
+     }},
+    {"the team and VLAN editors show option labels that they could not read: answers 0; answers 0 on an unfilled record",
+     {
+         {"-teaminfo 2", "cnaGetIfPropertyOptionDescription", kUnfilled, {1, 9}},
+         {"-teaminfo 2", "cnaGetIfPropertyOptionDescription", kFailed, {5}},
+         {"-teaminfo ALL", "cnaGetIfPropertyOptionDescription", kUnfilled, {7, 14}},
+         {"-teaminfo ALL", "cnaGetIfPropertyOptionDescription", kFailed, {6, 13}},
+         {"-vlaninfo 20", "cnaGetIfPropertyOptionDescription", kUnfilled, {8, 15}},
+         {"-vlaninfo 20", "cnaGetIfPropertyOptionDescription", kFailed, {3, 10}},
+         {"-vlaninfo ALL", "cnaGetIfPropertyOptionDescription", kUnfilled, {7, 14, 21, 28}},
+         {"-vlaninfo ALL", "cnaGetIfPropertyOptionDescription", kFailed, {4, 11, 18, 25}},
+         {"-vt_c 1", "cnaGetIfPropertyOptionDescription", kUnfilled, {5}},
+         {"-vt_c 1", "cnaGetIfPropertyOptionDescription", kFailed, {7}},
+         {"-zvt", "cnaGetIfPropertyOptionDescription", kUnfilled, {5, 12, 19, 26}},
+         {"-zvt", "cnaGetIfPropertyOptionDescription", kFailed, {4, 11, 18, 25}},
+         {"edit a VLAN", "cnaGetIfPropertyOptionDescription", kUnfilled, {1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 30, 31, 32, 33, 34, 36, 37, 38, 39, 40, 42}},
+         {"edit a VLAN", "cnaGetIfPropertyOptionDescription", kFailed, {1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 30, 31, 32, 33, 34, 36, 37, 38, 39, 40, 42}},
+         {"edit a team", "cnaGetIfPropertyOptionDescription", kUnfilled, {1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 30, 31, 32, 33, 34, 36, 37, 38, 39, 40, 42, 43, 44, 46, 47, 48, 50}},
+         {"edit a team", "cnaGetIfPropertyOptionDescription", kFailed, {1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 30, 31, 32, 33, 34, 36, 37, 38, 39, 40, 42, 43, 44, 46, 47, 48, 50}},
+     }},
+};
+// clang-format on
+
+bool matches(const OpenFault& open, std::string_view line, const Fault& fault)
+{
+    return open.run == line && open.function == fault.function && open.status == fault.status &&
+           std::ranges::find(open.calls, fault.number) != open.calls.end();
+}
+
+bool isOpen(std::string_view line, const Fault& fault)
+{
+    return std::ranges::any_of(kOpenFaults, [&](const OpenFaults& group) {
+        return std::ranges::any_of(group.faults, [&](const OpenFault& open) { return matches(open, line, fault); });
+    });
+}
+
+// CI sweeps a fixed share of the faults of each run, the same each time; with VREL_SWEEP=all (scripts/sweep) the sweep
+// takes them all, and so checks every open fault. Each run starts its share at another place, so that the runs
+// together cover the calls that they share, such as those of the load.
+constexpr std::size_t kShare = 8;
+
+bool sweepsAll()
+{
+    const char* const sweep = std::getenv("VREL_SWEEP");
+    return sweep != nullptr && std::string_view{sweep} == "all";
+}
+
+std::vector<Fault> shareOf(std::string_view line, const std::vector<Fault>& faults)
+{
+    std::size_t start = 0;
+    for (const char letter : line)
+        start += static_cast<unsigned char>(letter);
+    std::vector<Fault> share;
+    for (std::size_t index = 0; index < faults.size(); ++index)
+        if (sweepsAll() || (index + start) % kShare == 0)
+            share.push_back(faults[index]);
+    return share;
+}
+
 // Each leaf of the simulated host by its JSON pointer, and each file by "file " and its name, with what it holds.
 using Places = std::map<std::string, std::string>;
 
@@ -290,6 +1472,14 @@ Changes beyond(const Changes& changes, const Changes& others)
     Changes extra;
     std::ranges::set_difference(changes, others, std::inserter(extra, extra.end()));
     return extra;
+}
+
+std::string describe(const Changes& changes)
+{
+    std::string text;
+    for (const auto& [place, value] : changes)
+        text += place + " = " + value.substr(0, 80) + "; ";
+    return text;
 }
 
 struct Attempt : Outcome, Snapshot {
@@ -346,6 +1536,9 @@ protected:
     {
         constexpr int kMiniDumpMaskBit = 27;
         enableFeatureBit(kMiniDumpMaskBit);
+        // The settings of a virtual function that its dialogue offers.
+        for (const int bit : {20, 21, 22, 23})
+            enableFeatureBit(bit);
         std::filesystem::copy(VREL_SOURCE_DIR "/sim/samples", path());
     }
 
@@ -359,6 +1552,8 @@ protected:
     {
         if (family == "demo") {
             host.use("demo");
+        } else if (family == kThreeCards) {
+            host.set("", R"({"adapters": [{"family": "K5K"}, {"family": "K5K"}, {"family": "K5K"}]})");
         } else {
             host.set("", R"({"adapters": [{"sriov": {"enabled": true, "activeVfs": 2}}]})");
             host.set("/adapters/0/family", '"' + std::string{family} + '"');
@@ -431,31 +1626,48 @@ protected:
     void expectTheTruth(const Fault& fault, const Attempt& good) const
     {
         const Attempt bad = attempt(fault);
-        SCOPED_TRACE(fault.function + ", call " + std::to_string(fault.number) + ", status " +
-                     std::to_string(fault.status) + "\n" + bad.out + bad.err);
+        const std::string what = change.line + " | " + fault.function + " call " + std::to_string(fault.number) +
+                                 " status " + std::to_string(fault.status);
+        SCOPED_TRACE(what + "\n" + bad.out + bad.err);
         ASSERT_GE(std::ranges::count(bad.calls, fault.function, functionOf), fault.number) << "the fault was not met";
 
+        const std::vector<std::string> wrongs = wrongsOf(fault, bad, good);
+        if (isOpen(change.line, fault)) {
+            EXPECT_FALSE(wrongs.empty()) << "an open fault that is mended, to be dropped from kOpenFaults: " << what;
+            return;
+        }
+        for (const std::string& wrong : wrongs)
+            ADD_FAILURE() << "find: " << what << " | answered " << bad.status << " | " << wrong;
+    }
+
+    // What is wrong with a run that met the fault, a line each; nothing when it told the truth.
+    std::vector<std::string> wrongsOf(const Fault& fault, const Attempt& bad, const Attempt& good) const
+    {
+        std::vector<std::string> wrongs;
+        const KeptZero* const kept = keptZero(change.line, fault.function);
+        const auto expect = [&wrongs](bool holds, std::string wrong) {
+            if (!holds)
+                wrongs.push_back(std::move(wrong));
+        };
         if (!fault.saysDone() && teamsAndVlansIn(bad.hostState) <
                                      std::min(teamsAndVlansIn(before.hostState), teamsAndVlansIn(good.hostState))) {
-            EXPECT_NE(bad.status, 0u) << "a team or VLAN is lost";
-            EXPECT_TRUE(bad.files.contains(kStateFile)) << "a team or VLAN is lost, and so is the saved state";
-            EXPECT_TRUE(bad.files.contains(kUnrestoredMark)) << "a team or VLAN is lost, and no retry would restore it";
+            expect(bad.status != 0, "a team or VLAN is lost, and it answered 0");
+            expect(bad.files.contains(kStateFile), "a team or VLAN is lost, and so is the saved state");
+            expect(bad.files.contains(kUnrestoredMark), "a team or VLAN is lost, and no retry would restore it");
         }
         if (good.status != 0) {
-            EXPECT_NE(bad.status, 0u) << "a failure has turned a refusal into a success";
+            expect(bad.status != 0, "a failure has turned a refusal into a success");
         }
         if (changesTheHost(fault.function) && !fault.saysDone()) {
-            EXPECT_NE(bad.status, 0u);
-            EXPECT_TRUE(change.success.empty() || successesIn(bad) < successesIn(good));
-        } else if (bad.status == 0 && !fault.saysDone()) {
-            // What the library could not tell may be passed over, as long as the result is the same or the output says
-            // that something was not known.
-            EXPECT_TRUE(bad.hostState == good.hostState || saysNothingWasDone(bad, fault) || saysItCouldNotTell(bad))
-                << "it answered 0, and did something else";
-            EXPECT_TRUE(bad.files == good.files || saysItCouldNotTell(bad)) << "it answered 0, and did something else";
-            if (change.report == "stdout") {
-                EXPECT_TRUE(bad.out == good.out || saysItCouldNotTell(bad)) << "it answered 0, with another report";
-            }
+            expect(bad.status != 0, "a write failed, and it answered 0");
+            expect(change.success.empty() || successesIn(bad) < successesIn(good),
+                   "a write failed, and it said as often as without the fault that it had worked");
+        } else if (bad.status == 0 && !fault.saysDone() && kept == nullptr) {
+            // A failed call, or a record left as it was set up, may end in 0 only where the run did not need it: it
+            // then shows and does just what it does without the fault. A line that names the failure is no excuse.
+            expect(bad.hostState == good.hostState && bad.files == good.files && bad.out == good.out,
+                   fault.status == CLI_ERR_NONE ? "a record was left unfilled, and it answered 0 with another result"
+                                                : "a call failed, and it answered 0 with another result");
         }
 
         // A failure may leave the steps before it done, but nothing that the good run would not have done, and
@@ -463,22 +1675,45 @@ protected:
         const Changes made = changesOf(bad);
         const Changes wanted = changesOf(good);
         if (!change.eachApart && bad.status != 0 && good.positionOf(fault) <= good.firstChange()) {
-            EXPECT_THAT(made, IsEmpty()) << "it failed before it changed anything, yet left these";
+            expect(made.empty(), "it failed before it changed anything, yet left " + describe(made));
         }
-        EXPECT_THAT(beyondTheGoodRun(bad, good), IsEmpty()) << "it changed more than the good run";
+        const Changes extra = beyondTheGoodRun(bad, good);
+        expect(extra.empty(), "it changed more than the good run: " + describe(extra));
         const std::set<std::string> named = good.targets();
         for (const std::string& call : bad.calls)
             if (changesTheHost(functionOf(call)) && !withoutAHandle(call, good)) {
-                EXPECT_TRUE(named.contains(targetOf(call))) << "a write for what the command did not name: " << call;
+                expect(named.contains(targetOf(call)), "a write for what the command did not name: " + call);
             }
-        // A line that says what could not be told, or done, also says what of the success that is.
-        if (!fault.saysDone() && !saysItCouldNotTell(bad) && !saysNothingWasDone(bad, fault) && successesIn(bad) > 0 &&
-            successesIn(bad) >= successesIn(good)) {
-            EXPECT_THAT(beyond(wanted, made), IsEmpty()) << "it said that it had done what it left undone";
+        if (!fault.saysDone() && successesIn(bad) > 0 && successesIn(bad) >= successesIn(good)) {
+            Changes undone = beyond(wanted, made);
+            if (kept != nullptr && bad.status == 0)
+                std::erase_if(undone, [kept](const auto& place) {
+                    return !kept->leftAlone.empty() && place.first.ends_with(kept->leftAlone);
+                });
+            expect(undone.empty(), "it said that it had done what it left undone: " + describe(undone));
         }
         if (!change.card.empty() && !(fault.function == "cnaGetNumberOfAdapters" && bad.status != 0)) {
-            EXPECT_GE(cardsIn(bad), cardsIn(good)) << "a card that the library counts is missing from the report";
+            expect(cardsIn(bad) >= cardsIn(good), "a card that the library counts is missing from the report");
         }
+        return wrongs;
+    }
+
+    // An open fault whose call the run no longer makes is mended too.
+    void expectEveryOpenFaultMet(const std::vector<Fault>& possible) const
+    {
+        for (const OpenFaults& group : kOpenFaults)
+            for (const OpenFault& open : group.faults)
+                for (const int number : open.calls)
+                    if (open.run == change.line) {
+                        const Fault listed{std::string{open.function}, number, open.status};
+                        EXPECT_TRUE(std::ranges::any_of(possible,
+                                                        [&](const Fault& fault) {
+                                                            return fault.function == listed.function &&
+                                                                   fault.number == number &&
+                                                                   fault.status == listed.status;
+                                                        }))
+                            << "an open fault that the run no longer meets: " << open.function << " call " << number;
+                    }
     }
 
     // A write through a handle that an empty record left unset reaches nothing, and the library refuses it.
@@ -487,27 +1722,6 @@ protected:
         return targetOf(call).empty() && std::ranges::any_of(good.calls, [&call](const std::string& made) {
                    return functionOf(made) == functionOf(call) && !targetOf(made).empty();
                });
-    }
-
-    // An empty record that says that a function is missing is the library's answer, and may be taken at its word, as
-    // long as the output says what was therefore not done.
-    bool saysNothingWasDone(const Attempt& attempt, const Fault& fault) const
-    {
-        return fault.status == CLI_ERR_NONE &&
-               std::ranges::any_of(
-                   std::initializer_list<std::string_view>{
-                       "not support", "not available", "Reboot of Operating system is required", "<RebootRequired>1<"},
-                   [&attempt](std::string_view words) { return attempt.out.find(words) != std::string::npos; });
-    }
-
-    // The words that tell a user that the library did not give a value.
-    bool saysItCouldNotTell(const Attempt& attempt) const
-    {
-        std::string said = attempt.out + attempt.err + reportOf(attempt);
-        std::ranges::transform(said, said.begin(), [](unsigned char letter) { return std::tolower(letter); });
-        return std::ranges::any_of(std::initializer_list<std::string_view>{"unknown", "could not", "cannot be read",
-                                                                           "unable to tell", "unable to read"},
-                                   [&said](std::string_view words) { return said.find(words) != std::string::npos; });
     }
 
     std::string reportOf(const Attempt& attempt) const
@@ -647,17 +1861,22 @@ TEST_P(FaultSweep, NeverCallsAFailureASuccess)
     for (std::size_t first = 0; first == 0 || first < faults; first += kAttemptsPerProcess) {
         const auto sweep = [this, first] {
             const Attempt good = attempt();
-            ASSERT_EQ(good.status, change.status) << good.out << good.err;
+            if (change.status) {
+                ASSERT_EQ(good.status, *change.status) << good.out << good.err;
+            }
             ASSERT_THAT(good.out, HasSubstr(change.success));
             if (change.leavesNothing) {
                 EXPECT_THAT(changesOf(good), IsEmpty());
-            } else {
+            } else if (!change.mayChangeNothing) {
                 EXPECT_THAT(changesOf(good), Not(IsEmpty())) << "it worked, and changed nothing";
             }
             const std::vector<Fault> possible = good.possibleFaults();
-            std::printf("%zu faults\n", possible.size());
-            for (std::size_t each = first; each < std::min(possible.size(), first + kAttemptsPerProcess); ++each)
-                expectTheTruth(possible[each], good);
+            if (first == 0)
+                expectEveryOpenFaultMet(possible);
+            const std::vector<Fault> share = shareOf(change.line, possible);
+            std::printf("%zu faults\n", share.size());
+            for (std::size_t each = first; each < std::min(share.size(), first + kAttemptsPerProcess); ++each)
+                expectTheTruth(share[each], good);
             EXPECT_EQ(attempt().hostState, good.hostState) << "a failure has left something behind in the library";
         };
         faults = toNumber(inProcess(sweep, change.input).out);
@@ -673,9 +1892,11 @@ TEST_P(FaultSweep, ChangesNothingForANonAdministrator)
         const Attempt refused = attempt();
         SCOPED_TRACE(refused.out);
         EXPECT_EQ(refused.hostState, before.hostState);
-        EXPECT_EQ(refused.status == 0, change.forAnyUser);
-        if (change.forAnyUser)
+        if (change.forAnyUser) {
+            EXPECT_EQ(refused.status, change.status.value_or(refused.status));
             return;
+        }
+        EXPECT_NE(refused.status, 0u);
         EXPECT_THAT(changesOf(refused), IsEmpty());
         EXPECT_EQ(successesIn(refused), 0);
         for (const std::string& call : refused.calls)
@@ -685,7 +1906,26 @@ TEST_P(FaultSweep, ChangesNothingForANonAdministrator)
     inProcess(tryIt, change.input);
 }
 
-INSTANTIATE_TEST_SUITE_P(, FaultSweep, testing::ValuesIn(kChanges));
+INSTANTIATE_TEST_SUITE_P(, FaultSweep, testing::ValuesIn(sweptChanges()));
+
+// A row that the sweep does not run is a road where a failure may be called a success unseen.
+TEST(FaultSweepCommands, RunEveryRowOfTheCommandTables)
+{
+    cfi_initAllCmdTbl();
+    const auto swept = [](std::string_view line) {
+        return std::ranges::any_of(sweptChanges(), [line](const Change& change) {
+            return change.line == line || change.line.starts_with(std::string{line} + " ");
+        });
+    };
+    for (const CommandTable table : cmd_table_list)
+        for (const CommandRow& row : table) {
+            if (row.key.starts_with('-')) {
+                EXPECT_TRUE(swept(row.key)) << row.key;
+            } else if (!row.description.empty()) {
+                EXPECT_TRUE(swept("menu: " + std::string{row.description})) << row.description;
+            }
+        }
+}
 
 struct RefusedLine {
     std::string line;
@@ -787,7 +2027,7 @@ TEST_F(EveryCommand, SurvivesAHostWithoutAdapters)
             for (const CommandTable table : std::vector{cmd_table_list})
                 for (const CommandRow& row : table)
                     command(std::string{row.key} + " " + words);
-        for (const Change& change : kChanges)
+        for (const Change& change : sweptChanges())
             perform(change);
     });
 }

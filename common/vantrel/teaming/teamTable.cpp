@@ -38,6 +38,7 @@ void TEAMS_add_team(const InterfaceRecord& record)
 
     TeamRecord& team = teams.emplace_back();
     team.members = membersOf(config);
+    team.teamName = conf_vt_get_team_name(config);
     // A team has at least one member, so a configuration without any is one that the library did not fill.
     if (team.members.empty())
         allMembersKnown = false;

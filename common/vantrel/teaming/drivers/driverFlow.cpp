@@ -24,6 +24,53 @@ void printVersion(Format line, const std::optional<DriverVersion>& version)
 
 } // namespace
 
+const Format kRebootAfterInstall = "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!\n"
+                                   "!!!                                                             !!!\n"
+                                   "!!! System reboot is required to complete protocol installation !!!\n"
+                                   "!!! The user needs to restore TEAMs and VLANs manually          !!!\n"
+                                   "!!!                                                             !!!\n"
+                                   "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!\n";
+
+namespace {
+
+constexpr std::size_t kMaxLogLineLength = 255;
+
+bool mentions(const InstallLog& log, std::string_view words)
+{
+    return log.text.find(words) != std::string::npos;
+}
+
+} // namespace
+
+bool InstallLog::reportsError() const
+{
+    return mentions(*this, "ERROR");
+}
+
+bool InstallLog::asksForReboot() const
+{
+    return mentions(*this, "System reboot is required") ||
+           mentions(*this, "Machine will have to be rebooted to complete uninstall") ||
+           mentions(*this, "Machine will have to be rebooted to complete install");
+}
+
+void InstallLog::show() const
+{
+    for (const std::string_view line : splitLines(text, kMaxLogLineLength))
+        print("%s> %s", nutils_basename(installLogPath()), line);
+}
+
+std::optional<InstallLog> vtdriver_check_install_log()
+{
+    OSSSleep(1);
+    if (std::optional<std::string> text = os::readFile(installLogPath())) {
+        std::erase(*text, '\r');
+        return InstallLog{*text};
+    }
+    trace("Unable to open %s\n", installLogPath());
+    return std::nullopt;
+}
+
 bool DriverUpdate::isDowngrade() const
 {
     return installed && offered && vtdriver_compare_versions(*offered, *installed) < 0;
@@ -104,6 +151,12 @@ Status reportInstall(const DriverUpdate& update, Status status)
     else
         printError(update.family.installFailed, update.offeredText());
     return status;
+}
+
+void adviseRestoreAfterReboot()
+{
+    print("If you wish to restore Vlan/Teaming\n");
+    print("Use \"-vtrestore %s\" after reboot.\n", installedPath(kStateFile));
 }
 
 Status finishUpdate(bool tookDown, bool mayRestore)

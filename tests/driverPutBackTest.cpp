@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <numeric>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -201,6 +202,160 @@ TEST_P(EachCall, FailedInTurnIsPutBackOrWaitsAndARetryMakesTheHostWhole)
 
 INSTANTIATE_TEST_SUITE_P(Flows, EachCall, testing::ValuesIn(kFlows),
                          [](const testing::TestParamInfo<Flow>& flow) { return flow.param.name; });
+
+// A team that the take-down could not delete is made again with its VLANs, and every team keeps its number.
+TEST_F(DriverPutBack, AFailedTeamDeletionPutsBackEveryTeamWholeUnderItsNumber)
+{
+    const Flow& update = kFlows[0];
+    for (const int call : {1, 2}) {
+        SCOPED_TRACE(call);
+        setUpHost(update);
+        const json before = teaming();
+        host.fail("cnaDeleteTeam", 14, {.calls = {call}});
+        const Outcome failed = runFlow(update);
+        EXPECT_EQ(failed.status, 102u);
+        EXPECT_THAT(failed.out, HasSubstr("The teams and VLANs are back as they were.\n"));
+        EXPECT_EQ(teaming(), before);
+        EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
+        EXPECT_THAT(run("-teamlist").out, HasSubstr("Morvek Team #1"));
+    }
+}
+
+// Whatever waits never takes the place of what the user made since, and says why it still waits.
+TEST_F(DriverPutBack, WhatWaitsNeverReplacesATeamMadeSince)
+{
+    for (const Flow& update : {kFlows[0], kFlows[2]}) {
+        SCOPED_TRACE(update.name);
+        setUpHost(update);
+        host.fail("cnaRestoreConfigFromFile", 14, {.calls = {1}});
+        const Outcome failed = runFlow(update);
+        EXPECT_EQ(failed.status, 102u);
+        EXPECT_THAT(failed.err, HasSubstr("  team 2 \"green\" (Load Balanced) of ports 02:4d:56:04:00:01 "
+                                          "02:4d:56:04:00:02, with VLANs 10 \"lab\", 20 \"guests\"\n"));
+        EXPECT_THAT(failed.err, HasSubstr("  port 02:4d:56:01:00:02, with VLANs 30 \"backup\", 0 \"native\"\n"));
+        host.clearFaults();
+        ASSERT_EQ(run("-teamnew 1 7,8 orange").status, 0u);
+
+        const Outcome retry = runFlow(update);
+        EXPECT_EQ(retry.status, 102u);
+        EXPECT_EQ(host.get("/teams/0/name"), R"("orange")");
+        EXPECT_EQ(host.get("/teams/1/name"), R"("blue")");
+        EXPECT_EQ(host.get("/teams/2"), "null");
+        EXPECT_THAT(retry.err, HasSubstr("(Load Balanced) of ports 02:4d:56:04:00:01 02:4d:56:04:00:02, with VLANs 10 "
+                                         "\"lab\", 20 \"guests\": its ports are in use by team 1 \"orange\"\n"));
+        EXPECT_THAT(retry.err,
+                    HasSubstr("These team numbers changed:\n  team 2 \"blue\" is now team 2, it was team 1"));
+        EXPECT_THAT(retry.err, Not(HasSubstr("status 20")));
+        EXPECT_THAT(retry.out, Not(HasSubstr("Successfully restored")));
+        EXPECT_TRUE(exists("vtstate.cfg.unrestored"));
+    }
+}
+
+// When the host cannot be read after the restore, the run cannot tell what is back: it says so, and the mark makes the
+// next restore look first, so that what the user deleted since stays deleted and what was renamed keeps its name.
+TEST_F(DriverPutBack, AnUncheckedRestoreIsLookedAtFirst)
+{
+    const Flow& update = kFlows[0];
+    setUpHost(update);
+    const json before = teaming();
+    int readsBeforeRestore = 0;
+    for (const std::string& call : runFlow(update).calls) {
+        if (call.starts_with("cnaRestoreConfigFromFile"))
+            break;
+        readsBeforeRestore += call.starts_with("cnaGetVLANIDListExistingIFs ") ? 1 : 0;
+    }
+    setUpHost(update);
+    std::vector<int> later(400);
+    std::iota(later.begin(), later.end(), readsBeforeRestore + 1);
+    host.fail("cnaGetVLANIDListExistingIFs", 14, {.calls = later});
+    const Outcome unchecked = runFlow(update);
+    host.clearFaults();
+    EXPECT_EQ(unchecked.status, 102u);
+    EXPECT_THAT(unchecked.err, HasSubstr("It cannot be told whether the teams and VLANs are back"));
+    EXPECT_THAT(unchecked.err, Not(HasSubstr("could not be brought back")));
+    EXPECT_EQ(teaming(), before);
+
+    host.set("/teams/0/name", R"("red")");
+    host.set("/teams", "[" + host.get("/teams/0") + "]");
+    const Outcome restore = run("-vtrestore");
+    EXPECT_EQ(restore.status, 0u) << restore.out << restore.err;
+    EXPECT_THAT(restore.out + restore.err,
+                HasSubstr("Left out, as it was put back before and the host no longer has it: team 2 "
+                          "\"green\""));
+    EXPECT_EQ(host.get("/teams/0/name"), R"("red")");
+    EXPECT_EQ(host.get("/teams/1"), "null");
+    EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
+}
+
+// A mark cut short cannot tell what waits: it is refused and kept, and nothing is restored from it.
+TEST_F(DriverPutBack, ADamagedMarkIsRefusedAndKept)
+{
+    const Flow& update = kFlows[0];
+    setUpHost(update);
+    host.fail("cnaRestoreConfigFromFile", 14, {.calls = {1}});
+    runFlow(update);
+    host.clearFaults();
+    const std::string mark = readFile("vtstate.cfg.unrestored");
+    for (const std::string& cut : {mark.substr(0, mark.size() / 2), mark.substr(0, mark.find("file-check"))}) {
+        writeFile("vtstate.cfg.unrestored", cut);
+        const Outcome restore = run("-vtrestore");
+        EXPECT_EQ(restore.status, 188u);
+        EXPECT_THAT(restore.err, HasSubstr(path("vtstate.cfg.unrestored") + " is damaged"));
+        EXPECT_THAT(restore.out, Not(HasSubstr("Successfully restored")));
+        EXPECT_EQ(readFile("vtstate.cfg.unrestored"), cut);
+        EXPECT_EQ(host.get("/teams"), "null");
+        EXPECT_EQ(runFlow(update).status, 188u);
+    }
+}
+
+// An install that leaves no driver leaves nothing to put back on: the run says so, and what waits comes back with the
+// next driver.
+TEST_F(DriverPutBack, NoDriverLeftMeansEverythingWaits)
+{
+    for (const Flow& update : {kFlows[0], kFlows[2]}) {
+        for (const std::string conduct : {"fail", "nothing"}) {
+            SCOPED_TRACE(update.name + " " + conduct);
+            setUpHost(update);
+            const json before = teaming();
+            host.set("/drivers/" + update.family + "/install", "\"" + conduct + "\"");
+            const Outcome failed = runFlow(update);
+            EXPECT_EQ(failed.status, 1u);
+            EXPECT_THAT(failed.out, Not(HasSubstr("back as they were")));
+            EXPECT_THAT(failed.err, HasSubstr("No VLAN/teaming driver is loaded any more, so nothing can be put back"));
+            EXPECT_THAT(failed.err, HasSubstr("They wait in " + path("vtstate.cfg")));
+            EXPECT_EQ(host.get("/teams"), "null");
+
+            host.set("/drivers/" + update.family + "/install", R"("")");
+            EXPECT_EQ(runFlow(update).status, 0u);
+            EXPECT_EQ(teaming(), before);
+        }
+    }
+}
+
+// The first family's installer is judged by its log as the second's is.
+TEST_F(DriverPutBack, TheFirstFamilysLogTellsOfErrorsAndReboots)
+{
+    const Flow& update = kFlows[2];
+    setUpHost(update);
+    const json before = teaming();
+    host.set("/drivers/firstFamily/install", R"("error")");
+    const Outcome failed = runFlow(update);
+    EXPECT_EQ(failed.status, 1u);
+    EXPECT_THAT(failed.out, HasSubstr("mvvt_driverinstall.log> ERROR: the install is incomplete"));
+    EXPECT_THAT(failed.err, HasSubstr("Failed to install vt driver: 01.05.00.08"));
+    EXPECT_THAT(failed.out, Not(HasSubstr("Successfully installed")));
+
+    setUpHost(update);
+    host.set("/drivers/firstFamily/install", R"("reboot")");
+    const Outcome reboot = runFlow(update);
+    EXPECT_EQ(reboot.status, 0u);
+    EXPECT_THAT(reboot.out, HasSubstr("!!! System reboot is required to complete protocol installation !!!\n"));
+    EXPECT_THAT(reboot.out, HasSubstr("Use \"-vtrestore " + path("vtstate.cfg") + "\" after reboot.\n"));
+    EXPECT_THAT(reboot.out, Not(HasSubstr("Successfully restored")));
+    EXPECT_EQ(host.get("/teams"), "null");
+    EXPECT_EQ(run("-vtrestore").status, 0u);
+    EXPECT_EQ(teaming(), before);
+}
 
 // As a terminal that is closed while the installer runs, or a reader such as "| head" that goes away once the teams
 // are being taken down: the run finishes all the same, with the teams back.

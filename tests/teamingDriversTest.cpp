@@ -194,7 +194,11 @@ TEST_P(EitherDriverFamily, TeamsAndVlansSurviveAnUpdate)
 
 TEST_P(EitherDriverFamily, IsRemovedAndInstalledAfreshAndTheOldStateCanBeRestored)
 {
-    dialogue(family.remove, "y\n");
+    // Also when the removal wants a reboot, the user learns where the teams wait.
+    setDriver("uninstall", R"("reboot")");
+    const Outcome removal = dialogue(family.remove, "y\n");
+    EXPECT_THAT(removal.out, HasSubstr("The teams and VLANs that were removed wait in " +
+                                       path("vtstate.upon.uninstall.cfg") + ": once a VLAN/teaming driver is"));
     EXPECT_EQ(driver("loaded"), "false");
     expectNoTeamsOrVlans();
     EXPECT_FALSE(exists("mvvt.exe"));

@@ -144,6 +144,15 @@ Status takeDownForRemoval()
     return saveAndRemoveTeaming({.file = kStateFileUponUninstall, .progress = TraceLevel::Debug});
 }
 
+void tellWhereRemovedTeamsWait()
+{
+    const std::string saved = installedPath(kStateFileUponUninstall);
+    if (hasUnrestoredState(saved))
+        print("The teams and VLANs that were removed wait in %s: once a VLAN/teaming driver is installed, "
+              "\"-vtrestore %s\" brings them back.\n",
+              saved, saved);
+}
+
 Status reportInstall(const DriverUpdate& update, Status status)
 {
     if (status == CLI_ERR_NONE)

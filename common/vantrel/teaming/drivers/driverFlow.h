@@ -87,6 +87,9 @@ Status takeDownForUpdate(const DriverUpdate& update);
 // The same, without progress messages and into a file of its own.
 Status takeDownForRemoval();
 
+// After a removal: where the teams and VLANs that it took down wait, if it took any down.
+void tellWhereRemovedTeamsWait();
+
 // Says how the install went, and hands the status on.
 Status reportInstall(const DriverUpdate& update, Status status);
 

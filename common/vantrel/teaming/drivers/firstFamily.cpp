@@ -124,8 +124,10 @@ Status vtdriver_uninstall_all()
     if (const Status status = takeDownUnlessUnavailable(); status != CLI_ERR_NONE)
         return status == kTeamsWouldBeLost ? status : kFailed;
     vtdriver_uninstall_vtdriver();
-    if (!vtdriver_isVTDriverInstalled(true))
+    if (!vtdriver_isVTDriverInstalled(true)) {
+        tellWhereRemovedTeamsWait();
         return CLI_ERR_NONE;
+    }
     printError(kStillInstalled);
     putBackTakenDown(kStateFileUponUninstall);
     return kFailed;

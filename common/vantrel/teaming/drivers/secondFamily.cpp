@@ -134,6 +134,7 @@ Status vtdriver_IM_uninstall_all()
         return kFailed;
     }
     print("Successfull Un-installation of IM drivers.\n");
+    tellWhereRemovedTeamsWait();
     return CLI_ERR_NONE;
 }
 

@@ -97,6 +97,12 @@ protected:
         }
     }
 
+    // How the family's stand-in installer behaves at the next install; empty for as it should.
+    void setInstall(const Flow& flow, const std::string& conduct) const
+    {
+        host.set("/drivers/" + flow.family + "/install", "\"" + conduct + "\"");
+    }
+
     // The teams and the VLANs of the ports, as the simulated host keeps them.
     json teaming() const
     {
@@ -317,7 +323,7 @@ TEST_F(DriverPutBack, NoDriverLeftMeansEverythingWaits)
             SCOPED_TRACE(update.name + " " + conduct);
             setUpHost(update);
             const json before = teaming();
-            host.set("/drivers/" + update.family + "/install", "\"" + conduct + "\"");
+            setInstall(update, conduct);
             const Outcome failed = runFlow(update);
             EXPECT_EQ(failed.status, 1u);
             EXPECT_THAT(failed.out, Not(HasSubstr("back as they were")));
@@ -325,7 +331,7 @@ TEST_F(DriverPutBack, NoDriverLeftMeansEverythingWaits)
             EXPECT_THAT(failed.err, HasSubstr("They wait in " + path("vtstate.cfg")));
             EXPECT_EQ(host.get("/teams"), "null");
 
-            host.set("/drivers/" + update.family + "/install", R"("")");
+            setInstall(update, "");
             EXPECT_EQ(runFlow(update).status, 0u);
             EXPECT_EQ(teaming(), before);
         }
@@ -338,7 +344,7 @@ TEST_F(DriverPutBack, TheFirstFamilysLogTellsOfErrorsAndReboots)
     const Flow& update = kFlows[2];
     setUpHost(update);
     const json before = teaming();
-    host.set("/drivers/firstFamily/install", R"("error")");
+    setInstall(update, "error");
     const Outcome failed = runFlow(update);
     EXPECT_EQ(failed.status, 1u);
     EXPECT_THAT(failed.out, HasSubstr("mvvt_driverinstall.log> ERROR: the install is incomplete"));
@@ -346,7 +352,7 @@ TEST_F(DriverPutBack, TheFirstFamilysLogTellsOfErrorsAndReboots)
     EXPECT_THAT(failed.out, Not(HasSubstr("Successfully installed")));
 
     setUpHost(update);
-    host.set("/drivers/firstFamily/install", R"("reboot")");
+    setInstall(update, "reboot");
     const Outcome reboot = runFlow(update);
     EXPECT_EQ(reboot.status, 0u);
     EXPECT_THAT(reboot.out, HasSubstr("!!! System reboot is required to complete protocol installation !!!\n"));
@@ -364,14 +370,14 @@ TEST_F(DriverPutBack, NeitherAHangUpNorAClosedPipeStopsAnUpdate)
     const Flow& update = kFlows[0];
     setUpHost(update);
     const json before = teaming();
-    host.set("/drivers/secondFamily/install", R"("hangUp")");
+    setInstall(update, "hangUp");
     const Outcome hungUp = runFlow(update);
     EXPECT_EQ(hungUp.status, 0u) << hungUp.out << hungUp.err;
     EXPECT_EQ(teaming(), before);
     EXPECT_EQ(host.get("/drivers/secondFamily/version"), R"("2.2.0.4")");
 
     setUpHost(update);
-    host.set("/drivers/secondFamily/install", R"("")");
+    setInstall(update, "");
     session(
         [&] {
             std::array<int, 2> ends{};

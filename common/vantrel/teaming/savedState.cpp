@@ -12,6 +12,7 @@
 #include "vantrel/teaming/interfaceCache.h"
 #include "vantrel/teaming/savedStateCoverage.h"
 #include "vantrel/teaming/savedStateFile.h"
+#include "vantrel/teaming/savedStateMark.h"
 #include "vantrel/teaming/teamDeletion.h"
 #include "vantrel/teaming/vlanChanges.h"
 #include "vantrel/teaming/vlanPickList.h"
@@ -19,105 +20,12 @@
 #include <algorithm>
 #include <utility>
 
-#include <zlib.h>
-
 namespace {
 
 constexpr Format kRestoringAfterUpdate =
     "Attempting to restore TEAMs and VLANs if configured prior to vtdriver update.\n";
 constexpr Format kRestoreErrors = "The following errors were encountered during the team/vlan restore operation:\n";
 constexpr Format kRestoreFailed = "Failed to restore TEAMs/VLANs\n";
-
-constexpr std::string_view kUnrestoredMarkText =
-    "# The teams and VLANs below were taken down and have not all been brought back. They belong to the file beside\n"
-    "# this one that has the size and check below: a restore from it brings back only these, and a save over it\n"
-    "# forgets them.\n";
-constexpr std::string_view kFileCheckTag = "file-check|";
-constexpr std::string_view kMarkEnd = "# end of the waiting teams and VLANs\n";
-
-// Stands after a record that was put back by the library and could not be checked since: a restore looks first, and
-// never brings back what the host no longer has.
-constexpr std::string_view kCheckFirstTag = "#check-first";
-
-std::string unrestoredMark(const std::string& path)
-{
-    return path + ".unrestored";
-}
-
-// Ties a mark to one version of its file.
-std::string fileCheck(std::string_view text)
-{
-    const auto bytes = reinterpret_cast<const Bytef*>(text.data());
-    return formatText("%s%lld|%08lx\n", kFileCheckTag, text.size(), crc32_z(0, bytes, text.size()));
-}
-
-struct Mark {
-    enum class State { None, Waiting, Damaged } state = State::None;
-    std::vector<VtCfgRecord> records;
-};
-
-// What the mark beside the file names, while the file is the one that it was written with. A mark that was cut short
-// cannot tell what waits.
-Mark readMark(const std::string& path)
-{
-    const std::optional<std::string> mark = os::readFile(unrestoredMark(path));
-    const std::optional<std::string> file = mark ? os::readFile(path) : std::nullopt;
-    if (!file)
-        return {};
-    const std::size_t check = mark->find("\n" + std::string{kFileCheckTag});
-    const bool whole = check != std::string::npos && mark->ends_with(kMarkEnd) &&
-                       !vtcfg_unheld_records(std::string_view{*mark}.substr(check + 1));
-    if (!whole)
-        return {.state = Mark::State::Damaged};
-    if (mark->find("\n" + fileCheck(*file)) == std::string::npos)
-        return {};
-    return {.state = Mark::State::Waiting, .records = vtcfg_records(*mark)};
-}
-
-std::optional<std::vector<VtCfgRecord>> waitingRecords(const std::string& path)
-{
-    Mark mark = readMark(path);
-    if (mark.state != Mark::State::Waiting)
-        return std::nullopt;
-    return std::move(mark.records);
-}
-
-// Says so, and answers 188.
-Status refuseDamagedMark(const std::string& path)
-{
-    printError("%s is damaged, so it cannot be told which teams and VLANs of %s wait. Nothing was restored and it was "
-               "kept: look at it with -vtcfgview, and delete it to restore the whole file.\n",
-               unrestoredMark(path), path);
-    return CLI_ERR_CLI_INVALID_DATA_FORMAT;
-}
-
-// Nothing to name leaves no mark.
-bool writeMark(const std::string& path, std::span<const VtCfgRecord> records)
-{
-    if (records.empty())
-        return !os::pathExists(unrestoredMark(path)) || os::removeFile(unrestoredMark(path));
-    const std::optional<std::string> file = os::readFile(path);
-    return file && os::replaceFile(unrestoredMark(path), std::string{kUnrestoredMarkText} + fileCheck(*file) +
-                                                             vtcfg_text_of(records) + std::string{kMarkEnd});
-}
-
-void rewriteMark(const std::string& path, std::span<const VtCfgRecord> records)
-{
-    if (!writeMark(path, records))
-        printWarning("Unable to write %s\n", unrestoredMark(path));
-}
-
-// A mark that its file no longer answers to names nothing.
-void dropVoidMark(const std::string& path)
-{
-    if (os::pathExists(unrestoredMark(path)) && readMark(path).state == Mark::State::None)
-        rewriteMark(path, {});
-}
-
-bool checkFirst(const VtCfgRecord& record)
-{
-    return std::ranges::find(record.lines, kCheckFirstTag) != record.lines.end();
-}
 
 // What the mark names of a lack: a team that has to be made again goes whole.
 VtCfgRecord markedRecord(const Lack& lack)
@@ -595,7 +503,11 @@ Status saveAndRemoveTeaming(const TakeDown& how)
         std::vector<VtCfgRecord> marked;
         if (saved == CLI_ERR_NONE) {
             marked = vtcfg_records(os::readFile(path).value_or(""));
-            noteHostFacts(marked);
+            if (!noteHostFacts(marked)) {
+                printError("Not taking down teams and VLANs: they cannot all be read.\n");
+                saved = kTeamsWouldBeLost;
+                marked.clear();
+            }
         }
         std::ranges::copy(waiting, std::back_inserter(marked));
         // Even a refused save has replaced the file, so what waited has to be tied to the new one.

@@ -277,11 +277,11 @@ std::optional<std::vector<Lack>> lacksOf(std::span<const VtCfgRecord> records)
     return lacks;
 }
 
-void noteHostFacts(std::span<VtCfgRecord> records)
+bool noteHostFacts(std::span<VtCfgRecord> records)
 {
     const std::optional<std::vector<Owner>> owners = hostOwners();
     if (!owners)
-        return;
+        return false;
     for (VtCfgRecord& record : records) {
         const VtCfgStorage& content = record.content;
         const auto found = std::ranges::find_if(*owners, [&](const Owner& owner) {
@@ -300,6 +300,7 @@ void noteHostFacts(std::span<VtCfgRecord> records)
             record.lines.push_back(
                 formatText("%s%lld|%lld|%s", kVlanNoteTag, vlan.VLAN_ID, vlan.Tagged, textOf(vlan.VlanName)));
     }
+    return true;
 }
 
 std::optional<std::string> notedTeamName(const VtCfgRecord& record)

@@ -37,8 +37,8 @@ struct Lack {
 std::optional<std::vector<Lack>> lacksOf(std::span<const VtCfgRecord> records);
 
 // Notes in the records what the format has no field for and users know teams and VLANs by: a team's name and number
-// and the names of the VLANs, as the host has them now.
-void noteHostFacts(std::span<VtCfgRecord> records);
+// and the names of the VLANs, as the host has them now. False when the host cannot be read.
+bool noteHostFacts(std::span<VtCfgRecord> records);
 
 std::optional<std::string> notedTeamName(const VtCfgRecord& record);
 

@@ -372,7 +372,7 @@ namespace {
 std::vector<std::string> comparable(const VtCfgRecord& record)
 {
     std::vector<std::string> lines = record.lines;
-    if (lines.empty() || record.content.interfaces.size() != 0)
+    if (lines.empty() || !record.content.interfaces.empty())
         return lines;
     std::vector<std::string_view> fields = splitTokens(lines.front(), "|");
     if (fields.size() > 1)

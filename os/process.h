@@ -33,4 +33,10 @@ std::string commandLine(const Command& command);
 
 std::uint32_t processId();
 
+// Begins and ends a stretch that must run to its end once begun: meanwhile neither a closed output stream nor a closed
+// terminal, console or session stops this process, and what cannot be written is dropped, also after the stretch once
+// a write has failed. Stretches may nest.
+void beginUnstoppable();
+void endUnstoppable();
+
 } // namespace os

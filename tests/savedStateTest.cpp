@@ -328,6 +328,11 @@ TEST_F(SavedState, FailureAroundAnAddressChangeIsToldAndLeavesTheFile)
         EXPECT_THAT(outcome.out + outcome.err, HasSubstr(each.text));
 
         host.clearFaults();
+        // A team that could not be deleted could not be made again with its VLANs either: they wait.
+        if (exists("vtstate.cfg.unrestored")) {
+            EXPECT_EQ(run("-vtrestore").status, 0u);
+        }
+        expectIntact();
         deleteAll();
         EXPECT_EQ(run("-vtrestore").status, 0u);
         expectIntact();
@@ -341,6 +346,12 @@ TEST_F(SavedState, AFailedAddressChangePutsBackWhatItTookDown)
     for (const char* function : {"cnaSetVLANIDList", "cnaDeleteTeam", "cnaSetConfigLocalAdminAddress_V2"}) {
         SCOPED_TRACE(function);
         failAnAddressChangeAt(function);
+        // A team that cannot be deleted cannot be made again with its VLANs: they wait, and come back once it can.
+        const bool teamStayed = std::string_view{function} == "cnaDeleteTeam";
+        EXPECT_EQ(exists("vtstate.cfg.unrestored"), teamStayed);
+        if (teamStayed) {
+            EXPECT_EQ(run("-vtrestore").status, 0u);
+        }
         expectIntact();
         EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
     }
@@ -359,8 +370,9 @@ TEST_F(SavedState, AWaitingStateNeverOverwritesWhatTheHostHas)
     host.fail("cnaRestoreConfigFromFile", 14, {.calls = {1}});
     const Outcome failed = run(kChangeAddress);
     EXPECT_EQ(failed.status, 198u);
-    EXPECT_THAT(failed.err, HasSubstr("These teams and VLANs could not be brought back:\n  team \"Load Balanced\""));
-    EXPECT_THAT(failed.err, HasSubstr("  VLAN IDs 30 on port 02:4d:56:04:00:01\n"));
+    EXPECT_THAT(failed.err, HasSubstr("These teams and VLANs could not be brought back:\n  team 1 \"blue\" (Load "
+                                      "Balanced) of ports 02:4d:56:01:00:01 02:4d:56:01:00:02, with VLANs 10 \"lab\", "
+                                      "20 \"VLAN-20\"\n  port 02:4d:56:04:00:01, with VLANs 30 \"VLAN-30\"\n"));
     ASSERT_EQ(host.get("/teams/0"), "null");
     host.clearFaults();
     host.set("/teams/0", R"({"mode": 1, "name": "green", "members": )" +

@@ -43,6 +43,10 @@ const Family kSecond{"secondFamily",
 
 const std::string kSetupTool = "drivers/win2k8r2/x64/bin/mvsetup.exe";
 
+// The team of the host below, as a failed run names it.
+const std::string kBlueTitle =
+    R"(team 1 "blue" (Load Balanced) of ports 02:4d:56:04:00:01 02:4d:56:04:00:02, with VLANs 10 "VLAN-10")";
+
 class DriverTest : public TeamingTest {
 protected:
     explicit DriverTest(const Family& tested) : family(tested)
@@ -190,7 +194,11 @@ TEST_P(EitherDriverFamily, TeamsAndVlansSurviveAnUpdate)
 
 TEST_P(EitherDriverFamily, IsRemovedAndInstalledAfreshAndTheOldStateCanBeRestored)
 {
-    dialogue(family.remove, "y\n");
+    // Also when the removal wants a reboot, the user learns where the teams wait.
+    setDriver("uninstall", R"("reboot")");
+    const Outcome removal = dialogue(family.remove, "y\n");
+    EXPECT_THAT(removal.out, HasSubstr("The teams and VLANs that were removed wait in " +
+                                       path("vtstate.upon.uninstall.cfg") + ": once a VLAN/teaming driver is"));
     EXPECT_EQ(driver("loaded"), "false");
     expectNoTeamsOrVlans();
     EXPECT_FALSE(exists("mvvt.exe"));
@@ -217,17 +225,23 @@ TEST_P(EitherDriverFamily, AFailedStagePutsBackWhatItCanAndNamesWhatWaits)
         const Outcome outcome = dialogue(family.update, kPackaged, status);
         EXPECT_THAT(outcome.out, Not(HasSubstr("Successfully restored")));
         EXPECT_EQ(occurrences(outcome.out, "Successfully installed"), stage == "restore" ? 1 : 0);
-        // Whether a driver is left to put them back on is the simulated installer's affair, but a failed restore
-        // leaves nothing to put back with.
+        // Without a driver nothing can be put back, and a failed restore leaves nothing to put back with.
         const bool waits = exists("vtstate.cfg.unrestored");
-        EXPECT_TRUE(stage != "restore" || waits);
-        if (waits) {
+        const bool driverGone = driver("loaded") == "false";
+        EXPECT_EQ(waits, stage == "restore" || stage == "team removal" || driverGone);
+        if (stage == "VLAN removal") {
+            EXPECT_THAT(outcome.out, Not(HasSubstr("Putting back")));
+            EXPECT_THAT(outcome.out, Not(HasSubstr("back as they were")));
+            expectTeamsAndVlans();
+        } else if (stage == "team removal") {
+            EXPECT_THAT(outcome.err, HasSubstr("These teams and VLANs could not be brought back:\n  " + kBlueTitle +
+                                               ": the team is on the host, and could not be deleted"));
+        } else if (waits) {
             expectNoTeamsOrVlans();
-            EXPECT_THAT(outcome.err,
-                        HasSubstr("These teams and VLANs could not be brought back:\n  team \"Load Balanced\" "
-                                  "of ports 02:4d:56:04:00:01 02:4d:56:04:00:02 (VLAN IDs: 10)\n"
-                                  "  VLAN IDs 20 on port 02:4d:56:01:00:01\n"));
+            EXPECT_THAT(outcome.err, HasSubstr("These teams and VLANs could not be brought back:\n  " + kBlueTitle +
+                                               "\n  port 02:4d:56:01:00:01, with VLANs 20 \"VLAN-20\"\n"));
             EXPECT_THAT(outcome.err, HasSubstr("They wait in " + path("vtstate.cfg") + ". Once the cause is mended"));
+            EXPECT_EQ(occurrences(outcome.err, "No VLAN/teaming driver is loaded any more"), driverGone ? 1 : 0);
         } else {
             EXPECT_THAT(outcome.out, HasSubstr("The teams and VLANs are back as they were.\n"));
             expectTeamsAndVlans();
@@ -266,7 +280,9 @@ TEST_P(EitherDriverFamily, ARetryKeepsWhatTheUserDidAfterAFailure)
                              jsonList({portInterface(4, 1), portInterface(4, 2)}) + "}");
     const Outcome restore = run("-vtrestore");
     EXPECT_EQ(restore.status, 102u);
-    EXPECT_THAT(restore.err, HasSubstr("These teams and VLANs could not be brought back:\n  team \"Load Balanced\""));
+    EXPECT_THAT(restore.err, HasSubstr("These teams and VLANs could not be brought back:\n  " + kBlueTitle +
+                                       ": its ports are in use by team 1 \"green\"\n"));
+    EXPECT_THAT(restore.err, Not(HasSubstr("status 20")));
     EXPECT_EQ(host.get("/teams/0/name"), R"("green")");
     EXPECT_EQ(host.get("/teams/1"), "null");
     EXPECT_EQ(host.get("/adapters/0/ports/0/vlans/0/id"), "20");
@@ -286,17 +302,29 @@ TEST_P(EitherDriverFamily, ARetryKeepsWhatTheUserDidAfterAFailure)
 
 TEST_P(EitherDriverFamily, AFailedRemovalPutsBackWhatItTookDown)
 {
-    const std::function<void()> faults[] = {[&] { host.fail("cnaSetVLANIDList", 14); },
-                                            [&] { host.fail("cnaDeleteTeam", 14); },
-                                            [&] { setDriver("uninstall", R"("nothing")"); }};
-    for (const auto& breakIt : faults) {
+    // A team that cannot be deleted cannot be made again with its VLANs either: they wait.
+    const struct {
+        std::function<void()> breakIt;
+        bool waits;
+    } faults[] = {{[&] { host.fail("cnaSetVLANIDList", 14); }, false},
+                  {[&] { host.fail("cnaDeleteTeam", 14); }, true},
+                  {[&] { setDriver("uninstall", R"("nothing")"); }, false}};
+    for (const auto& [breakIt, waits] : faults) {
         setUpHost();
         breakIt();
         const Outcome outcome = dialogue(family.remove, "y\n", 1);
         EXPECT_THAT(outcome.out, Not(HasSubstr("Successfull Un-installation")));
         EXPECT_EQ(driver("loaded"), "true");
-        expectTeamsAndVlans();
-        EXPECT_FALSE(exists("vtstate.upon.uninstall.cfg.unrestored"));
+        EXPECT_EQ(exists("vtstate.upon.uninstall.cfg.unrestored"), waits);
+        if (waits) {
+            EXPECT_EQ(host.get("/teams/0/name"), R"("blue")");
+            EXPECT_EQ(host.get("/adapters/0/ports/0/vlans/0/id"), "20");
+            EXPECT_THAT(outcome.err, HasSubstr("  " + kBlueTitle +
+                                               ": the team is on the host, and could not be deleted to be made "
+                                               "again with its VLANs\n"));
+        } else {
+            expectTeamsAndVlans();
+        }
 
         mendDriver();
         dialogue(family.remove, "y\n");

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -104,6 +106,38 @@ ProcessResult runProcess(const Command& command, const std::string& outputPath)
 std::uint32_t processId()
 {
     return static_cast<std::uint32_t>(getpid());
+}
+
+} // namespace os
+
+namespace os {
+namespace {
+
+int unstoppableDepth = 0;
+struct sigaction formerHangUp {};
+struct sigaction formerBrokenPipe {};
+
+} // namespace
+
+void beginUnstoppable()
+{
+    if (unstoppableDepth++ != 0)
+        return;
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGHUP, &ignore, &formerHangUp);
+    sigaction(SIGPIPE, &ignore, &formerBrokenPipe);
+}
+
+void endUnstoppable()
+{
+    if (unstoppableDepth == 0 || --unstoppableDepth != 0)
+        return;
+    sigaction(SIGHUP, &formerHangUp, nullptr);
+    // Output that was lost meanwhile stays lost: the run is not to die at its last line instead.
+    if (std::ferror(stdout) == 0 && std::ferror(stderr) == 0)
+        sigaction(SIGPIPE, &formerBrokenPipe, nullptr);
 }
 
 } // namespace os

@@ -3,6 +3,7 @@
 #include "os/windows/handle.h"
 
 #include <array>
+#include <atomic>
 
 namespace os {
 namespace {
@@ -74,6 +75,38 @@ ProcessResult runProcess(const Command& command, const std::string& outputPath)
 std::uint32_t processId()
 {
     return GetCurrentProcessId();
+}
+
+} // namespace os
+
+namespace os {
+namespace {
+
+std::atomic<int> unstoppableDepth{0};
+
+// Windows ends the process once the handler returns, or a few seconds after a close or logoff event at the latest,
+// so the handler holds on for as long as the stretch runs.
+BOOL WINAPI holdOn(DWORD event)
+{
+    if (unstoppableDepth.load() == 0 || event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT)
+        return FALSE;
+    while (unstoppableDepth.load() != 0)
+        Sleep(100);
+    return FALSE;
+}
+
+} // namespace
+
+void beginUnstoppable()
+{
+    if (unstoppableDepth++ == 0)
+        SetConsoleCtrlHandler(holdOn, TRUE);
+}
+
+void endUnstoppable()
+{
+    if (unstoppableDepth.load() != 0 && --unstoppableDepth == 0)
+        SetConsoleCtrlHandler(holdOn, FALSE);
 }
 
 } // namespace os

@@ -8,6 +8,11 @@
 #include <fstream>
 #include <iostream>
 
+#ifndef _WIN32
+#include <signal.h>
+#include <unistd.h>
+#endif
+
 namespace sim {
 namespace {
 
@@ -35,6 +40,14 @@ std::string versionOf(const fs::path& folder, const std::string& infName)
     throw std::runtime_error("no driver version in " + infName);
 }
 
+// As a terminal or a remote session does when it is closed.
+void hangUpOnCaller()
+{
+#ifndef _WIN32
+    kill(getppid(), SIGHUP);
+#endif
+}
+
 void perform(const Node& driver, Job job, const fs::path& folder, const char* infName)
 {
     const char* const verb = job == Job::Install ? "install" : "uninstall";
@@ -43,6 +56,8 @@ void perform(const Node& driver, Job job, const fs::path& folder, const char* in
         throw std::runtime_error(std::string("the ") + verb + " failed");
     if (conduct == "nothing")
         return;
+    if (conduct == "hangUp")
+        hangUpOnCaller();
 
     const bool saved = runAsOneChange([&] {
         if (job == Job::Install)

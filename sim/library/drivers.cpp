@@ -68,6 +68,11 @@ bool sim::fcoeDriverPresent()
     return kFcoe.loaded();
 }
 
+bool sim::teamingDriverPresent()
+{
+    return kFirstFamily.loaded() || kSecondFamily.loaded();
+}
+
 void sim::fillDriverVersions(const Adapter& adapter, AdapterProperties& properties)
 {
     setText(properties.DriverInformation, kNic.title);

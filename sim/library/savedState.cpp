@@ -79,10 +79,26 @@ std::string withKeys(const Texts& fields, const json& keys)
     return join(fields, '|') + '\n' + kKeysTag + keys.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
+// The settings as a restore stores them, so that a team saved again after its restore reads the same.
+json teamKeys(const Interface& team, const TeamSettings& settings, uint32_t position)
+{
+    json keys = *team.node.find();
+    keys["number"] = team.node.get("number", position);
+    keys["mode"] = settings.mode;
+    keys["members"] = settings.members;
+    keys["primary"] = settings.primary;
+    keys["name"] = settings.name;
+    keys["lacpActive"] = settings.lacpActive;
+    keys["failbackDelayMillis"] = settings.failbackDelayMillis;
+    keys["networkAddress"] = macText(settings.networkAddress);
+    return keys;
+}
+
 // Ports go by their physical address, which stays when the user gives them another.
 std::string savedText()
 {
     Texts teamLines, portLines, interfaceLines;
+    uint32_t position = 0;
     for (const Interface& owner : interfaces()) {
         // The format has no id 0, so an untagged VLAN is only in the keys.
         Texts ids;
@@ -101,7 +117,7 @@ std::string savedText()
             }
             teamLines.push_back(withKeys({"team-inifo", std::to_string(teamLines.size()), join(ids, ','),
                                           teamTypeText(settings), counted(members)},
-                                         *owner.node.find()));
+                                         teamKeys(owner, settings, ++position)));
         } else if (!vlansOf(owner).empty()) {
             portLines.push_back(withKeys({"port-inifo", std::to_string(portLines.size()),
                                           macText(owner.record.PhysicalMacAddr), ids.empty() ? "," : join(ids, ',')},
@@ -167,15 +183,22 @@ void restoreVlans(const Interface& owner, const std::string& idList, const json&
     for (const json& vlan : keys.value("vlans", json::array()))
         saved[vlan.value("id", 0u)] = vlan;
 
+    std::vector<uint32_t> ids;
+    if (saved.contains(0))
+        ids.push_back(0);
+    for (const std::string& id : split(idList == kNone ? "" : idList, ','))
+        ids.push_back(numberIn(id, kHighestId));
+    // In the order in which they were saved.
+    const json savedList = keys.value("vlans", json::array());
+    std::ranges::stable_sort(ids, {}, [&](uint32_t id) {
+        const auto at = std::ranges::find_if(savedList, [&](const json& vlan) { return vlan.value("id", 0u) == id; });
+        return at - savedList.begin();
+    });
+
     std::vector<Vlan> vlans = vlansOf(owner);
-    const auto add = [&](uint32_t id) {
+    for (const uint32_t id : ids)
         if (std::ranges::count(vlans, id, &Vlan::id) == 0)
             vlans.push_back({.id = static_cast<uint16_t>(id), .name = formatNumbers("VLAN-%u", id)});
-    };
-    if (saved.contains(0))
-        add(0);
-    for (const std::string& id : split(idList == kNone ? "" : idList, ','))
-        add(numberIn(id, kHighestId));
     require(setVlans(owner, vlans));
 
     for (const Node& vlan : owner.node["vlans"].items()) {
@@ -191,7 +214,7 @@ void restoreTeam(const Record& record)
     for (size_t member = 0; member < numberIn(record.field(4), CNA_MAX_TEAM_MEMBERS); ++member)
         settings.members.push_back(textOf(portWithAddress(record.field(5 + member)).record.Name));
     std::string name;
-    require(createTeam(configOf(settings), name));
+    require(createTeam(configOf(settings), name, record.keys.value("number", 0u)));
 
     const Interface team = findInterface(name).value();
     json others = record.keys;
@@ -257,6 +280,8 @@ CNA_STATUS cnaSaveConfigToFile(const char* path)
 CNA_STATUS cnaRestoreConfigFromFile(const char* path, CNA_RESTORE_CALLBACK callback)
 {
     return Call(__func__).withText("path", path).needs(path).onHost([&] {
+        if (!teamingDriverPresent())
+            return CNA_STATUS_DRIVER_NOT_FOUND;
         const std::vector<Record> records = readRecords(path);
         if (std::ranges::none_of(records, [](const Record& record) { return record.field(0).ends_with("-count"); }))
             return CNA_STATUS_FILE_ACCESS_ERROR;

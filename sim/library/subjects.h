@@ -13,6 +13,8 @@ AdapterProperties adapterProperties(const Adapter& adapter);
 // drivers.cpp
 void fillDriverVersions(const Adapter& adapter, AdapterProperties& properties);
 bool fcoeDriverPresent();
+// Teams and VLANs are made by a VLAN/teaming driver of either family.
+bool teamingDriverPresent();
 
 // flash.cpp
 void fillFlashVersions(const Adapter& adapter, AdapterProperties& properties);

@@ -7,6 +7,8 @@
 #include <set>
 #include <span>
 
+#include <nlohmann/json.hpp>
+
 namespace sim {
 namespace {
 
@@ -252,17 +254,26 @@ CNA_STATUS storeConfig(const Interface& team, const TeamConfig& config)
     return status;
 }
 
-CNA_STATUS createTeam(const TeamConfig& config, std::string& name)
+CNA_STATUS createTeam(const TeamConfig& config, std::string& name, uint32_t wanted)
 {
+    if (!teamingDriverPresent())
+        return CNA_STATUS_DRIVER_NOT_FOUND;
     if (const CNA_STATUS status = check(config, {}); status != CNA_STATUS_SUCCESS)
         return status;
 
     const std::set<uint32_t> taken = pinTeamNumbers();
-    uint32_t number = 1;
+    uint32_t number = wanted != 0 && !taken.contains(wanted) ? wanted : 1;
     while (taken.contains(number))
         ++number;
-    const Node team = host()["teams"].append();
-    team.set("number", number);
+    // The driver lists its teams by their numbers.
+    nlohmann::json& list = host()["teams"].make();
+    if (!list.is_array())
+        list = nlohmann::json::array();
+    const auto place =
+        std::ranges::find_if(list, [&](const nlohmann::json& each) { return each.value("number", 0u) > number; });
+    const auto index = static_cast<size_t>(place - list.begin());
+    list.insert(place, nlohmann::json{{"number", number}});
+    const Node team = host()["teams"].at(index);
     store(team, config);
 
     // 0 is no value of these two, and leaves the choice to the driver.

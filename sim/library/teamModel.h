@@ -31,8 +31,9 @@ TeamConfig configOf(const TeamSettings& settings);
 std::vector<Interface> teams();
 TeamSettings settingsOf(const Interface& team);
 
-// Checks the mode, the members and the primary. `name` receives the name of the new interface.
-CNA_STATUS createTeam(const TeamConfig& config, std::string& name);
+// Checks the mode, the members and the primary. `name` receives the name of the new interface. The team takes the
+// number `wanted` when it is free, else the lowest free one.
+CNA_STATUS createTeam(const TeamConfig& config, std::string& name, uint32_t wanted = 0);
 
 // Byte for byte. A change passes the checks of a new team.
 TeamConfig storedConfig(const Interface& team);

@@ -66,6 +66,10 @@ CNA_STATUS check(const Interface& owner, const std::vector<Vlan>& vlans)
         return owner.kind == InterfaceKind::Foreign ? CNA_STATUS_NON_MORVEK_PORT : CNA_STATUS_INVALID_PORT_TYPE;
     if (!vlans.empty() && isTeamMember(owner))
         return CNA_STATUS_CONFIG_CONFLICT;
+    const std::vector<Vlan> had = vlansOf(owner);
+    const auto added = [&](const Vlan& vlan) { return std::ranges::count(had, vlan.id, &Vlan::id) == 0; };
+    if (!teamingDriverPresent() && std::ranges::any_of(vlans, added))
+        return CNA_STATUS_DRIVER_NOT_FOUND;
     std::set<uint16_t> ids;
     for (const Vlan& vlan : vlans) {
         if (vlan.id > kHighestId || vlans.size() > kMaxVlans)

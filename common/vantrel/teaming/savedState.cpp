@@ -12,13 +12,13 @@
 #include "vantrel/teaming/interfaceCache.h"
 #include "vantrel/teaming/savedStateCoverage.h"
 #include "vantrel/teaming/savedStateFile.h"
+#include "vantrel/teaming/savedStateMark.h"
 #include "vantrel/teaming/teamDeletion.h"
 #include "vantrel/teaming/vlanChanges.h"
 #include "vantrel/teaming/vlanPickList.h"
 
+#include <algorithm>
 #include <utility>
-
-#include <zlib.h>
 
 namespace {
 
@@ -27,62 +27,17 @@ constexpr Format kRestoringAfterUpdate =
 constexpr Format kRestoreErrors = "The following errors were encountered during the team/vlan restore operation:\n";
 constexpr Format kRestoreFailed = "Failed to restore TEAMs/VLANs\n";
 
-constexpr std::string_view kUnrestoredMarkText =
-    "# The teams and VLANs below were taken down and have not all been brought back. They belong to the file beside\n"
-    "# this one that has the size and check below: a restore from it brings back only these, and a save over it\n"
-    "# forgets them.\n";
-constexpr std::string_view kFileCheckTag = "file-check|";
-
-std::string unrestoredMark(const std::string& path)
+// What the mark names of a lack: a team that has to be made again goes whole.
+VtCfgRecord markedRecord(const Lack& lack)
 {
-    return path + ".unrestored";
-}
-
-// Ties a mark to one version of its file.
-std::string fileCheck(std::string_view text)
-{
-    const auto bytes = reinterpret_cast<const Bytef*>(text.data());
-    return formatText("%s%lld|%08lx\n", kFileCheckTag, text.size(), crc32_z(0, bytes, text.size()));
-}
-
-// What the mark beside the file names, while the file is the one that it was written with.
-std::optional<std::vector<VtCfgRecord>> waitingRecords(const std::string& path)
-{
-    const std::optional<std::string> mark = os::readFile(unrestoredMark(path));
-    const std::optional<std::string> file = mark ? os::readFile(path) : std::nullopt;
-    if (!file || mark->find("\n" + fileCheck(*file)) == std::string::npos)
-        return std::nullopt;
-    return vtcfg_records(*mark);
-}
-
-// Nothing to name leaves no mark.
-bool writeMark(const std::string& path, std::span<const VtCfgRecord> records)
-{
-    if (records.empty())
-        return !os::pathExists(unrestoredMark(path)) || os::removeFile(unrestoredMark(path));
-    const std::optional<std::string> file = os::readFile(path);
-    return file && os::replaceFile(unrestoredMark(path),
-                                   std::string{kUnrestoredMarkText} + fileCheck(*file) + vtcfg_text_of(records));
-}
-
-void rewriteMark(const std::string& path, std::span<const VtCfgRecord> records)
-{
-    if (!writeMark(path, records))
-        printWarning("Unable to write %s\n", unrestoredMark(path));
-}
-
-// A mark that its file no longer answers to names nothing.
-void dropVoidMark(const std::string& path)
-{
-    if (os::pathExists(unrestoredMark(path)) && !waitingRecords(path))
-        rewriteMark(path, {});
+    return lack.teamOnHost.empty() ? lack.record : lack.whole;
 }
 
 std::vector<VtCfgRecord> recordsOf(std::span<const Lack> lacks)
 {
     std::vector<VtCfgRecord> records;
     for (const Lack& lack : lacks)
-        records.push_back(lack.record);
+        records.push_back(markedRecord(lack));
     return records;
 }
 
@@ -156,98 +111,205 @@ Status vtdriver_restore_config_from_file(const std::string& path)
     return status;
 }
 
-void printLacking(const Lack& lack)
+// Why a lacking record is not back, in the user's words; empty where the library's errors tell it.
+std::string reasonOf(const Lack& lack)
 {
-    const VtCfgStorage& content = lack.record.content;
-    const std::vector<std::int32_t>& ids =
-        content.teams.empty() ? content.ports.front().vlanIds : content.teams.front().vlanIds;
-    std::string idText;
-    for (const std::int32_t id : ids)
-        idText += formatText(" %lld", id);
-    if (!content.teams.empty() && lack.teamOnHost.empty()) {
-        std::string members;
-        for (const CNA_MACADDR& member : content.teams.front().members)
-            members += " " + nicadapter_MACADDRToStr(member);
-        printRawAt(TraceLevel::Error, "  team \"%s\" of ports%s (VLAN IDs:%s)\n",
-                   TEAMS_get_team_mode_text(content.teams.front().type), members, idText);
-    } else if (!content.teams.empty()) {
-        printRawAt(TraceLevel::Error, "  VLAN IDs%s on team %s\n", idText, lack.teamOnHost);
-    } else {
-        printRawAt(TraceLevel::Error, "  VLAN IDs%s on port %s\n", idText,
-                   nicadapter_MACADDRToStr(content.ports.front().address));
-    }
+    if (!lack.blockedBy.empty())
+        return formatText("its ports are in use by %s", lack.blockedBy);
+    if (lack.teamOnHost.empty())
+        return {};
+    if (lack.teamHasVlans)
+        return "the team is on the host with other VLANs, so these cannot be put back whole";
+    const std::optional<std::string> name = notedTeamName(lack.whole);
+    if (name && *name != lack.teamNameNow)
+        return formatText("the team is on the host as \"%s\" now, so its VLANs cannot be put back whole",
+                          lack.teamNameNow);
+    return "the team is on the host, and could not be deleted to be made again with its VLANs";
 }
 
 // Says what waits, and how to bring it back.
 void reportWaiting(const std::string& path, std::span<const Lack> lacks)
 {
     printError("These teams and VLANs could not be brought back:\n");
-    for (const Lack& lack : lacks)
-        if (lack.record.content.interfaces.empty())
-            printLacking(lack);
+    for (const Lack& lack : lacks) {
+        if (!lack.record.content.interfaces.empty())
+            continue;
+        if (const std::string reason = reasonOf(lack); !reason.empty())
+            printRawAt(TraceLevel::Error, "  %s: %s\n", recordTitle(lack.whole), reason);
+        else
+            printRawAt(TraceLevel::Error, "  %s\n", recordTitle(lack.whole));
+    }
     printRawAt(TraceLevel::Error,
                "They wait in %s. Once the cause is mended, \"-vtrestore %s\" or the next driver update brings back "
                "these and nothing else.\n",
                path, path);
 }
 
-// Teams that the host has get their VLANs one by one; the library restores the rest from a file of their own.
-Restoration bringBack(const std::string& path, std::span<const Lack> lacks)
+std::vector<Lack> allLacking(std::span<const VtCfgRecord> records)
 {
-    Restoration restoration{CLI_ERR_NONE, {}};
-    std::vector<VtCfgRecord> fromFile;
-    for (const Lack& lack : lacks) {
-        if (lack.teamOnHost.empty()) {
-            fromFile.push_back(lack.record);
-            continue;
-        }
-        const ScopedValue nested{no_prompt_mode, true};
-        const Status added = VLANS_add_vlans_to_interface(lack.teamOnHost, notedVlans(lack));
-        restoration.libraryStatus = firstFailure(restoration.libraryStatus, added);
-    }
-    if (!fromFile.empty()) {
-        const std::string part = path + ".restoring";
-        if (!os::replaceFile(part, vtcfg_text_of(fromFile))) {
-            printError("Unable to write %s\n", part);
-            return {CLI_ERR_CLI_WRITE_FAILED, {}};
-        }
-        Restoration restored = restoreFrom(part);
-        os::removeFile(part);
-        restoration.libraryStatus = firstFailure(restoration.libraryStatus, restored.libraryStatus);
-        restoration.errors = std::move(restored.errors);
-    }
-    teaming_markStale();
-    return restoration;
+    std::vector<Lack> all;
+    for (const VtCfgRecord& record : records)
+        all.push_back({.record = record, .whole = record});
+    return all;
 }
 
-// Brings back what the mark names and the host lacks, and leaves the mark naming what is still lacking. Without
-// `listing` the errors of the library are not shown.
+// A team that the take-down could not delete lacks its VLANs, which come back whole only with the team. It may be
+// made again only while nothing of the user's is on it.
+bool mayRemake(const Lack& lack)
+{
+    const std::optional<std::string> name = notedTeamName(lack.whole);
+    return !lack.teamOnHost.empty() && !lack.teamHasVlans && (!name || *name == lack.teamNameNow);
+}
+
+bool remakeTeam(const Lack& lack)
+{
+    return mayRemake(lack) && cnainterface_deleteTeam(lack.teamOnHost) == CLI_ERR_NONE;
+}
+
+// The library restores what lacks from a file of its own, in the order of the saved file, so that teams get their
+// numbers back. Of two waiting teams on the same ports only the first is tried; the other keeps waiting.
+Restoration bringBack(const std::string& path, std::span<const Lack> lacks)
+{
+    std::vector<VtCfgRecord> fromFile;
+    std::vector<CNA_MACADDR> claimed;
+    for (const Lack& lack : lacks) {
+        if (!lack.blockedBy.empty())
+            continue;
+        if (!lack.teamOnHost.empty()) {
+            if (remakeTeam(lack))
+                fromFile.push_back(lack.whole);
+            continue;
+        }
+        if (!lack.record.content.teams.empty()) {
+            const std::vector<CNA_MACADDR>& members = lack.record.content.teams.front().members;
+            const bool taken = std::ranges::any_of(members, [&](const CNA_MACADDR& member) {
+                return std::ranges::any_of(claimed, [&](const CNA_MACADDR& other) { return sameMac(member, other); });
+            });
+            if (taken)
+                continue;
+            std::ranges::copy(members, std::back_inserter(claimed));
+        }
+        fromFile.push_back(lack.record);
+    }
+    teaming_markStale();
+    if (fromFile.empty())
+        return {CLI_ERR_NONE, {}};
+    const std::string part = path + ".restoring";
+    if (!os::replaceFile(part, vtcfg_text_of(fromFile))) {
+        printError("Unable to write %s\n", part);
+        return {CLI_ERR_CLI_WRITE_FAILED, {}};
+    }
+    Restoration restored = restoreFrom(part);
+    os::removeFile(part);
+    return restored;
+}
+
+// A team that came back under another number is another team to whoever types that number.
+void reportRenumbered(std::span<const VtCfgRecord> records)
+{
+    const std::vector<std::string> changes = renumberedTeams(records).value_or(std::vector<std::string>{});
+    if (!changes.empty())
+        printError("These team numbers changed:\n");
+    for (const std::string& change : changes)
+        printRawAt(TraceLevel::Error, "  %s\n", change);
+}
+
+// A read that fails once may be a passing fault: one more look.
+std::optional<std::vector<Lack>> lacksOfAfterRestore(std::span<const VtCfgRecord> records)
+{
+    if (std::optional<std::vector<Lack>> lacks = lacksOf(records))
+        return lacks;
+    return lacksOf(records);
+}
+
+// What the library put back without an error is tagged to be looked at first, since the host could not be read.
+std::vector<VtCfgRecord> tagUnchecked(std::span<const Lack> tried, const Restoration& restoration)
+{
+    std::vector<VtCfgRecord> records;
+    for (const Lack& lack : tried) {
+        VtCfgRecord record = markedRecord(lack);
+        const bool failed = std::ranges::any_of(restoration.errors, [&](const std::string& error) {
+            return error.find(record.lines.front()) != std::string::npos;
+        });
+        if (!failed && !checkFirst(record))
+            record.lines.emplace_back(kCheckFirstTag);
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+// Brings back what the mark names and the host lacks, and leaves the mark naming what is still lacking. What was put
+// back before and could not be checked then is not brought back when the host lacks it now: it was deleted since.
+// Without `listing` the errors of the library are not shown.
 Status restoreWaiting(const std::string& path, std::span<const VtCfgRecord> waiting, bool listing = true)
 {
     const std::optional<std::vector<Lack>> lacks = lacksOf(waiting);
     if (!lacks) {
         printError("The teams and VLANs of the host cannot all be read, so nothing was brought back.\n");
-        std::vector<Lack> all;
-        for (const VtCfgRecord& record : waiting)
-            all.push_back({.record = record});
-        reportWaiting(path, all);
+        reportWaiting(path, allLacking(waiting));
         return CLI_ERR_CLI_PMXFAIL;
     }
-    const Restoration restoration = bringBack(path, *lacks);
+    std::vector<Lack> tried;
+    for (const Lack& lack : *lacks) {
+        if (!checkFirst(lack.whole))
+            tried.push_back(lack);
+        else if (lack.record.content.interfaces.empty())
+            printWarning("Left out, as it was put back before and the host no longer has it: %s\n",
+                         recordTitle(lack.whole));
+    }
+    Restoration restoration = bringBack(path, tried);
     reloadTeaming();
+    const std::vector<VtCfgRecord> triedRecords = recordsOf(tried);
+    std::optional<std::vector<Lack>> left = lacksOfAfterRestore(triedRecords);
+    // A team that waited beside a newer save of itself is on the host now without its VLANs: a second pass brings
+    // them back with it.
+    if (left && std::ranges::any_of(*left, [](const Lack& lack) { return mayRemake(lack); })) {
+        const Restoration second = bringBack(path, *left);
+        reloadTeaming();
+        restoration.libraryStatus = firstFailure(restoration.libraryStatus, second.libraryStatus);
+        std::ranges::copy(second.errors, std::back_inserter(restoration.errors));
+        left = lacksOfAfterRestore(triedRecords);
+    }
     if (listing)
         listErrors(restoration, kRestoreErrors);
 
-    const std::optional<std::vector<Lack>> left = lacksOf(waiting);
     if (!left) {
-        printError("The teams and VLANs of the host cannot all be read after the restore.\n");
+        printError("It cannot be told whether the teams and VLANs are back: those of the host cannot be read. %s "
+                   "names them, and the next restore looks first.\n",
+                   unrestoredMark(path));
+        rewriteMark(path, tagUnchecked(tried, restoration));
         return firstFailure(restoration.status(), CLI_ERR_CLI_PMXFAIL);
     }
     rewriteMark(path, recordsOf(*left));
+    reportRenumbered(triedRecords);
     if (left->empty())
         return restoration.status();
     reportWaiting(path, *left);
     return firstFailure(restoration.status(), CLI_ERR_CLI_PMXFAIL);
+}
+
+// A driver that is not loaded makes no team or VLAN. Without an answer the restore is tried.
+bool teamingDriverGone()
+{
+    const bool loaded = vtdriver_IM_isVTDriverLoaded() || vtdriver_isVTDriverInstalled(true);
+    return !loaded && requireAnsweredDriverQuery() == CLI_ERR_NONE;
+}
+
+// Only a comparison of the host with the saved file tells that all is back as it was.
+void compareWithSaved(const std::string& path)
+{
+    const std::optional<std::vector<std::string>> differences = differencesFromHost(path);
+    if (!differences) {
+        printError("The teams and VLANs are back, but they cannot be read to be compared with %s.\n", path);
+        return;
+    }
+    if (differences->empty()) {
+        print("The teams and VLANs are back as they were.\n");
+        return;
+    }
+    printError("The teams and VLANs are back, but these are not as %s holds them:\n", path);
+    for (const std::string& difference : *differences)
+        printRawAt(TraceLevel::Error, "  %s\n", difference);
 }
 
 // After a failure, puts back what the run took down, before it answers.
@@ -256,9 +318,34 @@ void putBack(const std::string& path)
     const std::optional<std::vector<VtCfgRecord>> waiting = waitingRecords(path);
     if (!waiting)
         return;
+    const std::optional<std::vector<Lack>> lacks = lacksOf(*waiting);
+    if (lacks && lacks->empty()) {
+        rewriteMark(path, {});
+        return;
+    }
     print("Putting back the teams and VLANs that were taken down.\n");
+    if (teamingDriverGone()) {
+        printError("No VLAN/teaming driver is loaded any more, so nothing can be put back until one is installed.\n");
+        reportWaiting(path, lacks ? *lacks : allLacking(*waiting));
+        return;
+    }
     if (restoreWaiting(path, *waiting) == CLI_ERR_NONE)
-        print("The teams and VLANs are back as they were.\n");
+        compareWithSaved(path);
+}
+
+// The shared road back: what a mark names and the host lacks, else the whole file.
+Status restoreMarkedOrWhole(const std::string& path)
+{
+    Mark mark = readMark(path);
+    switch (mark.state) {
+    case Mark::State::Damaged:
+        return refuseDamagedMark(path);
+    case Mark::State::Waiting:
+        return restoreWaiting(path, mark.records);
+    case Mark::State::None:
+        break;
+    }
+    return vtdriver_restore_config_from_file(path);
 }
 
 Status selectAll(CnaParamId parameter)
@@ -346,8 +433,7 @@ Status vtdriver_vtsave_implementation(const std::string& path)
 Status vtdriver_vtrestore_implementation(const std::string& path)
 {
     print(kRestoringAfterUpdate);
-    const std::optional<std::vector<VtCfgRecord>> waiting = waitingRecords(path);
-    return reportRestore(waiting ? restoreWaiting(path, *waiting) : vtdriver_restore_config_from_file(path));
+    return reportRestore(restoreMarkedOrWhole(path));
 }
 
 Status vtdriver_vtrestore_implementation_V2(const std::string& path)
@@ -392,7 +478,7 @@ Status removeTeamsBeforeRestore()
 
 bool hasUnrestoredState(const std::string& path)
 {
-    return waitingRecords(path).has_value();
+    return readMark(path).state != Mark::State::None;
 }
 
 Status saveAndRemoveTeaming(const TakeDown& how)
@@ -400,7 +486,12 @@ Status saveAndRemoveTeaming(const TakeDown& how)
     const std::string path = installedPath(how.file);
     const StepTexts saving{"About to save Teaming/Vlan current state.\n",
                            "Problems with saving Teams/VLAN IDs configuration.\n", how.saved};
-    // What an earlier run could not bring back still waits; the new save must not forget it.
+    if (readMark(path).state == Mark::State::Damaged) {
+        printError("Not taking down teams and VLANs: what waits of them cannot be told.\n");
+        return refuseDamagedMark(path);
+    }
+    // What an earlier run could not bring back still waits; the new save must not forget it, but what the host has
+    // now comes first, and is never given up for it.
     const std::vector<VtCfgRecord> waiting = waitingRecords(path).value_or(std::vector<VtCfgRecord>{});
     Status status = announced(saving, how.progress, [&] {
         how.beforeSaving();
@@ -409,12 +500,16 @@ Status saveAndRemoveTeaming(const TakeDown& how)
         Status saved = cnainterface_saveConfigToFile(path);
         if (saved == CLI_ERR_NONE)
             saved = requireHeldByFile(path);
-        std::vector<VtCfgRecord> marked = waiting;
+        std::vector<VtCfgRecord> marked;
         if (saved == CLI_ERR_NONE) {
-            std::vector<VtCfgRecord> records = vtcfg_records(os::readFile(path).value_or(""));
-            noteVlanNames(records);
-            std::ranges::move(records, std::back_inserter(marked));
+            marked = vtcfg_records(os::readFile(path).value_or(""));
+            if (!noteHostFacts(marked)) {
+                printError("Not taking down teams and VLANs: they cannot all be read.\n");
+                saved = kTeamsWouldBeLost;
+                marked.clear();
+            }
         }
+        std::ranges::copy(waiting, std::back_inserter(marked));
         // Even a refused save has replaced the file, so what waited has to be tied to the new one.
         if (!writeMark(path, marked)) {
             printError("Unable to write %s\n", unrestoredMark(path));
@@ -491,6 +586,5 @@ Status vtdriver_RESTORE_VT_upon_LLA_change_by_user()
 
     print("Attempting to restore TEAMs and VLANs if configured prior to the configuration change.\n");
     const ScopedValue nested{no_prompt_mode, true};
-    const std::optional<std::vector<VtCfgRecord>> waiting = waitingRecords(path);
-    return reportRestore(waiting ? restoreWaiting(path, *waiting) : vtdriver_restore_config_from_file(path));
+    return reportRestore(restoreMarkedOrWhole(path));
 }

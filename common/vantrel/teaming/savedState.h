@@ -31,7 +31,8 @@ Status removeTeamsBeforeRestore();
 // A take-down leaves a mark beside the file that it saved to, naming what it took down; whatever brings teams and VLANs
 // back leaves the mark naming only what is still lacking, and removes it when nothing is. A mark counts only beside
 // the very file that it was written with. The restores of a marked file bring back only what the mark names and the
-// host lacks.
+// host lacks, each team and VLAN whole, and never over what the host has; a mark that was cut short is refused with
+// 188 and kept. True also for such a mark.
 bool hasUnrestoredState(const std::string& path);
 
 struct TakeDown {
@@ -47,7 +48,7 @@ struct TakeDown {
 Status saveAndRemoveTeaming(const TakeDown& how = {});
 
 // After a later step of the same run failed: brings back what the take-down into this file of the installation
-// directory took down, and says what could not be.
+// directory took down, and says what could not be. Only a host that matches the file again is called as it was.
 void putBackTakenDown(std::string_view file);
 
 // Within another operation the tables may be stale without being marked so.

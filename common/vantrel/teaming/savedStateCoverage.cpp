@@ -3,6 +3,7 @@
 #include "core/appTrace.h"
 #include "core/scoped.h"
 #include "os/files.h"
+#include "vantrel/adapter/cnaTeaming.h"
 #include "vantrel/adapter/nicAdapter.h"
 #include "vantrel/adapter/portModel.h"
 #include "vantrel/adapter/upcalls.h"
@@ -17,12 +18,11 @@
 
 namespace {
 
-// The names of a team's VLANs, which the format has no field for, in comment lines after its record.
+// What the format has no field for, and what the user knows a team and a VLAN by, in comment lines after the record:
+// a team's name and number, and the names of the VLANs of a team or port.
 constexpr std::string_view kVlanNoteTag = "#vlan-name|";
-
-} // namespace
-
-namespace {
+constexpr std::string_view kTeamNameTag = "#team-name|";
+constexpr std::string_view kTeamNumberTag = "#team-number|";
 
 // A port or a team of the host, by the addresses of its ports, with its VLANs.
 struct Owner {
@@ -30,8 +30,35 @@ struct Owner {
     std::string name;                          // of its interface
     std::vector<const InterfaceRecord*> ports; // void after the next refresh of the interface list
     std::vector<std::int32_t> vlanIds;
-    std::vector<VlanRecord> vlans; // of a team
+    std::vector<VlanRecord> vlans;
+    std::string teamName; // as the user gave it
+    int number = 0;       // of a team, from 1
 };
+
+std::string joined(std::span<const std::string> texts, std::string_view separator)
+{
+    std::string text;
+    for (const std::string& each : texts)
+        text += (text.empty() ? "" : std::string{separator}) + each;
+    return text;
+}
+
+// The text of a note line after its tag, if the record has one.
+std::optional<std::string> noted(const VtCfgRecord& record, std::string_view tag)
+{
+    for (const std::string& line : record.lines)
+        if (line.starts_with(tag))
+            return line.substr(tag.size());
+    return std::nullopt;
+}
+
+std::string ownerText(const Owner& owner)
+{
+    if (!owner.team)
+        return formatText("port %s", nicadapter_MACADDRToStr(owner.ports.front()->PhysicalMacAddr));
+    return owner.teamName.empty() ? formatText("team %lld", owner.number)
+                                  : formatText("team %lld \"%s\"", owner.number, owner.teamName);
+}
 
 // The file may name a port by its physical address or by the one that it has been given.
 bool hasAddress(const InterfaceRecord& port, const CNA_MACADDR& address)
@@ -98,7 +125,13 @@ std::optional<std::vector<Owner>> hostOwners()
     std::vector<Owner> owners;
     VlanListReader reader;
     for (const TeamRecord& team : teamTable()) {
-        Owner& owner = owners.emplace_back(Owner{.team = team.type, .name = team.info.name});
+        // A team whose kind cannot be read cannot be told from another.
+        if (team.type == TeamType::None || team.type == TeamType::Unknown)
+            return std::nullopt;
+        Owner& owner = owners.emplace_back(Owner{.team = team.type,
+                                                 .name = team.info.name,
+                                                 .teamName = team.teamName,
+                                                 .number = static_cast<int>(owners.size() + 1)});
         for (const std::string& member : team.members) {
             const InterfaceRecord* const port = VLANS_get_interface_by_name(member);
             if (port == nullptr)
@@ -115,8 +148,12 @@ std::optional<std::vector<Owner>> hostOwners()
         const std::string name{textOf(record.Name)};
         if (record.IsTeam != 0 || record.IsVLAN != 0 || !mayCarryVlans(name))
             continue;
-        if (std::vector<std::int32_t> ids = idsOf(reader.vlansOf(name)); !ids.empty())
-            owners.push_back({.name = name, .ports = {&record}, .vlanIds = std::move(ids)});
+        const LibraryList<VlanRecord> list = reader.vlansOf(name);
+        if (!list.empty())
+            owners.push_back({.name = name,
+                              .ports = {&record},
+                              .vlanIds = idsOf(list),
+                              .vlans = std::vector<VlanRecord>(list.begin(), list.end())});
     }
     return reader.failed() ? std::nullopt : std::optional{std::move(owners)};
 }
@@ -193,6 +230,15 @@ std::optional<std::vector<Lack>> lacksOf(std::span<const VtCfgRecord> records)
                 ids.push_back(id);
         return ids;
     };
+    // A team that the host has on any of the ports that a lacking team needs.
+    const auto blocker = [&](const VtCfgTeam& team) -> std::string {
+        for (const Owner& owner : *owners)
+            if (owner.team && std::ranges::any_of(owner.ports, [&](const InterfaceRecord* port) {
+                    return heldAmong(*port, team.members);
+                }))
+                return ownerText(owner);
+        return {};
+    };
 
     std::vector<Lack> lacks;
     std::vector<std::int32_t> lackingVlans;
@@ -201,9 +247,13 @@ std::optional<std::vector<Lack>> lacksOf(std::span<const VtCfgRecord> records)
             const VtCfgTeam& team = record.content.teams.front();
             const auto found = std::ranges::find_if(*owners, [&](const Owner& owner) { return sameTeam(owner, team); });
             if (found == owners->end()) {
-                lacks.push_back({.record = record});
+                lacks.push_back({.record = record, .whole = record, .blockedBy = blocker(team)});
             } else if (const std::vector<std::int32_t> ids = lackingIds(team.vlanIds, &*found); !ids.empty()) {
-                lacks.push_back({.record = vtcfg_with_vlan_ids(record, ids), .teamOnHost = found->name});
+                lacks.push_back({.record = vtcfg_with_vlan_ids(record, ids),
+                                 .whole = record,
+                                 .teamOnHost = found->name,
+                                 .teamHasVlans = !found->vlans.empty(),
+                                 .teamNameNow = found->teamName});
             } else {
                 continue;
             }
@@ -216,51 +266,146 @@ std::optional<std::vector<Lack>> lacksOf(std::span<const VtCfgRecord> records)
             const std::vector<std::int32_t> ids = lackingIds(port.vlanIds, found == owners->end() ? nullptr : &*found);
             if (ids.empty())
                 continue;
-            lacks.push_back({.record = vtcfg_with_vlan_ids(record, ids)});
+            lacks.push_back({.record = vtcfg_with_vlan_ids(record, ids), .whole = record});
             std::ranges::copy(ids, std::back_inserter(lackingVlans));
         }
     }
     for (const VtCfgRecord& record : records)
         if (!record.content.interfaces.empty() &&
             std::ranges::find(lackingVlans, record.content.interfaces.front().vlanID) != lackingVlans.end())
-            lacks.push_back({.record = record});
+            lacks.push_back({.record = record, .whole = record});
     return lacks;
 }
 
-void noteVlanNames(std::span<VtCfgRecord> records)
+bool noteHostFacts(std::span<VtCfgRecord> records)
 {
     const std::optional<std::vector<Owner>> owners = hostOwners();
     if (!owners)
-        return;
+        return false;
     for (VtCfgRecord& record : records) {
-        if (record.content.teams.empty())
-            continue;
-        const auto found = std::ranges::find_if(
-            *owners, [&](const Owner& owner) { return sameTeam(owner, record.content.teams.front()); });
+        const VtCfgStorage& content = record.content;
+        const auto found = std::ranges::find_if(*owners, [&](const Owner& owner) {
+            if (!content.teams.empty())
+                return sameTeam(owner, content.teams.front());
+            return !content.ports.empty() && !owner.team &&
+                   hasAddress(*owner.ports.front(), content.ports.front().address);
+        });
         if (found == owners->end())
             continue;
+        if (found->team) {
+            record.lines.push_back(std::string{kTeamNameTag} + found->teamName);
+            record.lines.push_back(formatText("%s%lld", kTeamNumberTag, found->number));
+        }
         for (const VlanRecord& vlan : found->vlans)
             record.lines.push_back(
                 formatText("%s%lld|%lld|%s", kVlanNoteTag, vlan.VLAN_ID, vlan.Tagged, textOf(vlan.VlanName)));
     }
+    return true;
 }
 
-std::vector<VlanRecord> notedVlans(const Lack& lack)
+std::optional<std::string> notedTeamName(const VtCfgRecord& record)
 {
-    std::vector<VlanRecord> vlans;
-    for (const std::int32_t id : lack.record.content.teams.front().vlanIds) {
-        VlanRecord& vlan = vlans.emplace_back(VLANS_new_vlan(id));
-        for (const std::string& line : lack.record.lines) {
-            if (!line.starts_with(kVlanNoteTag))
-                continue;
-            const std::vector<std::string_view> fields =
-                splitTokens(std::string_view{line}.substr(kVlanNoteTag.size()), "|");
-            if (fields.size() < 3 || toNumber(fields[0]) != id)
-                continue;
-            vlan.Tagged = toNumber(fields[1]) != 0;
-            const std::size_t nameAt = line.find('|', line.find('|', kVlanNoteTag.size()) + 1) + 1;
-            copyText(vlan.VlanName, std::string_view{line}.substr(nameAt));
-        }
+    return noted(record, kTeamNameTag);
+}
+
+std::string recordTitle(const VtCfgRecord& record)
+{
+    const VtCfgStorage& content = record.content;
+    std::vector<std::string> vlans;
+    for (const std::string& line : record.lines) {
+        if (!line.starts_with(kVlanNoteTag))
+            continue;
+        const std::string_view note = std::string_view{line}.substr(kVlanNoteTag.size());
+        const std::size_t idEnd = note.find('|');
+        const std::size_t nameAt = note.find('|', idEnd + 1);
+        if (idEnd == std::string_view::npos || nameAt == std::string_view::npos)
+            continue;
+        vlans.push_back(formatText("%s \"%s\"", note.substr(0, idEnd), note.substr(nameAt + 1)));
     }
-    return vlans;
+    if (vlans.empty()) {
+        const std::vector<std::int32_t>& ids = !content.teams.empty()   ? content.teams.front().vlanIds
+                                               : !content.ports.empty() ? content.ports.front().vlanIds
+                                                                        : std::vector<std::int32_t>{};
+        for (const std::int32_t id : ids)
+            vlans.push_back(std::to_string(id));
+    }
+    const std::string vlanText = vlans.empty() ? "without VLANs" : "with VLANs " + joined(vlans, ", ");
+
+    if (!content.teams.empty()) {
+        const VtCfgTeam& team = content.teams.front();
+        std::vector<std::string> members;
+        for (const CNA_MACADDR& member : team.members)
+            members.push_back(nicadapter_MACADDRToStr(member));
+        const std::optional<std::string> name = notedTeamName(record);
+        const std::optional<std::string> number = noted(record, kTeamNumberTag);
+        return formatText("team%s%s (%s) of ports %s, %s", number ? " " + *number : "",
+                          name ? " \"" + *name + "\"" : "", TEAMS_getTeamTypeDescription(team.type),
+                          joined(members, " "), vlanText);
+    }
+    if (!content.ports.empty())
+        return formatText("port %s, %s", nicadapter_MACADDRToStr(content.ports.front().address), vlanText);
+    return formatText("the settings of VLAN %lld", content.interfaces.front().vlanID);
+}
+
+std::optional<std::vector<std::string>> renumberedTeams(std::span<const VtCfgRecord> records)
+{
+    const std::optional<std::vector<Owner>> owners = hostOwners();
+    if (!owners)
+        return std::nullopt;
+    std::vector<std::string> changes;
+    for (const VtCfgRecord& record : records) {
+        const std::optional<std::string> number = noted(record, kTeamNumberTag);
+        if (record.content.teams.empty() || !number)
+            continue;
+        const auto found = std::ranges::find_if(
+            *owners, [&](const Owner& owner) { return sameTeam(owner, record.content.teams.front()); });
+        if (found != owners->end() && std::to_string(found->number) != *number)
+            changes.push_back(
+                formatText("%s is now team %lld, it was team %s", ownerText(*found), found->number, *number));
+    }
+    return changes;
+}
+
+namespace {
+
+// A record as the library wrote it, but for its position among the others.
+std::vector<std::string> comparable(const VtCfgRecord& record)
+{
+    std::vector<std::string> lines = record.lines;
+    if (lines.empty() || !record.content.interfaces.empty())
+        return lines;
+    std::vector<std::string_view> fields = splitTokens(lines.front(), "|");
+    if (fields.size() > 1)
+        fields[1] = {};
+    std::string first;
+    for (const std::string_view field : fields)
+        first += std::string{field} + "|";
+    lines.front() = first;
+    return lines;
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>> differencesFromHost(const std::string& path)
+{
+    const std::string fresh = path + ".check";
+    const Status saved = cnainterface_saveConfigToFile(fresh);
+    const std::optional<std::string> now = saved == CLI_ERR_NONE ? os::readFile(fresh) : std::nullopt;
+    os::removeFile(fresh);
+    const std::optional<std::string> before = os::readFile(path);
+    if (!now || !before)
+        return std::nullopt;
+
+    std::vector<std::vector<std::string>> present;
+    for (const VtCfgRecord& record : vtcfg_records(*now))
+        present.push_back(comparable(record));
+    std::vector<std::string> differences;
+    for (const VtCfgRecord& record : vtcfg_records(*before)) {
+        const auto match = std::ranges::find(present, comparable(record));
+        if (match != present.end())
+            present.erase(match);
+        else
+            differences.push_back(recordTitle(record));
+    }
+    return differences;
 }

@@ -25,15 +25,29 @@ Status requireHeldByFile(const std::string& path);
 // What the host lacks of a saved record: a team that it does not have goes whole; of a team or port that it has, only
 // the VLAN ids that it lacks, if any; a VLAN interface goes with its id.
 struct Lack {
-    VtCfgRecord record;
-    std::string teamOnHost; // the interface of a team that the host has, whose VLANs alone are lacking
+    VtCfgRecord record;        // what is lacking of it
+    VtCfgRecord whole;         // as it was saved
+    std::string teamOnHost;    // the interface of a team that the host has, whose VLANs alone are lacking
+    bool teamHasVlans = false; // that team has VLANs now
+    std::string teamNameNow;   // and this name
+    std::string blockedBy;     // a team of the host on ports that the lacking team needs, as users know it
 };
 
 // Nothing when the host cannot be read.
 std::optional<std::vector<Lack>> lacksOf(std::span<const VtCfgRecord> records);
 
-// Notes in the team records the names of the VLANs that the host's teams have.
-void noteVlanNames(std::span<VtCfgRecord> records);
+// Notes in the records what the format has no field for and users know teams and VLANs by: a team's name and number
+// and the names of the VLANs, as the host has them now. False when the host cannot be read.
+bool noteHostFacts(std::span<VtCfgRecord> records);
 
-// The VLANs that a team on the host lacks, with the names that were noted for them.
-std::vector<VlanRecord> notedVlans(const Lack& lack);
+std::optional<std::string> notedTeamName(const VtCfgRecord& record);
+
+// A record as users know it, such as: team 1 "blue" (Fail Over) of ports 02:4d:56:01:00:01, with VLANs 10 "VLAN-10".
+std::string recordTitle(const VtCfgRecord& record);
+
+// The teams whose numbers are not those that were noted; nothing when the host cannot be read.
+std::optional<std::vector<std::string>> renumberedTeams(std::span<const VtCfgRecord> records);
+
+// Saves the host into a file of its own and names each record of the saved file that the host does not have exactly
+// so; nothing when either file cannot be had.
+std::optional<std::vector<std::string>> differencesFromHost(const std::string& path);

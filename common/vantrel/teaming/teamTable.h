@@ -10,6 +10,7 @@ struct TeamRecord {
     std::string vlanText;             // the VLAN ids, "None", or kUnreadVlans
     bool vlansRead = true;            // whether the team's VLAN list could be read
     std::vector<std::string> members; // interface names
+    std::string teamName;             // as the user gave it; empty when unread
 };
 
 // Stands for the VLANs of an interface whose list cannot be read.

@@ -24,6 +24,53 @@ void printVersion(Format line, const std::optional<DriverVersion>& version)
 
 } // namespace
 
+const Format kRebootAfterInstall = "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!\n"
+                                   "!!!                                                             !!!\n"
+                                   "!!! System reboot is required to complete protocol installation !!!\n"
+                                   "!!! The user needs to restore TEAMs and VLANs manually          !!!\n"
+                                   "!!!                                                             !!!\n"
+                                   "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!\n";
+
+namespace {
+
+constexpr std::size_t kMaxLogLineLength = 255;
+
+bool mentions(const InstallLog& log, std::string_view words)
+{
+    return log.text.find(words) != std::string::npos;
+}
+
+} // namespace
+
+bool InstallLog::reportsError() const
+{
+    return mentions(*this, "ERROR");
+}
+
+bool InstallLog::asksForReboot() const
+{
+    return mentions(*this, "System reboot is required") ||
+           mentions(*this, "Machine will have to be rebooted to complete uninstall") ||
+           mentions(*this, "Machine will have to be rebooted to complete install");
+}
+
+void InstallLog::show() const
+{
+    for (const std::string_view line : splitLines(text, kMaxLogLineLength))
+        print("%s> %s", nutils_basename(installLogPath()), line);
+}
+
+std::optional<InstallLog> vtdriver_check_install_log()
+{
+    OSSSleep(1);
+    if (std::optional<std::string> text = os::readFile(installLogPath())) {
+        std::erase(*text, '\r');
+        return InstallLog{*text};
+    }
+    trace("Unable to open %s\n", installLogPath());
+    return std::nullopt;
+}
+
 bool DriverUpdate::isDowngrade() const
 {
     return installed && offered && vtdriver_compare_versions(*offered, *installed) < 0;
@@ -97,6 +144,15 @@ Status takeDownForRemoval()
     return saveAndRemoveTeaming({.file = kStateFileUponUninstall, .progress = TraceLevel::Debug});
 }
 
+void tellWhereRemovedTeamsWait()
+{
+    const std::string saved = installedPath(kStateFileUponUninstall);
+    if (hasUnrestoredState(saved))
+        print("The teams and VLANs that were removed wait in %s: once a VLAN/teaming driver is installed, "
+              "\"-vtrestore %s\" brings them back.\n",
+              saved, saved);
+}
+
 Status reportInstall(const DriverUpdate& update, Status status)
 {
     if (status == CLI_ERR_NONE)
@@ -104,6 +160,12 @@ Status reportInstall(const DriverUpdate& update, Status status)
     else
         printError(update.family.installFailed, update.offeredText());
     return status;
+}
+
+void adviseRestoreAfterReboot()
+{
+    print("If you wish to restore Vlan/Teaming\n");
+    print("Use \"-vtrestore %s\" after reboot.\n", installedPath(kStateFile));
 }
 
 Status finishUpdate(bool tookDown, bool mayRestore)

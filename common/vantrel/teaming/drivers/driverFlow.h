@@ -11,6 +11,34 @@
 constexpr Format kUnableToExecute = "Unable to execute %s\n";
 constexpr Format kStillInstalled = "Failed to uninstall the driver. Please try again or use a different method.\n";
 
+struct SetupResult {
+    Status status = CLI_ERR_NONE;
+    bool rebootRequired = false;
+};
+
+// What an installer wrote: it tells of its errors and of the need for a reboot only there.
+struct InstallLog {
+    std::string text;
+
+    bool reportsError() const;
+    bool asksForReboot() const;
+    void show() const; // line by line, each after the log's name
+};
+
+// Nothing when the log cannot be read.
+std::optional<InstallLog> vtdriver_check_install_log();
+
+extern const Format kRebootAfterInstall;
+
+// Held from the take-down of the teams to the end of their put-back, which a closed output stream or terminal must not
+// cut short.
+struct UnstoppableRun {
+    UnstoppableRun() { os::beginUnstoppable(); }
+    ~UnstoppableRun() { os::endUnstoppable(); }
+    UnstoppableRun(const UnstoppableRun&) = delete;
+    UnstoppableRun& operator=(const UnstoppableRun&) = delete;
+};
+
 // How the flows speak of a family. Each format but the two about saving takes a version.
 struct DriverFamily {
     Format installedVersion;
@@ -59,8 +87,15 @@ Status takeDownForUpdate(const DriverUpdate& update);
 // The same, without progress messages and into a file of its own.
 Status takeDownForRemoval();
 
+// After a removal: where the teams and VLANs that it took down wait, if it took any down.
+void tellWhereRemovedTeamsWait();
+
 // Says how the install went, and hands the status on.
 Status reportInstall(const DriverUpdate& update, Status status);
+
+// After an install that wants a reboot. The restore dialogue keeps the working file for the updates, so the command is
+// the road back.
+void adviseRestoreAfterReboot();
 
 // Restores the state that the update took down (`tookDown`: it found a driver to replace), or that waits from an
 // earlier run, unless `mayRestore` is false. A failed restore keeps the work folder.

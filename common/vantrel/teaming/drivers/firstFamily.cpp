@@ -74,16 +74,20 @@ Status vtdriver_update_vtdriver()
         return CLI_ERR_NONE;
     if (const Status status = announceInstall(update); status != CLI_ERR_NONE)
         return status;
+    const UnstoppableRun unstoppable;
     if (const Status status = takeDownForUpdate(update); status != CLI_ERR_NONE)
         return status;
     vtdriver_uninstall_vtdriver();
 
     print("About to install the driver.\n");
-    const Status status = reportInstall(update, vtdriver_install_new_vtdriver(package.folder, *package.version));
-    if (status == CLI_ERR_NONE)
-        return finishUpdate(update.installed.has_value());
-    putBackTakenDown(kStateFile);
-    return status;
+    const SetupResult install = vtdriver_install_new_vtdriver(package.folder, *package.version);
+    if (const Status status = reportInstall(update, install.status); status != CLI_ERR_NONE) {
+        putBackTakenDown(kStateFile);
+        return status;
+    }
+    if (install.rebootRequired)
+        adviseRestoreAfterReboot();
+    return finishUpdate(update.installed.has_value(), !install.rebootRequired);
 }
 
 Status vtdriver_install_update_interactive()
@@ -116,11 +120,14 @@ Status takeDownUnlessUnavailable()
 Status vtdriver_uninstall_all()
 {
     const ScopedValue nested{no_prompt_mode, true};
+    const UnstoppableRun unstoppable;
     if (const Status status = takeDownUnlessUnavailable(); status != CLI_ERR_NONE)
         return status == kTeamsWouldBeLost ? status : kFailed;
     vtdriver_uninstall_vtdriver();
-    if (!vtdriver_isVTDriverInstalled(true))
+    if (!vtdriver_isVTDriverInstalled(true)) {
+        tellWhereRemovedTeamsWait();
         return CLI_ERR_NONE;
+    }
     printError(kStillInstalled);
     putBackTakenDown(kStateFileUponUninstall);
     return kFailed;

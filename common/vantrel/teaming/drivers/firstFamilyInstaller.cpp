@@ -70,19 +70,40 @@ Status checkInstalledVersion(const std::optional<DriverVersion>& installed, cons
     return kFailed;
 }
 
-Status copyAndRun(const std::string& packageFolder, const DriverVersion& expected)
+// The installer tells of its errors and of a reboot that it needs only in the log, which takes its output.
+SetupResult judgedByLog(Status status)
+{
+    const std::optional<InstallLog> log = vtdriver_check_install_log();
+    if (!log)
+        return {.status = status};
+    if (log->reportsError()) {
+        log->show();
+        status = kFailed;
+    }
+    if (log->asksForReboot())
+        print(kRebootAfterInstall);
+    return {.status = status, .rebootRequired = log->asksForReboot()};
+}
+
+struct InstallerRun {
+    bool ran = false;
+    Status status = kFailed;
+};
+
+InstallerRun copyAndRun(const std::string& packageFolder, const DriverVersion& expected)
 {
     const bool installerCopied = copyInstaller(packageFolder);
     const bool filesCopied = copyDriverFiles(packageFolder);
     OSSSleep(1);
-    const Status ran = runInstaller(installerCommand(installedFile(kInstaller), {"-i"}), TraceLevel::Error);
-    if (ran != CLI_ERR_NONE || !installerCopied || !filesCopied)
-        return kFailed;
+    if (runInstaller(installerCommand(installedFile(kInstaller), {"-i"}), TraceLevel::Error) != CLI_ERR_NONE)
+        return {};
+    if (!installerCopied || !filesCopied)
+        return {.ran = true};
 
     std::optional<DriverVersion> installed;
     pollEachSecond(kInstallSeconds,
                    [&] { return (installed = vtdriver_get_installed_vtdriver_version()).has_value(); });
-    return checkInstalledVersion(installed, expected);
+    return {.ran = true, .status = checkInstalledVersion(installed, expected)};
 }
 
 // Traced as the command that would do the same. Answers the number of failures, 0 or 1.
@@ -134,21 +155,22 @@ int uninstall()
 
 } // namespace
 
-Status vtdriver_install_new_vtdriver(const std::string& packageFolder, const DriverVersion& expected)
+SetupResult vtdriver_install_new_vtdriver(const std::string& packageFolder, const DriverVersion& expected)
 {
     if (vtdriver_isVTDriverInstalled(false)) {
         trace("The driver is present already.\n");
         nutils_set_console_title();
-        return checkInstalledVersion(vtdriver_get_installed_vtdriver_version(), expected);
+        return {.status = checkInstalledVersion(vtdriver_get_installed_vtdriver_version(), expected)};
     }
     trace("Did not find file CNA_MVVT_FILE");
     log_install_date_time();
     print("Installing VLAN and Teaming drivers ... ");
-    const Status status = copyAndRun(packageFolder, expected);
+    const InstallerRun run = copyAndRun(packageFolder, expected);
     concludeInstallerRun();
-    if (status == CLI_ERR_NONE)
+    const SetupResult result = run.ran ? judgedByLog(run.status) : SetupResult{.status = run.status};
+    if (result.status == CLI_ERR_NONE)
         trace("Successfully pre-installed files\n");
-    return status;
+    return result;
 }
 
 void vtdriver_uninstall_vtdriver()

@@ -69,6 +69,7 @@ Status vtdriver_IM_update_vtdriver()
     if (const Status status = announceInstall(update); status != CLI_ERR_NONE)
         return status;
 
+    const UnstoppableRun unstoppable;
     const SetupResult removal = makeRoomFor(update);
     if (removal.status != CLI_ERR_NONE)
         return removal.status;
@@ -82,11 +83,8 @@ Status vtdriver_IM_update_vtdriver()
             putBackTakenDown(kStateFile);
         return install.status;
     }
-    // The restore dialogue keeps that file for the updates, so the command is the road back.
-    if (install.rebootRequired) {
-        print("If you wish to restore Vlan/Teaming\n");
-        print("Use \"-vtrestore %s\" after reboot.\n", installedPath(kStateFile));
-    }
+    if (install.rebootRequired)
+        adviseRestoreAfterReboot();
     return finishUpdate(update.installed.has_value(), !install.rebootRequired);
 }
 
@@ -128,6 +126,7 @@ Status vtdriver_IM_uninstall_all()
         printError("Newer version of vt driver installed. Cannot uninstall newer version.\n");
         return kFailed;
     }
+    const UnstoppableRun unstoppable;
     if (const Status status = removeTeamsAndDriver(); status != CLI_ERR_NONE) {
         if (status == kTeamsWouldBeLost)
             return status;
@@ -135,6 +134,7 @@ Status vtdriver_IM_uninstall_all()
         return kFailed;
     }
     print("Successfull Un-installation of IM drivers.\n");
+    tellWhereRemovedTeamsWait();
     return CLI_ERR_NONE;
 }
 

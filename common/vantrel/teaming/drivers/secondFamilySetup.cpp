@@ -15,54 +15,14 @@ namespace {
 
 constexpr int kStateChangeSeconds = 30;
 constexpr std::chrono::milliseconds kSettleTime{5000};
-constexpr std::size_t kMaxLogLineLength = 255;
 
 constexpr Format kUninstalled = "Successfully uninstalled IM drivers.\n";
-
-constexpr Format kRebootAfterInstall = "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!\n"
-                                       "!!!                                                             !!!\n"
-                                       "!!! System reboot is required to complete protocol installation !!!\n"
-                                       "!!! The user needs to restore TEAMs and VLANs manually          !!!\n"
-                                       "!!!                                                             !!!\n"
-                                       "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!\n";
 
 constexpr Format kRebootAfterUninstall = "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!\n"
                                          "!!!                                                               !!!\n"
                                          "!!! System reboot is required to complete protocol uninstallation !!!\n"
                                          "!!!                                                               !!!\n"
                                          "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!\n";
-
-struct InstallLog {
-    std::string text;
-
-    bool mentions(std::string_view words) const { return text.find(words) != std::string::npos; }
-
-    bool reportsError() const { return mentions("ERROR"); }
-
-    bool asksForReboot() const
-    {
-        return mentions("System reboot is required") ||
-               mentions("Machine will have to be rebooted to complete uninstall") ||
-               mentions("Machine will have to be rebooted to complete install");
-    }
-
-    void show() const
-    {
-        for (const std::string_view line : splitLines(text, kMaxLogLineLength))
-            print("%s> %s", nutils_basename(installLogPath()), line);
-    }
-};
-
-std::optional<InstallLog> vtdriver_check_install_log()
-{
-    OSSSleep(1);
-    if (std::optional<std::string> text = os::readFile(installLogPath())) {
-        std::erase(*text, '\r');
-        return InstallLog{*text};
-    }
-    trace("Unable to open %s\n", installLogPath());
-    return std::nullopt;
-}
 
 void vtdriver_sleep_millis()
 {

@@ -1,12 +1,7 @@
 // Running mvsetup.exe, which tells of errors and of the need for a reboot only in the install log.
 #pragma once
 
-#include "core/status.h"
-
-struct SetupResult {
-    Status status = CLI_ERR_NONE;
-    bool rebootRequired = false;
-};
+#include "vantrel/teaming/drivers/driverFlow.h"
 
 // Fails, saying so, when the packaged tool is missing.
 Status requireSetupTool();

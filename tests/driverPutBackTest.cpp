@@ -1,0 +1,406 @@
+// What a failed driver run leaves on a host with two teams and VLANs of every kind: the host is judged against the
+// state before the run, field by field, after each call of each flow has failed in turn, and after a retry.
+#include "support/teamingTest.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <numeric>
+#include <set>
+
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const std::string kFirstPackage = "VlanTeaming/6_64";
+
+// Blue on ports 1 and 3 with a static address on its VLAN 10, green on ports 7 and 8 with DHCP on its VLAN 20, an
+// untagged VLAN on port 2 and a VLAN on port 6.
+// Written as the simulated library keeps a team, so that the host can be compared with it as it stands.
+const std::string kTeams = R"([
+ {"number": 1, "name": "blue", "mode": 1, "lacpActive": false, "failbackDelayMillis": 0,
+  "networkAddress": "00:00:00:00:00:00", "members": [)" +
+                           portInterface(1, 1) + "," + portInterface(2, 1) + R"(], "primary": )" + portInterface(2, 1) +
+                           R"(,
+  "properties": {"jumboPacket": 9014},
+  "vlans": [{"id": 10, "name": "office",
+             "ip": {"address": "192.168.10.5", "mask": "255.255.255.0", "gateway": "192.168.10.1",
+                    "dnsServers": ["192.168.10.2"]}},
+            {"id": 20, "name": "storage", "properties": {"jumboPacket": "9014"}}]},
+ {"number": 2, "name": "green", "mode": 8, "lacpActive": false, "failbackDelayMillis": 30000, "primary": "",
+  "networkAddress": "00:00:00:00:00:00", "members": [)" +
+                           portInterface(4, 1) + "," + portInterface(4, 2) + R"(],
+  "properties": {"rss": 0},
+  "vlans": [{"id": 10, "name": "lab"}, {"id": 20, "name": "guests", "ip": {"dhcp": true}}]}
+])";
+const std::string kPort2Vlans = R"([{"id": 30, "name": "backup"}, {"id": 0, "name": "native", "tagged": false}])";
+const std::string kPort6Vlans = R"([{"id": 40, "name": "cameras"}])";
+
+struct Flow {
+    std::string name;
+    std::string family; // its key in the simulated host
+    VrelStatus (*action)();
+    std::string input;
+    std::string savedFile;
+};
+
+const Flow kFlows[] = {
+    {"SecondUpdate", "secondFamily", vrel_IM_InstallUpdatVLANTeamingDriverAllAdaptersInteractive, "n\ny\n",
+     "vtstate.cfg"},
+    {"SecondRemoval", "secondFamily", vrel_IM_UninstallVLANAndTeamingDriverAllAdaptersInteractive, "y\n",
+     "vtstate.upon.uninstall.cfg"},
+    {"FirstUpdate", "firstFamily", [] { return vrel_InstallUpdatVLANTeamingDriverAllAdaptersInteractive(0); }, "n\ny\n",
+     "vtstate.cfg"},
+    {"FirstRemoval", "firstFamily", [] { return vrel_UninstallVLANAndTeamingDriverAllAdaptersInteractive(0); }, "y\n",
+     "vtstate.upon.uninstall.cfg"},
+};
+
+void PrintTo(const Flow& flow, std::ostream* out)
+{
+    *out << flow.name;
+}
+
+class DriverPutBack : public TeamingTest {
+protected:
+    DriverPutBack()
+    {
+        copyIn(kFirstPackage, kFirstPackage);
+        copyIn("drivers/win2k8r2", "drivers/win2k8r2");
+    }
+
+    void copyIn(const std::string& built, const std::string& name) const
+    {
+        fs::create_directories(fs::path{path(name)}.parent_path());
+        fs::copy(VREL_BIN_DIR "/" + built, path(name), fs::copy_options::recursive | fs::copy_options::skip_existing);
+    }
+
+    void setUpHost(const Flow& flow) const
+    {
+        host.use("demo");
+        if (flow.family == "firstFamily") {
+            host.set("/drivers/secondFamily/loaded", "false");
+            host.set("/drivers/firstFamily/loaded", "true");
+            for (const std::string file : {"mvvt.exe", "mvvtidmp.inf"})
+                copyIn(kFirstPackage + "/" + file, file);
+        }
+        host.set("/teams", kTeams);
+        host.set("/adapters/0/ports/1/vlans", kPort2Vlans);
+        host.set("/adapters/2/ports/1/vlans", kPort6Vlans);
+        for (const std::string file : {"vtstate.cfg", "vtstate.upon.uninstall.cfg"}) {
+            fs::remove(path(file));
+            fs::remove(path(file + ".unrestored"));
+        }
+    }
+
+    // How the family's stand-in installer behaves at the next install; empty for as it should.
+    void setInstall(const Flow& flow, const std::string& conduct) const
+    {
+        host.set("/drivers/" + flow.family + "/install", "\"" + conduct + "\"");
+    }
+
+    // The teams and the VLANs of the ports, as the simulated host keeps them.
+    json teaming() const
+    {
+        return {{"teams", json::parse(host.get("/teams"))},
+                {"port2", json::parse(host.get("/adapters/0/ports/1/vlans"))},
+                {"port6", json::parse(host.get("/adapters/2/ports/1/vlans"))}};
+    }
+
+    // The status of the menu action goes into the outcome's.
+    Outcome runFlow(const Flow& flow) const
+    {
+        Outcome outcome = session([&] { std::printf("\nstatus %u\n", flow.action()); }, flow.input);
+        const std::size_t at = outcome.out.rfind("\nstatus ");
+        outcome.status = at == std::string::npos ? 0xFFFF : std::stoul(outcome.out.substr(at + 8));
+        return outcome;
+    }
+};
+
+// The calls of a flow from its save on: those that read or change the teams and VLANs, and the installers' runs.
+const std::set<std::string> kJudged = {
+    "cnaSaveConfigToFile",      "cnaSetVLANIDList",  "cnaDeleteTeam",        "cnaCreateTeam",
+    "cnaRestoreConfigFromFile", "cnaGetTeamConfig",  "cnaGetTeamProperties", "cnaGetVLANIDListExistingIFs",
+    "cnaGetInterfacesV2",       "cnaGetIfDriverInfo"};
+
+class EachCall : public DriverPutBack, public testing::WithParamInterface<Flow> {
+protected:
+    static bool removes(const Flow& flow) { return flow.savedFile != "vtstate.cfg"; }
+
+    // Which calls the flow makes, each as its function and its number among the calls of that function.
+    std::vector<std::pair<std::string, int>> failurePoints(const Outcome& clean) const
+    {
+        std::map<std::string, int> seen;
+        std::vector<std::pair<std::string, int>> points;
+        bool saved = false;
+        for (const std::string& call : clean.calls) {
+            const std::string function = call.substr(0, call.find(' '));
+            const int number = ++seen[function];
+            saved = saved || function == "cnaSaveConfigToFile";
+            if (saved && kJudged.contains(function))
+                points.emplace_back(function, number);
+        }
+        return points;
+    }
+
+    // A failed run either puts back all that it took down, or names what waits and where; it never claims more.
+    void judgeFailure(const Flow& flow, const json& before, const Outcome& failed) const
+    {
+        const bool whole = teaming() == before;
+        const bool waits = exists(flow.savedFile + ".unrestored");
+        // A removal that succeeds leaves its teams waiting for the next driver.
+        if (failed.status == 0) {
+            EXPECT_EQ(waits, removes(flow));
+            return;
+        }
+        EXPECT_TRUE(whole || waits) << failed.out << failed.err;
+        if (!whole) {
+            EXPECT_THAT(failed.err, HasSubstr("They wait in " + path(flow.savedFile)));
+        }
+        if (failed.out.find("The teams and VLANs are back as they were.\n") != std::string::npos ||
+            failed.out.find("Successfully restored TEAMs/VLANs") != std::string::npos) {
+            EXPECT_TRUE(whole) << failed.out << failed.err;
+        }
+        if (failed.out.find("Putting back") == std::string::npos) {
+            EXPECT_THAT(failed.out, Not(HasSubstr("back as they were")));
+        }
+    }
+
+    // Once the cause is gone, the host is as it was before the failed run: after an update, or after a removal and a
+    // restore of what it saved.
+    void judgeRetry(const Flow& flow, const json& before) const
+    {
+        const Outcome retry = runFlow(flow);
+        EXPECT_EQ(retry.status, 0u) << retry.out << retry.err;
+        if (removes(flow)) {
+            EXPECT_EQ(host.get("/teams/0"), "null");
+            host.set("/drivers/" + flow.family + "/loaded", "true");
+            EXPECT_EQ(run("-vtrestore " + flow.savedFile).status, 0u);
+        }
+        EXPECT_EQ(teaming(), before);
+        EXPECT_FALSE(exists(flow.savedFile + ".unrestored"));
+    }
+};
+
+TEST_P(EachCall, FailedInTurnIsPutBackOrWaitsAndARetryMakesTheHostWhole)
+{
+    const Flow& flow = GetParam();
+    setUpHost(flow);
+    const json before = teaming();
+    const Outcome clean = runFlow(flow);
+    ASSERT_EQ(clean.status, 0u) << clean.out << clean.err;
+    judgeRetry(flow, before);
+
+    for (const auto& [function, number] : failurePoints(clean)) {
+        SCOPED_TRACE(function + " failing at call " + std::to_string(number));
+        setUpHost(flow);
+        host.fail(function, 14, {.calls = {number}});
+        const Outcome failed = runFlow(flow);
+        host.clearFaults();
+        judgeFailure(flow, before, failed);
+        judgeRetry(flow, before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, EachCall, testing::ValuesIn(kFlows),
+                         [](const testing::TestParamInfo<Flow>& flow) { return flow.param.name; });
+
+// A team that the take-down could not delete is made again with its VLANs, and every team keeps its number.
+TEST_F(DriverPutBack, AFailedTeamDeletionPutsBackEveryTeamWholeUnderItsNumber)
+{
+    const Flow& update = kFlows[0];
+    for (const int call : {1, 2}) {
+        SCOPED_TRACE(call);
+        setUpHost(update);
+        const json before = teaming();
+        host.fail("cnaDeleteTeam", 14, {.calls = {call}});
+        const Outcome failed = runFlow(update);
+        EXPECT_EQ(failed.status, 102u);
+        EXPECT_THAT(failed.out, HasSubstr("The teams and VLANs are back as they were.\n"));
+        EXPECT_EQ(teaming(), before);
+        EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
+        EXPECT_THAT(run("-teamlist").out, HasSubstr("Morvek Team #1"));
+    }
+}
+
+// Whatever waits never takes the place of what the user made since, and says why it still waits.
+TEST_F(DriverPutBack, WhatWaitsNeverReplacesATeamMadeSince)
+{
+    for (const Flow& update : {kFlows[0], kFlows[2]}) {
+        SCOPED_TRACE(update.name);
+        setUpHost(update);
+        host.fail("cnaRestoreConfigFromFile", 14, {.calls = {1}});
+        const Outcome failed = runFlow(update);
+        EXPECT_EQ(failed.status, 102u);
+        EXPECT_THAT(failed.err, HasSubstr("  team 2 \"green\" (Load Balanced) of ports 02:4d:56:04:00:01 "
+                                          "02:4d:56:04:00:02, with VLANs 10 \"lab\", 20 \"guests\"\n"));
+        EXPECT_THAT(failed.err, HasSubstr("  port 02:4d:56:01:00:02, with VLANs 30 \"backup\", 0 \"native\"\n"));
+        host.clearFaults();
+        ASSERT_EQ(run("-teamnew 1 7,8 orange").status, 0u);
+
+        const Outcome retry = runFlow(update);
+        EXPECT_EQ(retry.status, 102u);
+        EXPECT_EQ(host.get("/teams/0/name"), R"("orange")");
+        EXPECT_EQ(host.get("/teams/1/name"), R"("blue")");
+        EXPECT_EQ(host.get("/teams/2"), "null");
+        EXPECT_THAT(retry.err, HasSubstr("(Load Balanced) of ports 02:4d:56:04:00:01 02:4d:56:04:00:02, with VLANs 10 "
+                                         "\"lab\", 20 \"guests\": its ports are in use by team 1 \"orange\"\n"));
+        EXPECT_THAT(retry.err,
+                    HasSubstr("These team numbers changed:\n  team 2 \"blue\" is now team 2, it was team 1"));
+        EXPECT_THAT(retry.err, Not(HasSubstr("status 20")));
+        EXPECT_THAT(retry.out, Not(HasSubstr("Successfully restored")));
+        EXPECT_TRUE(exists("vtstate.cfg.unrestored"));
+    }
+}
+
+// When the host cannot be read after the restore, the run cannot tell what is back: it says so, and the mark makes the
+// next restore look first, so that what the user deleted since stays deleted and what was renamed keeps its name.
+TEST_F(DriverPutBack, AnUncheckedRestoreIsLookedAtFirst)
+{
+    const Flow& update = kFlows[0];
+    setUpHost(update);
+    const json before = teaming();
+    int readsBeforeRestore = 0;
+    for (const std::string& call : runFlow(update).calls) {
+        if (call.starts_with("cnaRestoreConfigFromFile"))
+            break;
+        readsBeforeRestore += call.starts_with("cnaGetVLANIDListExistingIFs ") ? 1 : 0;
+    }
+    setUpHost(update);
+    std::vector<int> later(400);
+    std::iota(later.begin(), later.end(), readsBeforeRestore + 1);
+    host.fail("cnaGetVLANIDListExistingIFs", 14, {.calls = later});
+    const Outcome unchecked = runFlow(update);
+    host.clearFaults();
+    EXPECT_EQ(unchecked.status, 102u);
+    EXPECT_THAT(unchecked.err, HasSubstr("It cannot be told whether the teams and VLANs are back"));
+    EXPECT_THAT(unchecked.err, Not(HasSubstr("could not be brought back")));
+    EXPECT_EQ(teaming(), before);
+
+    host.set("/teams/0/name", R"("red")");
+    host.set("/teams", "[" + host.get("/teams/0") + "]");
+    const Outcome restore = run("-vtrestore");
+    EXPECT_EQ(restore.status, 0u) << restore.out << restore.err;
+    EXPECT_THAT(restore.out + restore.err,
+                HasSubstr("Left out, as it was put back before and the host no longer has it: team 2 "
+                          "\"green\""));
+    EXPECT_EQ(host.get("/teams/0/name"), R"("red")");
+    EXPECT_EQ(host.get("/teams/1"), "null");
+    EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
+}
+
+// A mark cut short cannot tell what waits: it is refused and kept, and nothing is restored from it.
+TEST_F(DriverPutBack, ADamagedMarkIsRefusedAndKept)
+{
+    const Flow& update = kFlows[0];
+    setUpHost(update);
+    host.fail("cnaRestoreConfigFromFile", 14, {.calls = {1}});
+    runFlow(update);
+    host.clearFaults();
+    const std::string mark = readFile("vtstate.cfg.unrestored");
+    for (const std::string& cut : {mark.substr(0, mark.size() / 2), mark.substr(0, mark.find("file-check"))}) {
+        writeFile("vtstate.cfg.unrestored", cut);
+        const Outcome restore = run("-vtrestore");
+        EXPECT_EQ(restore.status, 188u);
+        EXPECT_THAT(restore.err, HasSubstr(path("vtstate.cfg.unrestored") + " is damaged"));
+        EXPECT_THAT(restore.out, Not(HasSubstr("Successfully restored")));
+        EXPECT_EQ(readFile("vtstate.cfg.unrestored"), cut);
+        EXPECT_EQ(host.get("/teams"), "null");
+        EXPECT_EQ(runFlow(update).status, 188u);
+    }
+}
+
+// An install that leaves no driver leaves nothing to put back on: the run says so, and what waits comes back with the
+// next driver.
+TEST_F(DriverPutBack, NoDriverLeftMeansEverythingWaits)
+{
+    for (const Flow& update : {kFlows[0], kFlows[2]}) {
+        for (const std::string conduct : {"fail", "nothing"}) {
+            SCOPED_TRACE(update.name + " " + conduct);
+            setUpHost(update);
+            const json before = teaming();
+            setInstall(update, conduct);
+            const Outcome failed = runFlow(update);
+            EXPECT_EQ(failed.status, 1u);
+            EXPECT_THAT(failed.out, Not(HasSubstr("back as they were")));
+            EXPECT_THAT(failed.err, HasSubstr("No VLAN/teaming driver is loaded any more, so nothing can be put back"));
+            EXPECT_THAT(failed.err, HasSubstr("They wait in " + path("vtstate.cfg")));
+            EXPECT_EQ(host.get("/teams"), "null");
+
+            setInstall(update, "");
+            EXPECT_EQ(runFlow(update).status, 0u);
+            EXPECT_EQ(teaming(), before);
+        }
+    }
+}
+
+// The first family's installer is judged by its log as the second's is.
+TEST_F(DriverPutBack, TheFirstFamilysLogTellsOfErrorsAndReboots)
+{
+    const Flow& update = kFlows[2];
+    setUpHost(update);
+    const json before = teaming();
+    setInstall(update, "error");
+    const Outcome failed = runFlow(update);
+    EXPECT_EQ(failed.status, 1u);
+    EXPECT_THAT(failed.out, HasSubstr("mvvt_driverinstall.log> ERROR: the install is incomplete"));
+    EXPECT_THAT(failed.err, HasSubstr("Failed to install vt driver: 01.05.00.08"));
+    EXPECT_THAT(failed.out, Not(HasSubstr("Successfully installed")));
+
+    setUpHost(update);
+    setInstall(update, "reboot");
+    const Outcome reboot = runFlow(update);
+    EXPECT_EQ(reboot.status, 0u);
+    EXPECT_THAT(reboot.out, HasSubstr("!!! System reboot is required to complete protocol installation !!!\n"));
+    EXPECT_THAT(reboot.out, HasSubstr("Use \"-vtrestore " + path("vtstate.cfg") + "\" after reboot.\n"));
+    EXPECT_THAT(reboot.out, Not(HasSubstr("Successfully restored")));
+    EXPECT_EQ(host.get("/teams"), "null");
+    EXPECT_EQ(run("-vtrestore").status, 0u);
+    EXPECT_EQ(teaming(), before);
+}
+
+// As a terminal that is closed while the installer runs, or a reader such as "| head" that goes away once the teams
+// are being taken down: the run finishes all the same, with the teams back.
+TEST_F(DriverPutBack, NeitherAHangUpNorAClosedPipeStopsAnUpdate)
+{
+    const Flow& update = kFlows[0];
+    setUpHost(update);
+    const json before = teaming();
+    setInstall(update, "hangUp");
+    const Outcome hungUp = runFlow(update);
+    EXPECT_EQ(hungUp.status, 0u) << hungUp.out << hungUp.err;
+    EXPECT_EQ(teaming(), before);
+    EXPECT_EQ(host.get("/drivers/secondFamily/version"), R"("2.2.0.4")");
+
+    setUpHost(update);
+    setInstall(update, "");
+    session(
+        [&] {
+            std::array<int, 2> ends{};
+            ASSERT_EQ(pipe(ends.data()), 0);
+            if (fork() == 0) {
+                close(ends[1]);
+                FILE* const reader = fdopen(ends[0], "r");
+                std::array<char, 4096> line{};
+                while (std::fgets(line.data(), line.size(), reader) != nullptr &&
+                       std::string_view{line.data()} != "About to remove VLAN(s).\n") {
+                }
+                _exit(0);
+            }
+            close(ends[0]);
+            std::fflush(stdout);
+            dup2(ends[1], STDOUT_FILENO);
+            close(ends[1]);
+            const VrelStatus status = update.action();
+            writeFile("status", std::to_string(status));
+        },
+        update.input);
+    EXPECT_EQ(readFile("status"), "0");
+    EXPECT_EQ(teaming(), before);
+}
+
+} // namespace

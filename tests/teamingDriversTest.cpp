@@ -22,6 +22,8 @@ struct Family {
     std::string packagedInf; // which tells that version
     std::string updateCommand;
     std::string installFailed;
+    std::string removalItem; // of the Host Level menu
+    std::string removalFailed;
 };
 
 const std::string kFirstPackage = "VlanTeaming/6_64";
@@ -32,14 +34,18 @@ const Family kFirst{"firstFamily",
                     R"("1.5.0.8")",
                     kFirstPackage + "/mvvtidmp.inf",
                     "-updaate_vtdriver",
-                    "Failed to install vt driver: 00.00.00.00"};
+                    "Failed to install vt driver: 00.00.00.00",
+                    "3",
+                    "Failed to uninstall the driver. Please try again or use a different method.\n"};
 const Family kSecond{"secondFamily",
                      vrel_IM_InstallUpdatVLANTeamingDriverAllAdaptersInteractive,
                      vrel_IM_UninstallVLANAndTeamingDriverAllAdaptersInteractive,
                      R"("2.2.0.4")",
                      "drivers/win2k8r2/x64/driver/zyepodx64.inf",
                      "-updaate_imvtdriver",
-                     "Failed to install IM vt driver: 00.00.00.00"};
+                     "Failed to install IM vt driver: 00.00.00.00",
+                     "5",
+                     "Failed to un-installation IM drivers.\n"};
 
 const std::string kSetupTool = "drivers/win2k8r2/x64/bin/mvsetup.exe";
 
@@ -334,6 +340,39 @@ TEST_P(EitherDriverFamily, AFailedRemovalPutsBackWhatItTookDown)
         EXPECT_EQ(run("-vtrestore vtstate.upon.uninstall.cfg").status, 0u);
         expectTeamsAndVlans();
         EXPECT_FALSE(exists("vtstate.upon.uninstall.cfg.unrestored"));
+    }
+}
+
+// The menu drops the statuses of its items, so a removal there says in words how it went, and where what it took down
+// waits; the export answers the status.
+TEST_P(EitherDriverFamily, ARemovalSaysHowItWentInTheMenuAndAnswersItInTheExport)
+{
+    const std::string removed = "The teams and VLANs that were removed wait in " + path("vtstate.upon.uninstall.cfg");
+    const struct {
+        std::string fault;
+        std::function<void()> breakIt;
+        VrelStatus status;
+        std::string says;
+    } cases[] = {
+        {"VLAN removal", [&] { host.fail("cnaSetVLANIDList", 14); }, 1, family.removalFailed},
+        {"team removal", [&] { host.fail("cnaDeleteTeam", 14); }, 1, family.removalFailed},
+        {"uninstall", [&] { setDriver("uninstall", R"("nothing")"); }, 1, family.removalFailed},
+        {"none", [] {}, 0, removed},
+    };
+    for (const auto& [fault, breakIt, status, says] : cases) {
+        for (const bool inMenu : {true, false}) {
+            SCOPED_TRACE(fault + (inMenu ? " in the menu" : " in the export"));
+            setUpHost();
+            mendDriver();
+            breakIt();
+            const Outcome outcome =
+                inMenu ? session([] { vrel_MainMenuInteractive(); }, "2\n" + family.removalItem + "\ny\n")
+                       : dialogue(family.remove, "y\n", status);
+            EXPECT_THAT(outcome.err + outcome.out, HasSubstr(says));
+            EXPECT_EQ(occurrences(outcome.err, "They wait in " + path("vtstate.upon.uninstall.cfg")),
+                      fault == "team removal" ? 1 : 0);
+            EXPECT_EQ(driver("loaded"), status == 0 ? "false" : "true");
+        }
     }
 }
 

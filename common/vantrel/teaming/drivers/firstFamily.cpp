@@ -121,8 +121,13 @@ Status vtdriver_uninstall_all()
 {
     const ScopedValue nested{no_prompt_mode, true};
     const UnstoppableRun unstoppable;
-    if (const Status status = takeDownUnlessUnavailable(); status != CLI_ERR_NONE)
-        return status == kTeamsWouldBeLost ? status : kFailed;
+    // The menu shows no status, so a failure is said in words on every road.
+    if (const Status status = takeDownUnlessUnavailable(); status != CLI_ERR_NONE) {
+        if (status == kTeamsWouldBeLost)
+            return status;
+        printError(kStillInstalled);
+        return kFailed;
+    }
     vtdriver_uninstall_vtdriver();
     if (!vtdriver_isVTDriverInstalled(true)) {
         tellWhereRemovedTeamsWait();

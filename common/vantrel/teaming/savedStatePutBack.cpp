@@ -1,0 +1,279 @@
+#include "vantrel/teaming/savedStatePutBack.h"
+
+#include "os/files.h"
+#include "vantrel/adapter/cnaTeaming.h"
+#include "vantrel/adapter/upcalls.h"
+#include "vantrel/support/addressText.h"
+#include "vantrel/teaming/driverInfo.h"
+#include "vantrel/teaming/interfaceCache.h"
+#include "vantrel/teaming/savedState.h"
+#include "vantrel/teaming/savedStateFile.h"
+#include "vantrel/teaming/savedStateMark.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+// What the mark names of a lack: a team that has to be made again goes whole.
+VtCfgRecord markedRecord(const Lack& lack)
+{
+    return lack.teamOnHost.empty() ? lack.record : lack.whole;
+}
+
+// The library's callback has no context.
+std::vector<std::string> restore_error_list;
+
+void vtdriver_restore_error_callback(const RestoreStatusEvent* event)
+{
+    if (event != nullptr && event->IsError != 0)
+        restore_error_list.emplace_back(textOf(event->Text));
+}
+
+} // namespace
+
+std::vector<VtCfgRecord> recordsOf(std::span<const Lack> lacks)
+{
+    std::vector<VtCfgRecord> records;
+    for (const Lack& lack : lacks)
+        records.push_back(markedRecord(lack));
+    return records;
+}
+
+Restoration restoreFrom(const std::string& path)
+{
+    const Status status = cnainterface_restoreConfigFromFile(path, vtdriver_restore_error_callback);
+    teaming_markStale();
+    return {status, std::exchange(restore_error_list, {})};
+}
+
+void listErrors(const Restoration& restoration, Format heading)
+{
+    if (!restoration.errors.empty())
+        printError(heading);
+    for (const std::string& error : restoration.errors)
+        printRawAt(TraceLevel::Error, "%s\n", error);
+}
+
+namespace {
+
+// Why a lacking record is not back, in the user's words; empty where the library's errors tell it.
+std::string reasonOf(const Lack& lack)
+{
+    if (!lack.blockedBy.empty())
+        return formatText("its ports are in use by %s", lack.blockedBy);
+    if (lack.teamOnHost.empty())
+        return {};
+    if (lack.teamHasVlans)
+        return "the team is on the host with other VLANs, so these cannot be put back whole";
+    const std::optional<std::string> name = notedTeamName(lack.whole);
+    if (name && *name != lack.teamNameNow)
+        return formatText("the team is on the host as \"%s\" now, so its VLANs cannot be put back whole",
+                          lack.teamNameNow);
+    return "the team is on the host, and could not be deleted to be made again with its VLANs";
+}
+
+// Says what waits, and how to bring it back.
+void reportWaiting(const std::string& path, std::span<const Lack> lacks)
+{
+    printError("These teams and VLANs could not be brought back:\n");
+    for (const Lack& lack : lacks) {
+        if (!lack.record.content.interfaces.empty())
+            continue;
+        if (const std::string reason = reasonOf(lack); !reason.empty())
+            printRawAt(TraceLevel::Error, "  %s: %s\n", recordTitle(lack.whole), reason);
+        else
+            printRawAt(TraceLevel::Error, "  %s\n", recordTitle(lack.whole));
+    }
+    printRawAt(TraceLevel::Error,
+               "They wait in %s. Once the cause is mended, \"-vtrestore %s\" or the next driver update brings back "
+               "these and nothing else.\n",
+               path, path);
+}
+
+std::vector<Lack> allLacking(std::span<const VtCfgRecord> records)
+{
+    std::vector<Lack> all;
+    for (const VtCfgRecord& record : records)
+        all.push_back({.record = record, .whole = record});
+    return all;
+}
+
+// A team that the take-down could not delete lacks its VLANs, which come back whole only with the team. It may be
+// made again only while nothing of the user's is on it.
+bool mayRemake(const Lack& lack)
+{
+    const std::optional<std::string> name = notedTeamName(lack.whole);
+    return !lack.teamOnHost.empty() && !lack.teamHasVlans && (!name || *name == lack.teamNameNow);
+}
+
+bool remakeTeam(const Lack& lack)
+{
+    return mayRemake(lack) && cnainterface_deleteTeam(lack.teamOnHost) == CLI_ERR_NONE;
+}
+
+// The library restores what lacks from a file of its own, in the order of the saved file, so that teams get their
+// numbers back. Of two waiting teams on the same ports only the first is tried; the other keeps waiting.
+Restoration bringBack(const std::string& path, std::span<const Lack> lacks)
+{
+    std::vector<VtCfgRecord> fromFile;
+    std::vector<CNA_MACADDR> claimed;
+    for (const Lack& lack : lacks) {
+        if (!lack.blockedBy.empty())
+            continue;
+        if (!lack.teamOnHost.empty()) {
+            if (remakeTeam(lack))
+                fromFile.push_back(lack.whole);
+            continue;
+        }
+        if (!lack.record.content.teams.empty()) {
+            const std::vector<CNA_MACADDR>& members = lack.record.content.teams.front().members;
+            const bool taken = std::ranges::any_of(members, [&](const CNA_MACADDR& member) {
+                return std::ranges::any_of(claimed, [&](const CNA_MACADDR& other) { return sameMac(member, other); });
+            });
+            if (taken)
+                continue;
+            std::ranges::copy(members, std::back_inserter(claimed));
+        }
+        fromFile.push_back(lack.record);
+    }
+    teaming_markStale();
+    if (fromFile.empty())
+        return {CLI_ERR_NONE, {}};
+    const std::string part = path + ".restoring";
+    if (!os::replaceFile(part, vtcfg_text_of(fromFile))) {
+        printError("Unable to write %s\n", part);
+        return {CLI_ERR_CLI_WRITE_FAILED, {}};
+    }
+    Restoration restored = restoreFrom(part);
+    os::removeFile(part);
+    return restored;
+}
+
+// A team that came back under another number is another team to whoever types that number.
+void reportRenumbered(std::span<const VtCfgRecord> records)
+{
+    const std::vector<std::string> changes = renumberedTeams(records).value_or(std::vector<std::string>{});
+    if (!changes.empty())
+        printError("These team numbers changed:\n");
+    for (const std::string& change : changes)
+        printRawAt(TraceLevel::Error, "  %s\n", change);
+}
+
+// A read that fails once may be a passing fault: one more look.
+std::optional<std::vector<Lack>> lacksOfAfterRestore(std::span<const VtCfgRecord> records)
+{
+    if (std::optional<std::vector<Lack>> lacks = lacksOf(records))
+        return lacks;
+    return lacksOf(records);
+}
+
+// What the library put back without an error is tagged to be looked at first, since the host could not be read.
+std::vector<VtCfgRecord> tagUnchecked(std::span<const Lack> tried, const Restoration& restoration)
+{
+    std::vector<VtCfgRecord> records;
+    for (const Lack& lack : tried) {
+        VtCfgRecord record = markedRecord(lack);
+        const bool failed = std::ranges::any_of(restoration.errors, [&](const std::string& error) {
+            return error.find(record.lines.front()) != std::string::npos;
+        });
+        if (!failed && !checkFirst(record))
+            record.lines.emplace_back(kCheckFirstTag);
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+// A driver that is not loaded makes no team or VLAN. Without an answer the restore is tried.
+bool teamingDriverGone()
+{
+    const bool loaded = vtdriver_IM_isVTDriverLoaded() || vtdriver_isVTDriverInstalled(true);
+    return !loaded && requireAnsweredDriverQuery() == CLI_ERR_NONE;
+}
+
+// Only a comparison of the host with the saved file tells that all is back as it was.
+void compareWithSaved(const std::string& path)
+{
+    const std::optional<std::vector<std::string>> differences = differencesFromHost(path);
+    if (!differences) {
+        printError("The teams and VLANs are back, but they cannot be read to be compared with %s.\n", path);
+        return;
+    }
+    if (differences->empty()) {
+        print("The teams and VLANs are back as they were.\n");
+        return;
+    }
+    printError("The teams and VLANs are back, but these are not as %s holds them:\n", path);
+    for (const std::string& difference : *differences)
+        printRawAt(TraceLevel::Error, "  %s\n", difference);
+}
+
+} // namespace
+
+Status restoreWaiting(const std::string& path, std::span<const VtCfgRecord> waiting, bool listing)
+{
+    const std::optional<std::vector<Lack>> lacks = lacksOf(waiting);
+    if (!lacks) {
+        printError("The teams and VLANs of the host cannot all be read, so nothing was brought back.\n");
+        reportWaiting(path, allLacking(waiting));
+        return CLI_ERR_CLI_PMXFAIL;
+    }
+    std::vector<Lack> tried;
+    for (const Lack& lack : *lacks) {
+        if (!checkFirst(lack.whole))
+            tried.push_back(lack);
+        else if (lack.record.content.interfaces.empty())
+            printWarning("Left out, as it was put back before and the host no longer has it: %s\n",
+                         recordTitle(lack.whole));
+    }
+    Restoration restoration = bringBack(path, tried);
+    reloadTeaming();
+    const std::vector<VtCfgRecord> triedRecords = recordsOf(tried);
+    std::optional<std::vector<Lack>> left = lacksOfAfterRestore(triedRecords);
+    // A team that waited beside a newer save of itself is on the host now without its VLANs: a second pass brings
+    // them back with it.
+    if (left && std::ranges::any_of(*left, [](const Lack& lack) { return mayRemake(lack); })) {
+        const Restoration second = bringBack(path, *left);
+        reloadTeaming();
+        restoration.libraryStatus = firstFailure(restoration.libraryStatus, second.libraryStatus);
+        std::ranges::copy(second.errors, std::back_inserter(restoration.errors));
+        left = lacksOfAfterRestore(triedRecords);
+    }
+    if (listing)
+        listErrors(restoration, kRestoreErrors);
+
+    if (!left) {
+        printError("It cannot be told whether the teams and VLANs are back: those of the host cannot be read. %s "
+                   "names them, and the next restore looks first.\n",
+                   unrestoredMark(path));
+        rewriteMark(path, tagUnchecked(tried, restoration));
+        return firstFailure(restoration.status(), CLI_ERR_CLI_PMXFAIL);
+    }
+    rewriteMark(path, recordsOf(*left));
+    reportRenumbered(triedRecords);
+    if (left->empty())
+        return restoration.status();
+    reportWaiting(path, *left);
+    return firstFailure(restoration.status(), CLI_ERR_CLI_PMXFAIL);
+}
+
+void putBack(const std::string& path)
+{
+    const std::optional<std::vector<VtCfgRecord>> waiting = waitingRecords(path);
+    if (!waiting)
+        return;
+    const std::optional<std::vector<Lack>> lacks = lacksOf(*waiting);
+    if (lacks && lacks->empty()) {
+        rewriteMark(path, {});
+        return;
+    }
+    print("Putting back the teams and VLANs that were taken down.\n");
+    if (teamingDriverGone()) {
+        printError("No VLAN/teaming driver is loaded any more, so nothing can be put back until one is installed.\n");
+        reportWaiting(path, lacks ? *lacks : allLacking(*waiting));
+        return;
+    }
+    if (restoreWaiting(path, *waiting) == CLI_ERR_NONE)
+        compareWithSaved(path);
+}

@@ -116,13 +116,15 @@ TEST_F(CombinedDisplay, ShowsEverySectionOfAPortWhateverFails)
 TEST_F(CombinedDisplay, ShowsNoValueThatWasNotRead)
 {
     EXPECT_EQ(run("-z 1").status, 0u);
-    for (const char* function : {"cnaGetLinkProperties", "cnaGetBoardTemperature", "cnaGetParsedTransceiverDMIData"})
+    for (const char* function :
+         {"cnaGetLinkProperties", "cnaGetBoardTemperature", "cnaGetParsedTransceiverDMIData", "cnaGetSRIOVStatus"})
         host.fail(function, 0);
     const Outcome outcome = run("-z 1");
     EXPECT_EQ(outcome.status, 102u);
     EXPECT_THAT(outcome.out, HasSubstr("HBA Temperature (C)         : NA\n"));
     EXPECT_THAT(outcome.out, Not(HasSubstr("Connection Type")));
     EXPECT_THAT(outcome.out, Not(HasSubstr("TempStatus")));
+    EXPECT_THAT(outcome.out, Not(HasSubstr("SR-IOV Enabled")));
 }
 
 TEST_F(CombinedDisplay, EndsWithTheTeamsAndFailsWithoutTheirDriver)

@@ -4,7 +4,8 @@
 
 Status cnainterface_GetSRIOVStatus(const char* interfaceName, std::uint8_t* enabled, std::uint64_t* reserved)
 {
-    return callLibrary([&] { return cnaGetSRIOVStatus(interfaceName, enabled, reserved); });
+    // The flag is 0 or 1 in every answer.
+    return callMarked({enabled}, [&] { return cnaGetSRIOVStatus(interfaceName, enabled, reserved); });
 }
 
 Status cnainterface_getSRIOVStatus_v2(CNA_PORT_HANDLE port, std::uint32_t* enabled, std::uint32_t* vfCountPort1,

@@ -211,7 +211,7 @@ void compareWithSaved(const std::string& path)
 
 } // namespace
 
-Status restoreWaiting(const std::string& path, std::span<const VtCfgRecord> waiting, bool listing)
+Status restoreWaiting(const std::string& path, std::span<const VtCfgRecord> waiting)
 {
     const std::optional<std::vector<Lack>> lacks = lacksOf(waiting);
     if (!lacks) {
@@ -240,8 +240,7 @@ Status restoreWaiting(const std::string& path, std::span<const VtCfgRecord> wait
         std::ranges::copy(second.errors, std::back_inserter(restoration.errors));
         left = lacksOfAfterRestore(triedRecords);
     }
-    if (listing)
-        listErrors(restoration, kRestoreErrors);
+    listErrors(restoration, kRestoreErrors);
 
     if (!left) {
         printError("It cannot be told whether the teams and VLANs are back: those of the host cannot be read. %s "

@@ -30,8 +30,7 @@ std::vector<VtCfgRecord> recordsOf(std::span<const Lack> lacks);
 
 // Brings back what the mark names and the host lacks, and leaves the mark naming what is still lacking. What was put
 // back before and could not be checked then is not brought back when the host lacks it now: it was deleted since.
-// Without `listing` the errors of the library are not shown.
-Status restoreWaiting(const std::string& path, std::span<const VtCfgRecord> waiting, bool listing = true);
+Status restoreWaiting(const std::string& path, std::span<const VtCfgRecord> waiting);
 
 // After a failure, puts back what the run took down into `path`, before it answers. Only a host that matches the file
 // again is called as it was.

@@ -130,8 +130,8 @@ TEST_F(Diagnostics, AnUnreadTestFailsWithTheStatusOfTheRead)
         {"-extloopback 1 1 0", "cnaStartPortTest", 0, {}, "Please wait"},
         {"-ping 1 10.1.1.1", "cnaStartPortTest", 0, {}, "Summary"},
         {"-testdmi 1", "cnaGetTransceiverDMIData", 0, {}, "Successfully returned"},
-        {"-mvdiag -i \"Morvek MV4712 Ethernet #1\" -R", "cnaGetPortTestStatus", 0, {3}, "Successfully executed"},
-        {"-mvdiag -i \"Morvek MV4712 Ethernet #1\" -L -c 3",
+        {"-mvdiag -i 'Morvek MV4712 Ethernet #1' -R", "cnaGetPortTestStatus", 0, {3}, "Successfully executed"},
+        {"-mvdiag -i 'Morvek MV4712 Ethernet #1' -L -c 3",
          "cnaGetPortTestStatus",
          kSystemError,
          {1},
@@ -144,6 +144,23 @@ TEST_F(Diagnostics, AnUnreadTestFailsWithTheStatusOfTheRead)
         const Outcome outcome = run(test.line);
         EXPECT_NE(outcome.status, 0u);
         EXPECT_THAT(outcome.out, Not(HasSubstr(test.absent)));
+    }
+
+    // A registration that the library answered without making: the test ends, and none of its events come.
+    const std::pair<const char*, const char*> unheard[] = {
+        {"-testled 1", "Results:"},
+        {"-intloopback 1 3 0", "Results:"},
+        {"-ping 1 10.1.1.1", "Summary"},
+        {"-mvdiag -i 'Morvek MV4712 Ethernet #1' -D", "Successfully executed"},
+    };
+    for (const auto& [line, absent] : unheard) {
+        SCOPED_TRACE(line);
+        host.clearFaults();
+        host.fail("cnaRegisterForEvent", 0);
+        const Outcome outcome = run(line);
+        EXPECT_EQ(outcome.status, 102u);
+        EXPECT_THAT(outcome.out, HasSubstr("Unable to follow the test: it has ended, but none of its events came.\n"));
+        EXPECT_THAT(outcome.out, Not(HasSubstr(absent)));
     }
 }
 

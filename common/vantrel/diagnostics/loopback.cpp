@@ -176,6 +176,8 @@ Status intloop_testInternalLoopBack(const Port& port)
         return reportUnreadTest(status);
     if (const Status status = run.read(result); status != CLI_ERR_NONE)
         return reportUnreadTest(status);
+    if (const Status status = run.confirmFollowed(result); status != CLI_ERR_NONE)
+        return status;
     printResults(*kind, result);
 
     if (run.destroy() != CLI_ERR_NONE) {

@@ -115,6 +115,11 @@ Status runPing(CNA_PORT_HANDLE port, const PortTestRequest& request)
     // The summary counts the replies of the last read that succeeded, which are those printed above it.
     PortTestStatus result{};
     const Status status = run.waitWhileRunning(kSecondsAllowed, result);
+    // Without the replies above it, a summary would contradict what was shown.
+    if (status == CLI_ERR_NONE) {
+        if (const Status unheard = run.confirmFollowed(result); unheard != CLI_ERR_NONE)
+            return unheard;
+    }
     print("Summary: ping failed %u, ping success %u ping timeout %u\n", result.Failed, result.Passed, result.Timeouts);
     return status != CLI_ERR_NONE ? reportUnreadTest(status) : CLI_ERR_NONE;
 }

@@ -4,21 +4,50 @@
 #include "vantrel/adapter/cnaCall.h"
 #include "vantrel/display/displayText.h"
 
+#include <atomic>
+
+namespace {
+
+// The callback of the run that listens, its kind of event and how many of those came. The library may call from a
+// thread of its own, and after the run is over.
+std::atomic<CNA_EVENT_CALLBACK> listener = nullptr;
+std::atomic<std::uint32_t> listenedKind = 0;
+std::atomic<std::uint32_t> eventsHeard = 0;
+
+void relayEvent(const PortTestEvent* event)
+{
+    const CNA_EVENT_CALLBACK callback = listener.load();
+    if (callback == nullptr || event == nullptr)
+        return;
+    if (event->Kind == listenedKind.load())
+        ++eventsHeard;
+    callback(event);
+}
+
+} // namespace
+
 PortTestRun::~PortTestRun()
 {
     if (started_)
         destroy();
-    if (callback_ != nullptr)
-        cnainterface_unRegisterForEvent(eventKind_, callback_);
+    if (listening_) {
+        cnainterface_unRegisterForEvent(eventKind_, relayEvent);
+        listener = nullptr;
+    }
 }
 
 Status PortTestRun::listen(std::uint32_t eventKind, CNA_EVENT_CALLBACK callback)
 {
-    const Status status = cnainterface_registerForEvent(eventKind, callback);
-    if (status == CLI_ERR_NONE) {
-        eventKind_ = eventKind;
-        callback_ = callback;
+    listenedKind = eventKind;
+    eventsHeard = 0;
+    listener = callback;
+    const Status status = cnainterface_registerForEvent(eventKind, relayEvent);
+    if (status != CLI_ERR_NONE) {
+        listener = nullptr;
+        return status;
     }
+    eventKind_ = eventKind;
+    listening_ = true;
     return status;
 }
 
@@ -55,6 +84,14 @@ Status PortTestRun::read(PortTestStatus& status) const
     if (answer != CLI_ERR_NONE)
         status = {};
     return answer;
+}
+
+Status PortTestRun::confirmFollowed(const PortTestStatus& last) const
+{
+    if (last.State == CNA_TEST_STATE_RUNNING || eventsHeard.load() != 0)
+        return CLI_ERR_NONE;
+    printWarning("Unable to follow the test: it has ended, but none of its events came.\n");
+    return unfilledRecord({"cnaRegisterForEvent"});
 }
 
 Status PortTestRun::destroy()

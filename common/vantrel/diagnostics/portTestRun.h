@@ -19,7 +19,8 @@ public:
     PortTestRun(const PortTestRun&) = delete;
     PortTestRun& operator=(const PortTestRun&) = delete;
 
-    // The library may call back on a thread of its own, so a callback only prints.
+    // The library may call back on a thread of its own, so a callback only prints. The events reach it through the
+    // run, which counts those of the kind it listens to.
     Status listen(std::uint32_t eventKind, CNA_EVENT_CALLBACK callback);
 
     Status start(CNA_PORT_HANDLE port, const PortTestRequest& request);
@@ -31,13 +32,18 @@ public:
     // A record that the library left as it was fails like one of its own failures. After a failure it is all zero.
     Status read(PortTestStatus& status) const;
 
+    // A test that has ended has sent at least one event of its kind. When none came, the library answered the
+    // registration without making it, and nothing that the test reported was seen: this says so and fails like an
+    // empty record. `last` is the last state read.
+    Status confirmFollowed(const PortTestStatus& last) const;
+
     // For callers that care whether it succeeds.
     Status destroy();
 
 private:
     PortTestCalls calls_;
     std::uint32_t eventKind_ = 0;
-    CNA_EVENT_CALLBACK callback_ = nullptr; // while it is registered
+    bool listening_ = false; // while the relay is registered
     CNA_TEST_HANDLE test_ = 0;
     bool started_ = false;
 };

@@ -65,6 +65,8 @@ Status awaitResult(const SelfTest& test, const PortTestRun& run)
 
     if (const Status status = run.read(result); status != CLI_ERR_NONE)
         return reportUnreadTest(status);
+    if (const Status status = run.confirmFollowed(result); status != CLI_ERR_NONE)
+        return status;
     print("%s Results:\n", test.title);
     print("  Status=%s\n", portTestStateText(result.State));
     print("  Passed=%u,  Failed=%u, ErrorCode=%u\n", result.Passed, result.Failed, result.ErrorCode);

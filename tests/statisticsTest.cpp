@@ -216,7 +216,13 @@ TEST_F(Statistics, ResetSavesBothBaselinesOrNeither)
         host.clearFaults();
         host.fail(function, 14, {.adapter = 0, .port = 0});
         EXPECT_EQ(run("-sreset 1").status, 1u);
-        EXPECT_EQ(run("-sreset").status, 1u);
+        // The banner that reports the outcome of each port never says that a port which failed was reset.
+        const Outcome all = run("-sreset");
+        EXPECT_EQ(all.status, 1u);
+        EXPECT_EQ(occurrences(all.out, "Port statistics reset for 1. CNA Port Index\n"), 1);
+        EXPECT_THAT(all.out,
+                    HasSubstr("Port statistics not reset for 1. CNA Port Index\nWarning: Error encountered.\n"));
+        EXPECT_EQ(occurrences(all.out, "Port statistics reset for 2. CNA Port Index\n"), 2);
         const Outcome menu = session([] { EXPECT_EQ(vrel_ResetEthernetStatisticsCountersInteractive(0), 1u); });
         EXPECT_THAT(menu.out, Not(HasSubstr("are reset")));
         EXPECT_EQ(readFile(baseline('x')), savedMac);

@@ -261,15 +261,20 @@ Status stats_display_port_statistics_via_external_file_for_all_ports()
 
 Status stats_reset_port_statistics_via_external_file_for_all_ports()
 {
-    // Each port's two records are saved together under its first banner; the second reports the same outcome.
+    // Each port's two records are saved together under its first banner; the second reports the same outcome, and for
+    // a port whose reset failed it says that its statistics were not reset.
     constexpr Format kBanner = "Port statistics reset for %lld. CNA Port Index\n";
     std::map<int, Status> outcomes;
     const Status saved = changeAllBaselines(kBanner, [&](int instance) {
         return outcomes[instance] = stats_reset_port_statistics_for_port_via_external_file(instance);
     });
-    const Status reported = changeAllBaselines(kBanner, [&](int instance) {
+    const Status reported = forEachPort({.failure = CLI_ERR_CLI_STATS_UNAVAILABLE_GEN}, [&](int instance) {
+        const bool available = statistics_are_available(instance);
         const auto outcome = outcomes.find(instance);
-        return outcome != outcomes.end() ? outcome->second : kFailed;
+        const Status status = outcome != outcomes.end() ? outcome->second : kFailed;
+        print(available && status != CLI_ERR_NONE ? "Port statistics not reset for %lld. CNA Port Index\n" : kBanner,
+              instance + 1);
+        return available ? warnOfFailure(status) : CLI_ERR_CLI_STATS_UNAVAILABLE;
     });
     return firstFailure(saved, reported);
 }

@@ -276,6 +276,22 @@ TEST_F(OemReport, AnUpdateWhoseResetCouldNotBeAskedForSaysSo)
     EXPECT_EQ(values(report, "activate_now").front(), "false");
     EXPECT_EQ(values(report, "message").front(),
               "Not activated: unable to tell whether the card can be reset. Reboot to activate");
+
+    // When only the report's own question fails, the update that follows keeps to what the report said.
+    for (const char* function : {"cnaIsChipResetSupported", "cnaGetAdapterBootInfo"}) {
+        SCOPED_TRACE(function);
+        host.clearFaults();
+        host.fail(function, 14, {.calls = {1}});
+        const Outcome first = run("-flashsupport -u new.bin in.xml out.xml");
+        EXPECT_EQ(first.status, 0);
+        EXPECT_THAT(first.calls, Contains(StartsWith("cnaLoadFlashImageV3 adapter=0 reset=0 ")));
+        EXPECT_THAT(first.calls, Not(Contains(StartsWith("cnaChipReset"))));
+        const std::string written = readFile("out.xml");
+        EXPECT_EQ(values(written, "activate_now").front(), "false");
+        EXPECT_EQ(values(written, "activate_requires_reboot").front(), "true");
+        EXPECT_EQ(values(written, "message").front(),
+                  "Not activated: unable to tell whether the card can be reset. Reboot to activate");
+    }
 }
 
 TEST_F(OemReport, AnErrorSaysWhatFailed)

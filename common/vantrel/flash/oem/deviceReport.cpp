@@ -150,31 +150,34 @@ Verdict recommend(const Port& port, const std::string& imageFile, const FlashIma
     return {.message = "Error. Unable to read the active flash version of the adapter"};
 }
 
-Verdict carryOut(const RztoolInputDevice* decision, int instance, const ReportRequest& request)
+// A card whose report says that it could not tell whether the card resets, and so asks for a reboot, is not reset.
+Verdict carryOut(const RztoolInputDevice* decision, int instance, const ReportRequest& request, bool resetUnknown)
 {
     if (decision == nullptr)
         return {.seconds = 0, .message = "Error. Unable to find matching adapter in input xml file"};
 
     const std::string_view action = decision->action ? std::string_view{*decision->action} : "";
     const bool flash = kUpgrade(action) || kDowngrade(action) || kRewrite(action);
-    const bool reset = kTrue(decision->activate_now);
-    if (request.form == ReportForm::Normal && !reset && !kFalse(decision->activate_now))
+    const bool asked = kTrue(decision->activate_now);
+    const bool reset = asked && !resetUnknown;
+    if (request.form == ReportForm::Normal && !asked && !kFalse(decision->activate_now))
         return {.message = "User or application Error. Suspected activate_now value."};
     if (!flash && !kSkip(action))
         return {.message = "User Error. Suspected action command value."};
 
     const auto start = std::chrono::steady_clock::now();
-    bool resetUnknown = false;
+    bool leftRunning = false;
     if (flash && !request.no_update) {
         trace("Flash image\n");
         const Status status =
-            rztool_update_images_by_instance_implementation(instance, request.imageFile, reset, &resetUnknown);
+            rztool_update_images_by_instance_implementation(instance, request.imageFile, reset, &leftRunning);
         if (status != CLI_ERR_NONE)
             return {.message =
                         cutText(formatText("Flash update Error: %s", cliret_getDescription(status)), kLongestMessage)};
+        leftRunning = leftRunning || (asked && resetUnknown);
     }
     const auto taken = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
-    return {.action = action, .seconds = taken.count(), .message = resetUnknown ? std::string{kResetUnknown} : ""};
+    return {.action = action, .seconds = taken.count(), .message = leftRunning ? std::string{kResetUnknown} : ""};
 }
 
 // What the card can do. Where the manager has decided on this card, its own words, unless it asked for a reset that
@@ -411,8 +414,9 @@ Status rztool_iterate_devices(ReportOutput& out, const ReportRequest& request, c
         out.line("\t\t<device>");
         writeIdentity(out, *port, request.form, decision, unknowns);
         beginFirmwareItem(out, port->adapter.adapter, image);
+        const bool resetUnknown = std::ranges::find(unknowns, kResetQuestion) != unknowns.end();
         Verdict verdict = decisions.empty() ? recommend(*port, request.imageFile, image)
-                                            : carryOut(decision, port->instance, request);
+                                            : carryOut(decision, port->instance, request, resetUnknown);
         // A discovery's verdict says so itself.
         if (!decisions.empty() && textOf(image.ImageVersion).empty())
             unknowns.push_back("the version of the image");

@@ -335,10 +335,26 @@ TEST_F(Sriov, DialogueSavesWhatChanged)
                             "cnaSRIOVSetVfAntiMacSpoofChk adapter=1 port=0 vf=1"));
     EXPECT_THAT(shown("3 2 vflist"), HasSubstr("  0- 80"));
 
+    // A setting that the function does not support changes nothing, and the others go on; a failure ends the saving.
     host.fail("cnaSRIOVSetVfPortVlanId", 29);
     host.fail("cnaSRIOVSetVfMacAddress", 14);
-    EXPECT_THAT(configureVf("7\n\n\n021122334455\n0\ny\n", 29).out,
-                EndsWith("Successfully set Anti MAC Spoof Check\nFailed to set one of more values.\n"));
+    const Outcome unsupported = configureVf("7\n\n\n021122334455\n0\ny\n", 29);
+    EXPECT_THAT(unsupported.out,
+                EndsWith("Failed to save MAC Adress\nFailed to set one of more values.\nNothing was saved.\n"));
+    EXPECT_THAT(unsupported.callsTo("cnaSRIOVSet"), Not(Contains(HasSubstr("AntiMacSpoof"))));
+}
+
+TEST_F(Sriov, DialogueStopsAtTheFirstFailedValue)
+{
+    offerAllSettings();
+    host.fail("cnaSRIOVSetVfBandwidth", 14);
+    const Outcome failed = configureVf("7\n30\n60\n\n\ny\n", 102);
+    EXPECT_THAT(failed.callsTo("cnaSRIOVSet"), ElementsAre("cnaSRIOVSetVfPortVlanId adapter=1 port=0 vf=1",
+                                                           "cnaSRIOVSetVfBandwidth adapter=1 port=0 vf=1"));
+    EXPECT_THAT(failed.out, EndsWith("Failed to save Minimum and/or Maximum Bandwidth\nFailed to set one of more "
+                                     "values.\nThe values before the failure stay saved; those after it were not "
+                                     "saved.\n"));
+    EXPECT_THAT(shown("3 2 vflist"), HasSubstr("VLAN ID:   7  Bandwidth(min-max):   0-100"));
 }
 
 TEST_F(Sriov, DialogueSavesNothingAfterAWrongAnswer)

@@ -227,20 +227,39 @@ std::optional<std::vector<Change>> askForChanges(const Port& port, std::uint32_t
     return std::nullopt;
 }
 
+// The values of one dialogue belong together: the first failure ends the saving, so that the function does not get the
+// values after it either, and the output tells which of them stay saved. A setting that the function does not support
+// changes nothing, and the others go on.
 Status saveChanges(const Port& port, std::uint32_t vfIndex, const std::vector<Change>& changes)
 {
     Status status = CLI_ERR_NONE;
-    for (const Change& change : changes)
-        status = firstFailure(status, saveSetting(change.row, port, vfIndex, change.values));
+    std::size_t called = 0;
+    bool brokenOff = false;
+    bool savedAny = false;
+    for (const Change& change : changes) {
+        ++called;
+        const Status answer = saveSetting(change.row, port, vfIndex, change.values);
+        status = firstFailure(status, answer);
+        if (answer == CLI_ERR_NONE) {
+            savedAny = true;
+        } else if (!isNotSupported(answer)) {
+            brokenOff = true;
+            break;
+        }
+    }
 
     if (changes.empty())
         print("Skipping set oparation. Nothing changed.\n");
     if (status == CLI_ERR_NONE)
         print("Successfully saved value(s)\n");
-    else if (changes.size() == 1)
+    else if (called == 1)
         print("Failed to set value.\n");
     else
         print("Failed to set one of more values.\n");
+    if (brokenOff && savedAny)
+        print("The values before the failure stay saved; those after it were not saved.\n");
+    else if (brokenOff)
+        print("Nothing was saved.\n");
     return status;
 }
 

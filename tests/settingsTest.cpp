@@ -300,6 +300,16 @@ TEST_F(Settings, ARebootAndAnInstalledTeamingDriverAreNoFailures)
                 HasSubstr("Reboot required to complete restore defaults operation.\n"));
 }
 
+// The menu goes on after a restore of the defaults, so a restore that failed has to say so itself.
+TEST_F(Settings, ARestoreOfDefaultsThatFailedSaysSo)
+{
+    host.fail("cnaSetPortDefaultConfigParameters", 14);
+    const Outcome menu = session([] { EXPECT_EQ(vrel_PortRestoreDefaultsInteractive(0), 102u); }, "yes\n");
+    EXPECT_THAT(menu.out + menu.err, HasSubstr("Unable to restore port default values (System error).\n"));
+    EXPECT_THAT(menu.out, Not(HasSubstr("Restoring port default values")));
+    EXPECT_THAT(expectStatus(run("-rd 1"), 1).err, HasSubstr("Unable to restore port default values ("));
+}
+
 TEST_F(Settings, ValuesDoNotTravelToThePortOfTheNextCommand)
 {
     const Outcome outcome = session(

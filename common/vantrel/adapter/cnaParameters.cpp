@@ -213,7 +213,10 @@ Status cnainterface_RestoreDefaultsForPort(CNA_PORT_HANDLE port)
         print("\n");
         print("Reboot required to complete restore defaults operation.\n");
         print("\n");
-    } else if (status == CLI_ERR_NONE) {
+    } else if (status != CLI_ERR_NONE) {
+        // The menu goes on after this, so the failure has to be told here.
+        printError("Unable to restore port default values (%s).\n", cnainterface_getFailureReason(status));
+    } else {
         print("Restoring port default values...\n");
         status = nicadapter_refreshAdapters();
         if (status == CLI_ERR_NONE)

@@ -32,7 +32,9 @@ Status cnainterface_deleteTeam(const std::string& team)
 
 Status cnainterface_getTeamProperties(const std::string& team, TeamProperties& properties)
 {
-    return callLibrary([&] { return cnaGetTeamProperties(team.c_str(), zeroed(properties)); });
+    // Every team has a mode, so a mode left as it was marked is no answer.
+    return readMarked<&TeamProperties::Mode>(
+        properties, [&](TeamProperties* record) { return cnaGetTeamProperties(team.c_str(), record); });
 }
 
 Status cnainterface_getTeamConfig(const std::string& team, TeamConfig& config)

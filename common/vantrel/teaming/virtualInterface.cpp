@@ -176,7 +176,8 @@ Status conf_vt_display_interface_params(const std::string& if_key, std::uint32_t
 {
     if (const Status status = requireTeaming(); status != CLI_ERR_NONE)
         return pauseAfterOutput(status);
-    TEAMS_reinit_teams(true);
+    if (const Status status = TEAMS_reinit_teams(true); status != CLI_ERR_NONE)
+        return status;
     conf_vt_load_vt_params(if_key, kind);
     const Status status = conf_ifp_display_configurable_properties();
     return status != CLI_ERR_NONE ? status : conf_vt_display_current_vt_params();

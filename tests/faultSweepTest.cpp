@@ -1320,25 +1320,6 @@ const std::vector<OpenFaults> kOpenFaults = {
          {"-minidump_mask set all on 5", "cnaGetFwMiniDumpState", kFailed, {2, 4}},
          {"-minidump_mask set all on 5", "cnaGetFwMiniDumpState", kUnfilled, {2, 4}},
      }},
-    {"the team and VLAN editors show option labels that they could not read: answers 0; answers 0 on an unfilled record",
-     {
-         {"-teaminfo 2", "cnaGetIfPropertyOptionDescription", kFailed, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-         {"-teaminfo 2", "cnaGetIfPropertyOptionDescription", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-         {"-teaminfo ALL", "cnaGetIfPropertyOptionDescription", kFailed, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
-         {"-teaminfo ALL", "cnaGetIfPropertyOptionDescription", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
-         {"-vlaninfo 20", "cnaGetIfPropertyOptionDescription", kFailed, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
-         {"-vlaninfo 20", "cnaGetIfPropertyOptionDescription", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
-         {"-vlaninfo ALL", "cnaGetIfPropertyOptionDescription", kFailed, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32}},
-         {"-vlaninfo ALL", "cnaGetIfPropertyOptionDescription", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32}},
-         {"-vt_c 1", "cnaGetIfPropertyOptionDescription", kFailed, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-         {"-vt_c 1", "cnaGetIfPropertyOptionDescription", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-         {"-zvt", "cnaGetIfPropertyOptionDescription", kFailed, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32}},
-         {"-zvt", "cnaGetIfPropertyOptionDescription", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32}},
-         {"edit a VLAN", "cnaGetIfPropertyOptionDescription", kFailed, {1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 30, 31, 32, 33, 34, 36, 37, 38, 39, 40, 42}},
-         {"edit a VLAN", "cnaGetIfPropertyOptionDescription", kUnfilled, {1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 30, 31, 32, 33, 34, 36, 37, 38, 39, 40, 42}},
-         {"edit a team", "cnaGetIfPropertyOptionDescription", kFailed, {1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 30, 31, 32, 33, 34, 36, 37, 38, 39, 40, 42, 43, 44, 46, 47, 48, 50}},
-         {"edit a team", "cnaGetIfPropertyOptionDescription", kUnfilled, {1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 30, 31, 32, 33, 34, 36, 37, 38, 39, 40, 42, 43, 44, 46, 47, 48, 50}},
-     }},
 };
 // clang-format on
 

@@ -80,10 +80,11 @@ Status cnainterface_setVLANIDList(const std::string& interfaceName, std::span<co
     return changeHost([&] { return cnaSetVLANIDList(interfaceName.c_str(), vlans.data(), lengthOf(vlans), &result); });
 }
 
-std::string cnainterface_getIfPropertyOptionDescription(std::uint32_t kind, std::uint32_t propertyId,
-                                                        std::uint32_t option)
+std::optional<std::string> cnainterface_getIfPropertyOptionDescription(std::uint32_t kind, std::uint32_t propertyId,
+                                                                       std::uint32_t option)
 {
-    return std::string{textOrEmpty(cnaGetIfPropertyOptionDescription(kind, propertyId, option))};
+    const char* const text = cnaGetIfPropertyOptionDescription(kind, propertyId, option);
+    return text != nullptr ? std::optional<std::string>{text} : std::nullopt;
 }
 
 CNA_STATUS cnainterface_getInterfacesQuietly(LibraryList<InterfaceRecord>& interfaces)

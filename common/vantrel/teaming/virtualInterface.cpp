@@ -197,7 +197,10 @@ Status conf_vt_configure_interface(const InterfaceEdit& edit)
         if (const Status status = applyEditedType(); status != CLI_ERR_NONE)
             return status;
     }
-    sum += conf_ifp_edit_interface_properties();
+    const Status properties = conf_ifp_edit_interface_properties();
+    if (properties != CLI_ERR_NONE && properties != CLI_ERR_CLI_INV)
+        return properties;
+    sum += properties;
     sum += conf_vt_edit_vt_params();
     if (sum == CLI_ERR_NONE)
         return conf_vt_save_extended_params(true);

@@ -170,8 +170,7 @@ TEST_F(TeamParameters, AnOptionWhoseNameCannotBeReadIsNeverShownNorChosen)
         EXPECT_NE(display.out, shown);
 
         host.fail("cnaGetIfPropertyOptionDescription", 0, scope);
-        const Outcome edit =
-            dialogue(vrel_ConfigureTeamParameters, "1\n\n" + kKeepProperties + "red\n\n\nyes\n", 102);
+        const Outcome edit = dialogue(vrel_ConfigureTeamParameters, "1\n\n" + kKeepProperties + "red\n\n\nyes\n", 102);
         EXPECT_THAT(edit.out, Not(HasSubstr("[]: ")));
         EXPECT_THAT(edit.callsTo("cnaSetIfPropertyList"), IsEmpty());
         EXPECT_THAT(edit.callsTo("cnaSetTeamConfig"), IsEmpty());

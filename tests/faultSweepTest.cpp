@@ -906,137 +906,16 @@ const std::vector<OpenFaults> kOpenFaults = {
      }},
     {"a team or the teaming driver that cannot be read is taken as none: answers 0; answers 0 on an unfilled record",
      {
-         {"-icna", "cnaGetVTDriverInfo", kFailed, {1}},
-         {"-icna", "cnaGetVTDriverInfo", kUnfilled, {1}},
-         {"-icna 1", "cnaGetVTDriverInfo", kFailed, {1}},
-         {"-icna 1", "cnaGetVTDriverInfo", kUnfilled, {1}},
-         {"-n 1 Frame_Size 9000 Receive_Side_Scaling_Enable off Port_PXE_Enable on", "cnaGetVTDriverInfo", kFailed, {5}},
-         {"-n 1 Frame_Size 9000 Receive_Side_Scaling_Enable off Port_PXE_Enable on", "cnaGetVTDriverInfo", kUnfilled, {5}},
-         {"-n 2 Frame_Size 9000", "cnaGetTeamProperties", kUnfilled, {2, 3}},
-         {"-n 2 Frame_Size 9000", "cnaGetVTDriverInfo", kFailed, {5}},
-         {"-n 2 Frame_Size 9000", "cnaGetVTDriverInfo", kUnfilled, {5}},
-         {"-n 2 Frame_Size 9000 ALIAS x", "cnaGetTeamProperties", kUnfilled, {3, 4, 5, 6}},
-         {"-n 2 Frame_Size 9000 ALIAS x", "cnaGetVTDriverInfo", kFailed, {4, 5}},
-         {"-n 2 Frame_Size 9000 ALIAS x", "cnaGetVTDriverInfo", kUnfilled, {4, 5}},
-         {"-n 2 Jumbo_Frames_MTU_Enable on", "cnaGetTeamProperties", kUnfilled, {2}},
-         {"-n 2 Jumbo_Frames_MTU_Enable on", "cnaGetVTDriverInfo", kFailed, {28}},
-         {"-n 2 Jumbo_Frames_MTU_Enable on", "cnaGetVTDriverInfo", kUnfilled, {28}},
-         {"-team_primarypreview", "cnaGetTeamProperties", kUnfilled, {3, 4, 5}},
-         {"-team_primarypreview", "cnaGetVTDriverInfo", kFailed, {5}},
-         {"-team_primarypreview", "cnaGetVTDriverInfo", kUnfilled, {5}},
-         {"-teamdel 'ALL'", "cnaGetTeamProperties", kUnfilled, {3, 4}},
-         {"-teamdel 'ALL'", "cnaGetVTDriverInfo", kFailed, {5}},
-         {"-teamdel 'ALL'", "cnaGetVTDriverInfo", kUnfilled, {5}},
-         {"-teamdel 1", "cnaGetTeamProperties", kUnfilled, {3, 4}},
-         {"-teamdel 1", "cnaGetVTDriverInfo", kFailed, {5}},
-         {"-teamdel 1", "cnaGetVTDriverInfo", kUnfilled, {5}},
-         {"-teamdel 2", "cnaGetTeamProperties", kUnfilled, {3, 4}},
-         {"-teamdel 2", "cnaGetVTDriverInfo", kFailed, {5}},
-         {"-teamdel 2", "cnaGetVTDriverInfo", kUnfilled, {5}},
-         {"-teamdel ALL", "cnaGetTeamProperties", kUnfilled, {2}},
-         {"-teamdel ALL", "cnaGetVTDriverInfo", kFailed, {5}},
-         {"-teamdel ALL", "cnaGetVTDriverInfo", kUnfilled, {5}},
          {"-teaminfo 2", "cnaGetTeamConfig", kFailed, {8}},
          {"-teaminfo 2", "cnaGetTeamConfig", kUnfilled, {8}},
-         {"-teaminfo 2", "cnaGetTeamProperties", kUnfilled, {3, 4, 5, 6}},
-         {"-teaminfo 2", "cnaGetVTDriverInfo", kFailed, {5, 7}},
-         {"-teaminfo 2", "cnaGetVTDriverInfo", kUnfilled, {5, 7}},
          {"-teaminfo ALL", "cnaGetTeamConfig", kFailed, {8, 12}},
          {"-teaminfo ALL", "cnaGetTeamConfig", kUnfilled, {8, 12}},
-         {"-teaminfo ALL", "cnaGetTeamProperties", kUnfilled, {3, 4, 5, 6, 7, 8}},
-         {"-teaminfo ALL", "cnaGetVTDriverInfo", kFailed, {5, 7, 9}},
-         {"-teaminfo ALL", "cnaGetVTDriverInfo", kUnfilled, {5, 7, 9}},
          {"-teamlist", "cnaGetTeamConfig", kFailed, {5, 6}},
          {"-teamlist", "cnaGetTeamConfig", kUnfilled, {5, 6}},
-         {"-teamlist", "cnaGetTeamProperties", kUnfilled, {3, 4, 5, 6}},
-         {"-teamlist", "cnaGetVTDriverInfo", kFailed, {5}},
-         {"-teamlist", "cnaGetVTDriverInfo", kUnfilled, {5}},
-         {"-teamnew 1 1,2 blue", "cnaGetVTDriverInfo", kFailed, {5}},
-         {"-teamnew 1 1,2 blue", "cnaGetVTDriverInfo", kUnfilled, {5}},
-         {"-teamnew_portspreview", "cnaGetTeamProperties", kUnfilled, {3, 4}},
-         {"-updaate_imvtdriver", "cnaGetVTDriverInfo", kFailed, {4, 8, 11}},
-         {"-updaate_imvtdriver", "cnaGetVTDriverInfo", kUnfilled, {4, 8, 11}},
-         {"-vlanadd 1 10", "cnaGetTeamProperties", kUnfilled, {2}},
-         {"-vlanadd 1 10", "cnaGetVTDriverInfo", kFailed, {5}},
-         {"-vlanadd 1 10", "cnaGetVTDriverInfo", kUnfilled, {5}},
-         {"-vlanadd 1,2 20", "cnaGetVTDriverInfo", kFailed, {5}},
-         {"-vlanadd 1,2 20", "cnaGetVTDriverInfo", kUnfilled, {5}},
-         {"-vlanadd 2 30", "cnaGetTeamProperties", kUnfilled, {3, 4}},
-         {"-vlanadd 2 30", "cnaGetVTDriverInfo", kFailed, {5}},
-         {"-vlanadd 2 30", "cnaGetVTDriverInfo", kUnfilled, {5}},
-         {"-vlanadd_preview", "cnaGetTeamProperties", kUnfilled, {1, 2}},
-         {"-vlandel 'ALL' 'ALL'", "cnaGetTeamProperties", kUnfilled, {3, 4}},
-         {"-vlandel 'ALL' 'ALL'", "cnaGetVTDriverInfo", kFailed, {4}},
-         {"-vlandel 'ALL' 'ALL'", "cnaGetVTDriverInfo", kUnfilled, {4}},
-         {"-vlandel 1 10", "cnaGetVTDriverInfo", kFailed, {4}},
-         {"-vlandel 1 10", "cnaGetVTDriverInfo", kUnfilled, {4}},
-         {"-vlandel 2 20", "cnaGetTeamProperties", kUnfilled, {3, 4}},
-         {"-vlandel 2 20", "cnaGetVTDriverInfo", kFailed, {4}},
-         {"-vlandel 2 20", "cnaGetVTDriverInfo", kUnfilled, {4}},
-         {"-vlandel ALL ALL", "cnaGetTeamProperties", kUnfilled, {2}},
-         {"-vlandel ALL ALL", "cnaGetVTDriverInfo", kFailed, {4}},
-         {"-vlandel ALL ALL", "cnaGetVTDriverInfo", kUnfilled, {4}},
-         {"-vlandel_preview", "cnaGetTeamProperties", kUnfilled, {2}},
-         {"-vlaninfo 20", "cnaGetTeamProperties", kUnfilled, {3, 4, 5, 6, 7, 8}},
-         {"-vlaninfo 20", "cnaGetVTDriverInfo", kFailed, {5, 6, 7, 9}},
-         {"-vlaninfo 20", "cnaGetVTDriverInfo", kUnfilled, {5, 6, 7, 9}},
-         {"-vlaninfo ALL", "cnaGetTeamProperties", kUnfilled, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-         {"-vlaninfo ALL", "cnaGetVTDriverInfo", kFailed, {5, 6, 7, 8, 9, 10, 11, 13}},
-         {"-vlaninfo ALL", "cnaGetVTDriverInfo", kUnfilled, {5, 6, 7, 8, 9, 10, 11, 13}},
-         {"-vlanlist", "cnaGetTeamProperties", kUnfilled, {3, 4, 5, 6}},
-         {"-vlanlist", "cnaGetVTDriverInfo", kFailed, {5}},
-         {"-vlanlist", "cnaGetVTDriverInfo", kUnfilled, {5}},
          {"-vt_c 1", "cnaGetTeamConfig", kFailed, {7}},
          {"-vt_c 1", "cnaGetTeamConfig", kUnfilled, {7}},
-         {"-vt_c 1", "cnaGetTeamProperties", kUnfilled, {3, 4, 5, 6}},
-         {"-vt_c 1", "cnaGetVTDriverInfo", kFailed, {4, 6}},
-         {"-vt_c 1", "cnaGetVTDriverInfo", kUnfilled, {4, 6}},
-         {"-vt_n 1 Failback_Delay 30 Failback_Mode 2 IFP_RSS 0", "cnaGetTeamProperties", kUnfilled, {3, 4}},
-         {"-vt_n 1 Failback_Delay 30 Failback_Mode 2 IFP_RSS 0", "cnaGetVTDriverInfo", kFailed, {4}},
-         {"-vt_n 1 Failback_Delay 30 Failback_Mode 2 IFP_RSS 0", "cnaGetVTDriverInfo", kUnfilled, {4}},
-         {"-vt_n 1 Failback_Mode 2 Failback_Delay 30 IFP_RSS 0", "cnaGetTeamProperties", kUnfilled, {2}},
-         {"-vt_n 1 Failback_Mode 2 Failback_Delay 30 IFP_RSS 0", "cnaGetVTDriverInfo", kFailed, {4}},
-         {"-vt_n 1 Failback_Mode 2 Failback_Delay 30 IFP_RSS 0", "cnaGetVTDriverInfo", kUnfilled, {4}},
-         {"-vt_n 1 VT_MODE 2", "cnaGetTeamProperties", kUnfilled, {2}},
-         {"-vt_n 1 VT_MODE 2", "cnaGetVTDriverInfo", kFailed, {4}},
-         {"-vt_n 1 VT_MODE 2", "cnaGetVTDriverInfo", kUnfilled, {4}},
-         {"-vtrestore", "cnaGetTeamProperties", kUnfilled, {1}},
-         {"-vtrestore vtstate.cfg", "cnaGetTeamProperties", kUnfilled, {1}},
-         {"-vttest", "cnaGetVTDriverInfo", kFailed, {3, 4}},
-         {"-vttest", "cnaGetVTDriverInfo", kUnfilled, {3, 4}},
-         {"-z", "cnaGetVTDriverInfo", kFailed, {1, 4, 5, 6, 7, 9}},
-         {"-z", "cnaGetVTDriverInfo", kUnfilled, {1, 4, 5, 6, 7, 9}},
-         {"-z 1", "cnaGetVTDriverInfo", kFailed, {1}},
-         {"-z 1", "cnaGetVTDriverInfo", kUnfilled, {1}},
-         {"-zvt", "cnaGetTeamProperties", kUnfilled, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
-         {"-zvt", "cnaGetVTDriverInfo", kFailed, {4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 17}},
-         {"-zvt", "cnaGetVTDriverInfo", kUnfilled, {4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 17}},
-         {"add a member", "cnaGetTeamProperties", kUnfilled, {2}},
-         {"add a member", "cnaGetVTDriverInfo", kFailed, {4}},
-         {"add a member", "cnaGetVTDriverInfo", kUnfilled, {4}},
-         {"create a team", "cnaGetTeamProperties", kUnfilled, {1, 2, 3}},
-         {"create a team", "cnaGetVTDriverInfo", kFailed, {4}},
-         {"create a team", "cnaGetVTDriverInfo", kUnfilled, {4}},
-         {"edit a VLAN", "cnaGetVTDriverInfo", kFailed, {4, 6}},
-         {"edit a VLAN", "cnaGetVTDriverInfo", kUnfilled, {4, 6}},
-         {"edit a team", "cnaGetTeamProperties", kUnfilled, {2, 3}},
-         {"edit a team", "cnaGetVTDriverInfo", kFailed, {4, 6}},
-         {"edit a team", "cnaGetVTDriverInfo", kUnfilled, {4, 6}},
-         {"menu: Uninstall IM VLAN & Teaming Driver, All Adapters", "cnaGetVTDriverInfo", kFailed, {9, 12}},
-         {"menu: Uninstall IM VLAN & Teaming Driver, All Adapters", "cnaGetVTDriverInfo", kUnfilled, {9, 12}},
-         {"remove a member", "cnaGetTeamProperties", kUnfilled, {2}},
-         {"remove a member", "cnaGetVTDriverInfo", kFailed, {4}},
-         {"remove a member", "cnaGetVTDriverInfo", kUnfilled, {4}},
-         {"remove the first driver", "cnaGetTeamProperties", kUnfilled, {5, 7}},
-         {"remove the second driver", "cnaGetTeamProperties", kUnfilled, {3, 7, 9}},
-         {"remove the second driver", "cnaGetVTDriverInfo", kFailed, {9, 12}},
-         {"remove the second driver", "cnaGetVTDriverInfo", kUnfilled, {9, 12}},
-         {"save all settings", "cnaGetVTDriverInfo", kFailed, {5}},
-         {"save all settings", "cnaGetVTDriverInfo", kUnfilled, {5}},
-         {"update the first driver", "cnaGetTeamProperties", kUnfilled, {2, 6, 8, 9}},
-         {"update the second driver", "cnaGetTeamProperties", kUnfilled, {2, 3, 7, 9, 10}},
-         {"update the second driver", "cnaGetVTDriverInfo", kFailed, {4, 8, 11}},
-         {"update the second driver", "cnaGetVTDriverInfo", kUnfilled, {4, 8, 11}},
+         {"update the first driver", "cnaGetVTDriverInfo", kFailed, {6, 7}},
+         {"update the first driver", "cnaGetVTDriverInfo", kUnfilled, {6, 7}},
      }},
     {"an image or flash version that cannot be read is passed over: answers 0; answers 0 on an unfilled record",
      {
@@ -1397,40 +1276,6 @@ const std::vector<OpenFaults> kOpenFaults = {
          {"-minidump_mask set all on 5", "cnaGetFwMiniDumpState", kFailed, {2, 4}},
          {"-minidump_mask set all on 5", "cnaGetFwMiniDumpState", kUnfilled, {2, 4}},
      }},
-    {"the team and VLAN editors show option labels that they could not read: answers 0; answers 0 on an unfilled record",
-     {
-         {"-teaminfo 2", "cnaGetIfPropertyOptionDescription", kFailed, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-         {"-teaminfo 2", "cnaGetIfPropertyOptionDescription", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-         {"-teaminfo ALL", "cnaGetIfPropertyOptionDescription", kFailed, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
-         {"-teaminfo ALL", "cnaGetIfPropertyOptionDescription", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
-         {"-vlaninfo 20", "cnaGetIfPropertyOptionDescription", kFailed, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
-         {"-vlaninfo 20", "cnaGetIfPropertyOptionDescription", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
-         {"-vlaninfo ALL", "cnaGetIfPropertyOptionDescription", kFailed, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32}},
-         {"-vlaninfo ALL", "cnaGetIfPropertyOptionDescription", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32}},
-         {"-vt_c 1", "cnaGetIfPropertyOptionDescription", kFailed, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-         {"-vt_c 1", "cnaGetIfPropertyOptionDescription", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-         {"-zvt", "cnaGetIfPropertyOptionDescription", kFailed, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32}},
-         {"-zvt", "cnaGetIfPropertyOptionDescription", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32}},
-         {"edit a VLAN", "cnaGetIfPropertyOptionDescription", kFailed, {1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 30, 31, 32, 33, 34, 36, 37, 38, 39, 40, 42}},
-         {"edit a VLAN", "cnaGetIfPropertyOptionDescription", kUnfilled, {1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 30, 31, 32, 33, 34, 36, 37, 38, 39, 40, 42}},
-         {"edit a team", "cnaGetIfPropertyOptionDescription", kFailed, {1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 30, 31, 32, 33, 34, 36, 37, 38, 39, 40, 42, 43, 44, 46, 47, 48, 50}},
-         {"edit a team", "cnaGetIfPropertyOptionDescription", kUnfilled, {1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 30, 31, 32, 33, 34, 36, 37, 38, 39, 40, 42, 43, 44, 46, 47, 48, 50}},
-     }},
-    {"the first family's update from the command line, when the driver cannot be read, turns its refusal into a success and changes more than without the fault",
-     {
-         {"-updaate_vtdriver", "cnaGetVTDriverInfo", kFailed, {3}},
-         {"-updaate_vtdriver", "cnaGetVTDriverInfo", kUnfilled, {3}},
-     }},
-    {"the menu's removal of the first family, when the driver cannot be read, turns its refusal into a success and writes for what it did not name",
-     {
-         {"menu: Uninstall VLAN & Teaming Driver, All Adapters", "cnaGetVTDriverInfo", kFailed, {3}},
-         {"menu: Uninstall VLAN & Teaming Driver, All Adapters", "cnaGetVTDriverInfo", kUnfilled, {3}},
-     }},
-    {"a team deletion of ALL whose second deletion fails changes more than the run without the fault",
-     {
-         {"-teamdel 'ALL'", "cnaDeleteTeam", kFailed, {2}},
-         {"-teamdel 'ALL'", "cnaDeleteTeam", kUnfilled, {2}},
-     }},
 };
 // clang-format on
 
@@ -1470,6 +1315,23 @@ std::vector<Fault> shareOf(std::string_view line, const std::vector<Fault>& faul
     return share;
 }
 
+// The host with its teams under their numbers instead of their places in the list, so that a team that stays is not
+// taken for one that changed when a team before it goes.
+nlohmann::json byTeamNumber(nlohmann::json state)
+{
+    const auto teams = state.find("teams");
+    if (teams == state.end() || !teams->is_array())
+        return state;
+    nlohmann::json numbered = nlohmann::json::object();
+    unsigned position = 0;
+    for (nlohmann::json& team : *teams) {
+        const std::string key = "number " + std::to_string(team.value("number", ++position));
+        numbered[key] = std::move(team);
+    }
+    *teams = std::move(numbered);
+    return state;
+}
+
 // Each leaf of the simulated host by its JSON pointer, and each file by "file " and its name, with what it holds.
 using Places = std::map<std::string, std::string>;
 
@@ -1486,7 +1348,7 @@ struct Snapshot {
     Places places() const
     {
         Places found;
-        const nlohmann::json leaves = nlohmann::json::parse(hostState).flatten();
+        const nlohmann::json leaves = byTeamNumber(nlohmann::json::parse(hostState)).flatten();
         // A null stands for the defaults, as nothing does.
         for (const auto& [place, value] : leaves.items())
             if (!value.is_null())

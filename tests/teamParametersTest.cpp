@@ -151,6 +151,33 @@ TEST_F(TeamParameters, LibraryFailuresAreReported)
                 HasSubstr("Configuration of properties is not supported"));
 }
 
+TEST_F(TeamParameters, AnOptionWhoseNameCannotBeReadIsNeverShownNorChosen)
+{
+    addTeamOn(1);
+    const std::string shown = run("-teaminfo 1").out;
+    ASSERT_THAT(shown, HasSubstr("IFP_RSS                             : Enabled\n"));
+
+    const struct {
+        std::string what;
+        FaultScope scope;
+    } cases[] = {{"every name", {}}, {"the name of the chosen value alone", {.calls = {2}}}};
+    for (const auto& [what, scope] : cases) {
+        SCOPED_TRACE(what);
+        host.fail("cnaGetIfPropertyOptionDescription", 14, scope);
+        const Outcome display = run("-teaminfo 1");
+        EXPECT_EQ(display.status, 102u);
+        EXPECT_THAT(display.err, HasSubstr("Unable to read the name of option "));
+        EXPECT_NE(display.out, shown);
+
+        host.fail("cnaGetIfPropertyOptionDescription", 0, scope);
+        const Outcome edit = dialogue(vrel_ConfigureTeamParameters, "1\n\n" + kKeepProperties + "red\n\n\nyes\n", 102);
+        EXPECT_THAT(edit.out, Not(HasSubstr("[]: ")));
+        EXPECT_THAT(edit.callsTo("cnaSetIfPropertyList"), IsEmpty());
+        EXPECT_THAT(edit.callsTo("cnaSetTeamConfig"), IsEmpty());
+        host.clearFaults();
+    }
+}
+
 // The team is shown, its record is read, its properties are written, and its configuration is read again and written.
 TEST_F(TeamParameters, AFailedCallOfTheChangeIsNoRefusedValue)
 {

@@ -476,6 +476,20 @@ TEST_F(FirstDriverFamily, IsRefusedBesideTheSecond)
     expectUntouched();
 }
 
+TEST_F(FirstDriverFamily, IsRefusedWhenTheSecondCannotBeTold)
+{
+    host.set("/drivers/secondFamily/loaded", "true");
+    for (const VrelStatus answer : {14u, 0u}) {
+        host.fail("cnaGetVTDriverInfo", answer);
+        EXPECT_THAT(dialogue(family.update, kPackaged, 102).err,
+                    HasSubstr("Unable to determine whether the VLAN/Teaming driver is installed.\n"));
+        dialogue(family.remove, "y\n", 102);
+        EXPECT_EQ(run(family.updateCommand, kPackaged).status, 102u);
+        host.clearFaults();
+    }
+    expectUntouched();
+}
+
 TEST_F(FirstDriverFamily, UpdatesFromAFolderWhoseNameAShellWouldExpand)
 {
     const std::string folder = "new $(touch ran) \"%PATH%\"";

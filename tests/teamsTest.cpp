@@ -334,6 +334,35 @@ TEST_F(Teams, OddRecordsFromTheLibraryAreSurvived)
     EXPECT_EQ(run("-teamlist").out, "*** No Teams available ***\n");
 }
 
+TEST_F(Teams, ADriverThatCannotBeReadIsNoMissingDriver)
+{
+    ASSERT_EQ(run("-teamnew 2 1,2 blue").status, 0u);
+    ASSERT_EQ(run("-vlanadd 1 10").status, 0u);
+    const std::string teams = host.get("/teams");
+    for (const VrelStatus answer : {14u, 0u}) {
+        for (const char* line : {"-teamlist", "-vlaninfo ALL", "-zvt", "-teamdel 1", "-vlandel 1 10", "-vttest"}) {
+            host.fail("cnaGetVTDriverInfo", answer);
+            const Outcome outcome = run(line);
+            EXPECT_EQ(outcome.status, 102u) << line;
+            EXPECT_THAT(outcome.err, HasSubstr("cnaGetVTDriverInfo( CACHED ) failed with error 102\n")) << line;
+            EXPECT_THAT(outcome.out, Not(HasSubstr("No Teams available"))) << line;
+            host.clearFaults();
+        }
+    }
+    EXPECT_EQ(host.get("/teams"), teams);
+}
+
+TEST_F(Teams, PropertiesLeftUnwrittenAreTakenFromTheConfiguration)
+{
+    ASSERT_EQ(run("-teamnew 1 1,2 blue").status, 0u);
+    const Outcome list = run("-teamlist");
+    host.fail("cnaGetTeamProperties", 0);
+    const Outcome unwritten = run("-teamlist");
+    EXPECT_EQ(unwritten.status, 0u);
+    EXPECT_EQ(unwritten.out, list.out);
+    EXPECT_THAT(unwritten.out, Not(HasSubstr("Suspected team type")));
+}
+
 TEST_F(Teams, NothingWorksWithoutTheDriverOrTheRights)
 {
     environment["VANTREL_ADMIN"] = "0";

@@ -164,9 +164,9 @@ Status CNA_getCharVal(const ParamRow& row, ParamTarget target, std::string& text
     text.clear();
     if (row.get == nullptr)
         return CLI_ERR_CLI_INV;
-    // A row that has nothing to show for this record is shown empty.
-    row.get(row, target, text);
-    return CLI_ERR_NONE;
+    // A row that has nothing to show for this record is shown empty; one whose value could not be read is not shown.
+    const Status status = row.get(row, target, text);
+    return isLibraryFailure(status) ? status : CLI_ERR_NONE;
 }
 
 Status CNA_readParam_gen(ParamTarget target, ParamRow& row, Format prompt, std::string_view lead)

@@ -160,7 +160,9 @@ Status main_start(const StartOptions& options)
         cfi_initAllCmdTbl();
 
     teaming_markStale();
-    const Status status = TEAMS_reinit_teams(true);
+    // At start-up a driver that cannot be read is only not warned of; each team command asks again.
+    vtdriver_warn_if_not_installed(true);
+    const Status status = TEAMS_reload_teams(false);
     library_mode_flag = true;
     if (status != CLI_ERR_NONE)
         return status;

@@ -32,7 +32,9 @@ Status cnainterface_deleteTeam(const std::string& team)
 
 Status cnainterface_getTeamProperties(const std::string& team, TeamProperties& properties)
 {
-    return callLibrary([&] { return cnaGetTeamProperties(team.c_str(), zeroed(properties)); });
+    // Every team has a mode, so a mode left as it was marked is no answer.
+    return readMarked<&TeamProperties::Mode>(
+        properties, [&](TeamProperties* record) { return cnaGetTeamProperties(team.c_str(), record); });
 }
 
 Status cnainterface_getTeamConfig(const std::string& team, TeamConfig& config)
@@ -78,10 +80,11 @@ Status cnainterface_setVLANIDList(const std::string& interfaceName, std::span<co
     return changeHost([&] { return cnaSetVLANIDList(interfaceName.c_str(), vlans.data(), lengthOf(vlans), &result); });
 }
 
-std::string cnainterface_getIfPropertyOptionDescription(std::uint32_t kind, std::uint32_t propertyId,
-                                                        std::uint32_t option)
+std::optional<std::string> cnainterface_getIfPropertyOptionDescription(std::uint32_t kind, std::uint32_t propertyId,
+                                                                       std::uint32_t option)
 {
-    return std::string{textOrEmpty(cnaGetIfPropertyOptionDescription(kind, propertyId, option))};
+    const char* const text = cnaGetIfPropertyOptionDescription(kind, propertyId, option);
+    return text != nullptr ? std::optional<std::string>{text} : std::nullopt;
 }
 
 CNA_STATUS cnainterface_getInterfacesQuietly(LibraryList<InterfaceRecord>& interfaces)

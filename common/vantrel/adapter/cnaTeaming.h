@@ -3,6 +3,8 @@
 
 #include "vantrel/adapter/appCNAInterface.h"
 
+#include <optional>
+
 Status cnainterface_getTeamingSettings(TeamingSettings& settings);
 Status cnainterface_setTeamingSettings(const TeamingSettings& settings);
 
@@ -24,9 +26,9 @@ Status cnainterface_getVLANIDListExistingIFs(const std::string& interfaceName, L
 // Replaces all VLANs of the interface.
 Status cnainterface_setVLANIDList(const std::string& interfaceName, std::span<const VlanRecord> vlans);
 
-// The text of one option of an interface property; empty when the library has none.
-std::string cnainterface_getIfPropertyOptionDescription(std::uint32_t kind, std::uint32_t propertyId,
-                                                        std::uint32_t option);
+// The text of one option of an interface property; nothing when the library gave none.
+std::optional<std::string> cnainterface_getIfPropertyOptionDescription(std::uint32_t kind, std::uint32_t propertyId,
+                                                                       std::uint32_t option);
 
 // The host's interfaces as they are now, without a word to the user. Answers the library's own status.
 CNA_STATUS cnainterface_getInterfacesQuietly(LibraryList<InterfaceRecord>& interfaces);

@@ -90,8 +90,7 @@ Status cl2_vtinstalled()
 
 Status cl2_vttest()
 {
-    vtdriver_show_VTDriverProperties(true);
-    return CLI_ERR_NONE;
+    return vtdriver_show_VTDriverProperties(true);
 }
 
 // Older scripts put two words, which mean nothing, before the optional file.

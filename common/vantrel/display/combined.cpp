@@ -132,17 +132,18 @@ Status dsp_display_Z_for_all_ports()
 
 Status dsp_display_VLAN_Teaming_info()
 {
-    if (!vtdriver_isVLANTeamingAvailable(true)) {
-        print("No Vlan Information available since the VT driver is not installed\n");
-        return CLI_ERR_CLI_VT_DRIVER_NOT_INSTALLED;
+    if (const Status status = vtdriver_checkVLANTeamingAvailable(true); status != CLI_ERR_NONE) {
+        if (status == CLI_ERR_CLI_VT_DRIVER_NOT_INSTALLED)
+            print("No Vlan Information available since the VT driver is not installed\n");
+        return status;
     }
     printHeading("*** Displaying VLAN & Teaming Information ***", 45);
 
     print("***  Display Of Teams List ***\n");
-    TEAMS_DisplayTeamsList();
+    const Status teams = TEAMS_DisplayTeamsList();
     print("***  Display Of VLANs List ***\n");
-    VLANS_DisplayVLANList();
+    const Status vlans = VLANS_DisplayVLANList();
     print("***  Display Of VLAN Information ***\n");
     setCnaParam(CNAPARAM_TEAM_INST, "ALL");
-    return VLANS_DisplayVLANInformation();
+    return firstFailure(firstFailure(teams, vlans), VLANS_DisplayVLANInformation());
 }

@@ -77,7 +77,7 @@ Status needsK5Generation()
 
 Status needsTeaming()
 {
-    return vtdriver_isVLANTeamingAvailable(true) ? CLI_ERR_NONE : CLI_ERR_CLI_VT_DRIVER_NOT_INSTALLED;
+    return vtdriver_checkVLANTeamingAvailable(true);
 }
 
 void offerToSave(int slot)

@@ -1,6 +1,7 @@
 // The rows of the properties of a team, VLAN or port interface, and of the parameters of a team.
 #include "vantrel/settings/paramRows.h"
 
+#include "vantrel/adapter/cnaCall.h"
 #include "vantrel/display/displayText.h"
 #include "vantrel/support/addressText.h"
 #include "vantrel/support/words.h"
@@ -138,8 +139,9 @@ Status putProperty(const ParamRow& row, ParamTarget)
 
 Status getProperty(const ParamRow& row, ParamTarget, std::string& text)
 {
-    text = conf_ifp_get_value_text(enter("get", kProperties, row).id);
-    return CLI_ERR_NONE;
+    const std::optional<std::string> value = conf_ifp_get_value_text(enter("get", kProperties, row).id);
+    text = value.value_or("");
+    return value ? CLI_ERR_NONE : unfilledRecord();
 }
 
 Status checkTeamParameter(const ParamRow& row)

@@ -84,8 +84,10 @@ Status conf_read_port_param(ParamTarget target, PortParamId id, std::string_view
 Status conf_read_port_param_retry(ParamTarget target, PortParamId id, std::string_view hint)
 {
     Status status = kFailed;
+    // Only a refused answer is asked again; a value that could not be read ends the editing.
     for (int attempt = 0; attempt < kAttempts && status != CLI_ERR_NONE; ++attempt)
-        status = conf_read_port_param(target, id, hint);
+        if (status = conf_read_port_param(target, id, hint); isLibraryFailure(status))
+            break;
     return status;
 }
 

@@ -25,7 +25,7 @@ void TEAMS_print_team_index_list()
 
 Status requireTeaming()
 {
-    return vtdriver_isVLANTeamingAvailable(true) ? CLI_ERR_NONE : CLI_ERR_CLI_VT_DRIVER_NOT_INSTALLED;
+    return vtdriver_checkVLANTeamingAvailable(true);
 }
 
 Status requireTeamingOnKnownAdapters()

@@ -132,67 +132,90 @@ Status requireAnsweredDriverQuery()
     return lastQueryStatus;
 }
 
-bool vtdriver_isVLANTeamingAvailable(bool verbose)
+Status vtdriver_checkVLANTeamingAvailable(bool verbose)
 {
     if (isLeftToWindows()) {
         trace(kNotAvailableTrace);
-        return false;
+        return CLI_ERR_CLI_VT_DRIVER_NOT_INSTALLED;
     }
     if (CNA_disabled_vlans()) {
         trace(kNotAvailableTrace);
         pauseAfterOutput();
-        return false;
+        return CLI_ERR_CLI_VT_DRIVER_NOT_INSTALLED;
     }
-    if (isOn(GenericFlag::TeamingWithoutDriver) || vtdriver_IM_isVTDriverLoaded())
-        return true;
+    if (isOn(GenericFlag::TeamingWithoutDriver))
+        return CLI_ERR_NONE;
+    if (vtdriver_IM_isVTDriverLoaded())
+        return CLI_ERR_NONE;
+    if (const Status answered = requireAnsweredDriverQuery(); answered != CLI_ERR_NONE)
+        return answered;
 
     if (dsp_get_Brannot_ports_count() > 0) {
         if (vtdriver_isVTDriverInstalled(false))
-            return true;
+            return CLI_ERR_NONE;
+        if (const Status answered = requireAnsweredDriverQuery(); answered != CLI_ERR_NONE)
+            return answered;
         if (verbose)
             vtdriver_print_not_installed_banner();
     }
     if (verbose)
         vtdriver_print_IM_not_installed_banner();
-    return false;
+    return CLI_ERR_CLI_VT_DRIVER_NOT_INSTALLED;
 }
 
-bool vtdriver_warn_if_not_installed(bool verbose)
+bool vtdriver_isVLANTeamingAvailable(bool verbose)
+{
+    return vtdriver_checkVLANTeamingAvailable(verbose) == CLI_ERR_NONE;
+}
+
+Status vtdriver_warn_if_not_installed(bool verbose)
 {
     if (!hasCurrentPort()) {
         trace("Unable to validate vt driver installation since no CNAs are detected.\n");
-        return false;
+        return CLI_ERR_NONE;
     }
-    if (vtdriver_IM_isVTDriverLoaded() || vtdriver_get_installed_vtdriver_version())
-        return false;
+    if (vtdriver_IM_isVTDriverLoaded())
+        return CLI_ERR_NONE;
+    if (const Status answered = requireAnsweredDriverQuery(); answered != CLI_ERR_NONE)
+        return answered;
+    if (vtdriver_get_installed_vtdriver_version())
+        return CLI_ERR_NONE;
+    if (const Status answered = requireAnsweredDriverQuery(); answered != CLI_ERR_NONE)
+        return answered;
 
-    const bool warnOfSecondFamily = dsp_get_K5K_ports_count() > 0 && verbose;
-    if (warnOfSecondFamily)
+    if (dsp_get_K5K_ports_count() > 0 && verbose)
         vtdriver_print_IM_not_installed_banner();
     if (dsp_get_Brannot_ports_count() == 0)
-        return warnOfSecondFamily;
+        return CLI_ERR_NONE;
 
     const TraceLevel level = verbose ? TraceLevel::Error : TraceLevel::Debug;
     printAt(level, "Teaming/VLAN driver must be installed to perform this operation. Verify installation. \n");
     printAt(level, "The error may also occur when no port is detected or all of the ports are disabled.\n");
-    return true;
+    return CLI_ERR_NONE;
 }
 
 Status vtdriver_check_first_family_allowed()
 {
-    if (dsp_get_Brannot_ports_count() > 0 && !vtdriver_IM_isVTDriverLoaded())
-        return CLI_ERR_NONE;
+    if (dsp_get_Brannot_ports_count() > 0) {
+        const bool secondFamilyLoaded = vtdriver_IM_isVTDriverLoaded();
+        // Without an answer the second family may be loaded, which forbids every change of the first.
+        if (const Status answered = requireAnsweredDriverQuery(); answered != CLI_ERR_NONE)
+            return answered;
+        if (!secondFamilyLoaded)
+            return CLI_ERR_NONE;
+    }
     printWarning(
         "\n\t The VLAN/Teaming operations are not permitted when Brannot adapter is not installed.\n"
         "\t The operations are not permitted when K5K driver is installed even when Brannot adapters are present.\n\n");
     return CLI_ERR_CLI_FN_NOT_IMPLEMENTED;
 }
 
-void vtdriver_show_VTDriverProperties(bool verbose)
+Status vtdriver_show_VTDriverProperties(bool verbose)
 {
     const TraceLevel level = verbose ? TraceLevel::User : TraceLevel::Debug;
-    readAndShow(false, "Cached VTDriverProperties", level);
-    readAndShow(true, "NONCached VTDriverProperties", level);
+    const Status cached = readAndShow(false, "Cached VTDriverProperties", level) ? CLI_ERR_NONE : lastQueryStatus;
+    const Status fresh = readAndShow(true, "NONCached VTDriverProperties", level) ? CLI_ERR_NONE : lastQueryStatus;
+    return firstFailure(cached, fresh);
 }
 
 int vtdriver_compare_versions(const DriverVersion& left, const DriverVersion& right)

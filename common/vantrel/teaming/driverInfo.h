@@ -13,18 +13,21 @@ bool vtdriver_IM_isVTDriverLoaded();
 std::optional<DriverVersion> vtdriver_get_installed_vtdriver_version();
 std::optional<DriverVersion> vtdriver_IM_get_installed_vtdriver_version();
 
-// Callers answer 183 when it is false. `verbose` says why.
+// 0 when team and VLAN functions may run, 183 when they may not (`verbose` says why), and the status of a driver query
+// that failed, with a message: an unanswered query says nothing about the driver.
+Status vtdriver_checkVLANTeamingAvailable(bool verbose);
 bool vtdriver_isVLANTeamingAvailable(bool verbose);
 
-// True when it had something to warn of.
-bool vtdriver_warn_if_not_installed(bool verbose);
+// Warns when no driver is installed; not 0 only when a driver query failed, with a message.
+Status vtdriver_warn_if_not_installed(bool verbose);
 
 // What every install, update and removal of the first family passes first: 190, with a warning, unless the host has
 // a Brannot port and the second family is not loaded.
 Status vtdriver_check_first_family_allowed();
 
-// Both families, as the library has them cached and afresh. To the trace unless `verbose`.
-void vtdriver_show_VTDriverProperties(bool verbose);
+// Both families, as the library has them cached and afresh. To the trace unless `verbose`. The status of the first
+// query that failed.
+Status vtdriver_show_VTDriverProperties(bool verbose);
 
 // 1 when `left` is newer, -1 when it is older, 0 when they are the same.
 int vtdriver_compare_versions(const DriverVersion& left, const DriverVersion& right);

@@ -1,5 +1,6 @@
 #include "vantrel/teaming/interfaceProperties.h"
 
+#include "vantrel/adapter/cnaCall.h"
 #include "vantrel/adapter/cnaParameters.h"
 #include "vantrel/adapter/cnaTeaming.h"
 #include "vantrel/display/displayText.h"
@@ -71,35 +72,57 @@ IfProperty* loadedProperty(PortParamId row)
     return nullptr;
 }
 
-std::string optionList(std::uint32_t kind, const IfProperty& property)
+// Says which option's name could not be read.
+std::optional<std::string> optionName(std::uint32_t kind, const IfProperty& property, std::uint32_t code)
+{
+    std::optional<std::string> name = cnainterface_getIfPropertyOptionDescription(kind, property.Id, code);
+    if (!name)
+        printError("Unable to read the name of option %u of interface property %u.\n", code, property.Id);
+    return name;
+}
+
+// Nothing when the name of an option could not be read.
+std::optional<std::string> optionList(std::uint32_t kind, const IfProperty& property)
 {
     std::string list;
-    for (const std::uint8_t code : optionsOf(property))
-        list += formatText("%u-%s ", code, cnainterface_getIfPropertyOptionDescription(kind, property.Id, code));
+    for (const std::uint8_t code : optionsOf(property)) {
+        const std::optional<std::string> name = optionName(kind, property, code);
+        if (!name)
+            return std::nullopt;
+        list += formatText("%u-%s ", code, *name);
+    }
     return list;
 }
 
-std::string chosenOption(const IfProperty& property)
+// Empty when the value is none of the options, nothing when its name could not be read.
+std::optional<std::string> chosenOption(const IfProperty& property)
 {
     if (!hasOption(property, property.Value))
-        return {};
-    return cnainterface_getIfPropertyOptionDescription(virtualInterface.if_kind, property.Id, property.Value);
+        return std::string{};
+    return optionName(virtualInterface.if_kind, property, property.Value);
 }
 
-void conf_ifp_display_property(std::uint32_t kind, const IfProperty& property)
+Status conf_ifp_display_property(std::uint32_t kind, const IfProperty& property)
 {
     const std::string description = cnainterface_getIfPropertyDescription(kind, property.Id);
     switch (property.ValueType) {
     case CNA_IFP_TYPE_STRING:
-        return print("%2.2u %30.30s %s (CNA_IFP_TYPE_STRING)\n", property.Id, description, property.ValueText);
+        print("%2.2u %30.30s %s (CNA_IFP_TYPE_STRING)\n", property.Id, description, property.ValueText);
+        return CLI_ERR_NONE;
     case CNA_IFP_TYPE_NUMERIC:
-        return print("%2.2u %30.30s %-23u  Range %u..%u (CNA_IFP_TYPE_NUMERIC)\n", property.Id, description,
-                     property.Value, property.Minimum, property.Maximum);
+        print("%2.2u %30.30s %-23u  Range %u..%u (CNA_IFP_TYPE_NUMERIC)\n", property.Id, description, property.Value,
+              property.Minimum, property.Maximum);
+        return CLI_ERR_NONE;
     case CNA_IFP_TYPE_ENUM:
-        return print("%2.2u %30.30s %2.2u-%-20s  Options: %s (CNA_IFP_TYPE_ENUM)\n", property.Id, description,
-                     property.Value, property.ValueText, optionList(kind, property));
+        if (const std::optional<std::string> options = optionList(kind, property)) {
+            print("%2.2u %30.30s %2.2u-%-20s  Options: %s (CNA_IFP_TYPE_ENUM)\n", property.Id, description,
+                  property.Value, property.ValueText, *options);
+            return CLI_ERR_NONE;
+        }
+        return unfilledRecord();
     default:
-        return printError(kUnknownType, property.ValueType);
+        printError(kUnknownType, property.ValueType);
+        return CLI_ERR_CLI_INV;
     }
 }
 
@@ -123,29 +146,41 @@ Status listInterface(const InterfaceRecord& record, const Listing& listing)
         return kFailed;
     }
     print("%s %s [%s] Interface Properties (Advanced)\n", listing.heading, name, record.Description);
+    bool complete = true;
     for (const IfProperty& property : propertiesOf(list))
-        conf_ifp_display_property(listing.kind, property);
+        complete = conf_ifp_display_property(listing.kind, property) == CLI_ERR_NONE && complete;
+    return complete ? CLI_ERR_NONE : kFailed;
+}
+
+// A value whose name could not be read is left out, and fails the display.
+Status conf_ifp_display_value(std::string_view name, const IfProperty& property)
+{
+    constexpr FieldPrinter kLine{.labelWidth = 36};
+    if (property.ValueType == CNA_IFP_TYPE_ENUM) {
+        const std::optional<std::string> chosen = chosenOption(property);
+        if (!chosen)
+            return unfilledRecord();
+        kLine(name, *chosen);
+    } else if (property.ValueType == CNA_IFP_TYPE_STRING || property.ValueType == CNA_IFP_TYPE_NUMERIC) {
+        kLine(name, property.ValueText);
+    }
     return CLI_ERR_NONE;
 }
 
-void conf_ifp_display_value(std::string_view name, const IfProperty& property)
-{
-    constexpr FieldPrinter kLine{.labelWidth = 36};
-    if (property.ValueType == CNA_IFP_TYPE_ENUM)
-        kLine(name, chosenOption(property));
-    else if (property.ValueType == CNA_IFP_TYPE_STRING || property.ValueType == CNA_IFP_TYPE_NUMERIC)
-        kLine(name, property.ValueText);
-}
-
-std::string conf_ifp_get_hint(const IfProperty& property)
+// Nothing when the name of an option could not be read: the property is then not offered for editing.
+std::optional<std::string> conf_ifp_get_hint(const IfProperty& property)
 {
     if (property.ValueType == CNA_IFP_TYPE_NUMERIC)
         return formatText("(%u .. %u)", property.Minimum, property.Maximum);
-    if (property.ValueType == CNA_IFP_TYPE_ENUM)
-        return cutText(formatText("(%s)", optionList(virtualInterface.if_kind, property)), kMaxHintLength);
+    if (property.ValueType == CNA_IFP_TYPE_ENUM) {
+        const std::optional<std::string> options = optionList(virtualInterface.if_kind, property);
+        if (!options)
+            return std::nullopt;
+        return cutText(formatText("(%s)", *options), kMaxHintLength);
+    }
     if (property.ValueType != CNA_IFP_TYPE_STRING)
         trace(kUnknownType, property.ValueType);
-    return {};
+    return std::string{};
 }
 
 } // namespace
@@ -171,21 +206,33 @@ Status conf_ifp_display_configurable_properties()
     print("\n");
     print("Configurable Properties:\n");
     print("========================\n");
+    Status status = CLI_ERR_NONE;
     for (const PropertyRow& entry : kPropertyRows)
         if (const IfProperty* const property = loadedProperty(entry.row))
-            conf_ifp_display_value(PortParam[entry.row].name, *property);
-    return CLI_ERR_NONE;
+            status = firstFailure(status, conf_ifp_display_value(PortParam[entry.row].name, *property));
+    return status;
 }
 
 Status conf_ifp_edit_interface_properties()
 {
     if (virtualInterface.prop_list_status != CLI_ERR_NONE)
         return CLI_ERR_CLI_INV;
-    Status status = CLI_ERR_NONE;
+    // Every option is named before the first question, so that no answer is taken for a choice that was not shown.
+    std::vector<std::pair<PortParamId, std::string>> hints;
     for (const PropertyRow& entry : kPropertyRows) {
-        const IfProperty* const property = loadedProperty(entry.row);
-        if (property != nullptr &&
-            conf_edit_port_param_retry(&virtualInterface, entry.row, conf_ifp_get_hint(*property)) != CLI_ERR_NONE)
+        if (const IfProperty* const property = loadedProperty(entry.row)) {
+            std::optional<std::string> hint = conf_ifp_get_hint(*property);
+            if (!hint)
+                return unfilledRecord();
+            hints.emplace_back(entry.row, std::move(*hint));
+        }
+    }
+    Status status = CLI_ERR_NONE;
+    for (const auto& [row, hint] : hints) {
+        const Status edited = conf_edit_port_param_retry(&virtualInterface, row, hint);
+        if (isLibraryFailure(edited))
+            return edited;
+        if (edited != CLI_ERR_NONE)
             status = CLI_ERR_CLI_INV;
     }
     return status;
@@ -223,7 +270,7 @@ Status conf_ifp_put_value(std::string_view text, PortParamId row)
     return CLI_ERR_NONE;
 }
 
-std::string conf_ifp_get_value_text(PortParamId row)
+std::optional<std::string> conf_ifp_get_value_text(PortParamId row)
 {
     const IfProperty* const property = loadedProperty(row);
     switch (property != nullptr ? property->ValueType : 0) {
@@ -234,6 +281,6 @@ std::string conf_ifp_get_value_text(PortParamId row)
     case CNA_IFP_TYPE_ENUM:
         return chosenOption(*property);
     default:
-        return {};
+        return std::string{};
     }
 }

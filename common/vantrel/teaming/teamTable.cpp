@@ -129,7 +129,8 @@ void TEAMS_init_teams()
 
 Status TEAMS_reinit_teams(bool verbose)
 {
-    vtdriver_warn_if_not_installed(verbose);
+    if (const Status status = vtdriver_warn_if_not_installed(verbose); status != CLI_ERR_NONE)
+        return status;
     return rebuild();
 }
 
@@ -157,8 +158,8 @@ Status TEAMS_reload_interfaces_and_teams()
 
 Status TEAMS_RefreshTeams()
 {
-    if (!vtdriver_isVLANTeamingAvailable(true))
-        return pauseAfterOutput(CLI_ERR_CLI_VT_DRIVER_NOT_INSTALLED);
+    if (const Status status = vtdriver_checkVLANTeamingAvailable(true); status != CLI_ERR_NONE)
+        return pauseAfterOutput(status);
     const Status status = TEAMS_reinit_teams(true);
     return status != CLI_ERR_NONE ? status : TEAMS_reload_teams(false);
 }

@@ -176,7 +176,8 @@ Status conf_vt_display_interface_params(const std::string& if_key, std::uint32_t
 {
     if (const Status status = requireTeaming(); status != CLI_ERR_NONE)
         return pauseAfterOutput(status);
-    TEAMS_reinit_teams(true);
+    if (const Status status = TEAMS_reinit_teams(true); status != CLI_ERR_NONE)
+        return status;
     conf_vt_load_vt_params(if_key, kind);
     const Status status = conf_ifp_display_configurable_properties();
     return status != CLI_ERR_NONE ? status : conf_vt_display_current_vt_params();
@@ -196,7 +197,10 @@ Status conf_vt_configure_interface(const InterfaceEdit& edit)
         if (const Status status = applyEditedType(); status != CLI_ERR_NONE)
             return status;
     }
-    sum += conf_ifp_edit_interface_properties();
+    const Status properties = conf_ifp_edit_interface_properties();
+    if (properties != CLI_ERR_NONE && properties != CLI_ERR_CLI_INV)
+        return properties;
+    sum += properties;
     sum += conf_vt_edit_vt_params();
     if (sum == CLI_ERR_NONE)
         return conf_vt_save_extended_params(true);

@@ -15,10 +15,12 @@
 
 namespace {
 
-void reloadTeamsAndVlans()
+Status reloadTeamsAndVlans()
 {
-    rebuildTeamsWhenNested();
+    if (const Status status = rebuildTeamsWhenNested(); status != CLI_ERR_NONE)
+        return status;
     TEAMS_reload_interfaces_and_teams();
+    return CLI_ERR_NONE;
 }
 
 constexpr DriverFamily kFamily{

@@ -275,6 +275,42 @@ TEST_F(Discovery, ShowsAPortWithoutIpData)
     }
 }
 
+// Addresses that the load could not read, by a failure or by a block that the library never handed out, are neither
+// shown nor said to be missing, wherever they would appear.
+TEST_F(Discovery, UnreadAddressesAreNamedAndFailWhatShowsThem)
+{
+    for (const VrelStatus answer : {14u, 0u}) {
+        host.clearFaults();
+        host.fail("cnaGetIPPropertiesV2", answer, {.adapter = 0, .port = 0});
+        const VrelStatus failure = CLI_ERR_CLI_PMXFAIL;
+        const std::string named = "Unable to read the IP addresses of CNA port 1: ";
+
+        const Outcome information = run("-pinfo 1");
+        EXPECT_EQ(information.status, failure) << answer;
+        EXPECT_THAT(information.err, HasSubstr(named)) << answer;
+        EXPECT_THAT(information.out, AllOf(Not(HasSubstr("IPv4")), Not(HasSubstr("Scope ID")),
+                                           HasSubstr("Interface Description       : Morvek MV4712 Ethernet #1\n")))
+            << answer;
+
+        // The other ports are shown as ever, and the one that could not be read fails the list wherever it sits.
+        const Outcome summaries = run("-i");
+        EXPECT_EQ(summaries.status, failure) << answer;
+        EXPECT_THAT(summaries.err, HasSubstr(named)) << answer;
+        EXPECT_EQ(occurrences(summaries.out, "IPv4   Address: "), 7) << answer;
+        EXPECT_EQ(run("-pinfo 2").status, 0u) << answer;
+
+        const Outcome menu = run("", "");
+        EXPECT_EQ(menu.status, failure) << answer;
+        EXPECT_THAT(menu.out, HasSubstr("CNA Port index:  1        I/F Scope ID  : unknown\n")) << answer;
+
+        session([&] {
+            PortInfoRecord record;
+            EXPECT_EQ(vrel_GetPortInformation(0, &record), failure) << answer;
+            EXPECT_EQ(record.ipv4Address.bytes[0], 0) << answer;
+        });
+    }
+}
+
 TEST_F(Discovery, PortInformationGoesOnAfterAFailedQuery)
 {
     for (const char* function :
@@ -282,8 +318,9 @@ TEST_F(Discovery, PortInformationGoesOnAfterAFailedQuery)
         host.fail(function, 14);
     host.set("/adapters/0/ports/0/ip/dnsServers", R"(["10.0.0.1", "fd00::2"])");
 
+    // The location that could not be read fails the display.
     const Outcome outcome = run("-pinfo 1");
-    EXPECT_EQ(outcome.status, 0u);
+    EXPECT_EQ(outcome.status, CLI_ERR_CLI_PMXFAIL);
     EXPECT_THAT(outcome.out,
                 HasSubstr("DNS Servers                 : 10.0.0.1\n                            : fd00::2\n"));
     EXPECT_THAT(outcome.out,

@@ -165,6 +165,29 @@ TEST_F(KvuTool, WhatCouldNotBeReadOrUpdatedIsNeverAnEmptySuccess)
     EXPECT_THAT(unresettable.out, HasSubstr("<!-- The card was not reset: unable to tell whether it can be. -->"));
 }
 
+// A card whose first function cannot be placed is not flashed, as nobody could tell from the report which card it was.
+// A function after the update that cannot be placed fails the report, and the update stands.
+TEST_F(KvuTool, ACardThatCannotBePlacedIsNotFlashed)
+{
+    host.set("/adapters/0/portCount", "2");
+    for (const VrelStatus status : {14u, 0u}) {
+        host.clearFaults();
+        host.fail("cnaGetIfResources", status, {.adapter = 0, .calls = {1}});
+        const Outcome first = update();
+        EXPECT_EQ(first.status, CLI_ERR_CLI_PMXFAIL);
+        EXPECT_THAT(adaptersOf(first), IsEmpty());
+        EXPECT_THAT(first.out, HasSubstr("<!-- Unable to read the PCI location of this function. -->"));
+        EXPECT_TRUE(isWellFormed(first.out));
+
+        host.clearFaults();
+        host.fail("cnaGetIfResources", status, {.adapter = 0, .calls = {2}});
+        const Outcome second = update();
+        EXPECT_EQ(second.status, CLI_ERR_CLI_PMXFAIL);
+        EXPECT_THAT(adaptersOf(second), ElementsAre(0));
+        EXPECT_THAT(second.out, HasSubstr("<Message id=\"0\">Update success.</Message>"));
+    }
+}
+
 // Without the host's interfaces the load cannot read a card: a failed list, or an empty one while the ports name
 // theirs. Every report still has an entry for each of the four cards, and fails.
 TEST_F(KvuTool, AReportWithoutTheHostsInterfacesListsEveryCardAsUnread)

@@ -184,6 +184,30 @@ TEST_F(OemOperations, AnUnreadableLocationIsShownAsUnknownAndFails)
     EXPECT_EQ(run("-flashsupport -i 4 -info").status, 0);
 }
 
+// A port that cannot be placed is not known to be the one meant: nothing is done through it, and the run fails with
+// the read's status.
+TEST_F(OemOperations, NothingIsDoneThroughAPortThatCannotBePlaced)
+{
+    for (const VrelStatus answer : {14u, 0u}) {
+        const VrelStatus failure = CLI_ERR_CLI_PMXFAIL;
+        host.clearFaults();
+        host.fail("cnaGetIfResources", answer, {.adapter = 0, .port = 0});
+        const Outcome validation = run("-flashsupport -i 1 -val new.bin");
+        EXPECT_EQ(validation.status, failure) << answer;
+        EXPECT_THAT(validation.out, HasSubstr("Unable to read the PCI location of the port (")) << answer;
+        EXPECT_THAT(validation.callsTo("cnaValidateFlashImage"), IsEmpty()) << answer;
+
+        const Outcome wake = run("-netutils -i ALL -w1");
+        EXPECT_EQ(wake.status, failure) << answer;
+        EXPECT_EQ(wake.callsTo("cnaSetWOLConfig").size(), 7u) << answer;
+
+        const Outcome flash = run("-flashsupport -i ALL -a new.bin");
+        EXPECT_NE(flash.status, 0u) << answer;
+        EXPECT_THAT(flash.out, HasSubstr("Unable to read the PCI location of the port (")) << answer;
+        EXPECT_THAT(adaptersOf(flash, "cnaLoadFlashImageV3"), Not(Contains(0))) << answer;
+    }
+}
+
 TEST_F(OemOperations, ActivationThatCannotTellFails)
 {
     for (const char* function : {"cnaIsChipResetSupported", "cnaGetAdapterBootInfo"}) {

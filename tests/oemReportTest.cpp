@@ -348,6 +348,32 @@ TEST_F(OemReport, WhatTheLibraryCannotTellIsUnknown)
     }
 }
 
+// The card that an update cannot place is left alone, as the report could not tell which card it was. A function whose
+// place is unknown after the update fails the report, and the update stands.
+TEST_F(OemReport, AnUpdateLeavesAloneACardThatItCannotPlace)
+{
+    for (const VrelStatus status : {14u, 0u}) {
+        SCOPED_TRACE(status);
+        host.clearFaults();
+        useIdenticalCards();
+        decide({"skip", "Upgrade", "skip"});
+        host.fail("cnaGetIfResources", status, {.adapter = 1, .calls = {1}});
+        const Outcome leftAlone = run("-flashsupport -u new.bin in.xml out.xml");
+        EXPECT_EQ(leftAlone.status, 191);
+        EXPECT_THAT(adaptersOf(leftAlone), IsEmpty());
+        const std::string report = readFile("out.xml");
+        EXPECT_THAT(values(report, "action"), ElementsAre("skip", "error", "skip"));
+        EXPECT_EQ(values(report, "message")[1], "Error. Unable to read the PCI location");
+
+        host.clearFaults();
+        host.fail("cnaGetIfResources", status, {.adapter = 1, .calls = {2}});
+        const Outcome updated = run("-flashsupport -u new.bin in.xml out.xml");
+        EXPECT_EQ(updated.status, 191);
+        EXPECT_THAT(adaptersOf(updated), ElementsAre(1));
+        EXPECT_THAT(values(readFile("out.xml"), "message")[1], HasSubstr("Unable to read the PCI function of a port"));
+    }
+}
+
 TEST_F(OemReport, MarkupInAnAdaptersTextsSurvivesTheRoundTrip)
 {
     host.set("/adapters",

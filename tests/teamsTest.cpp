@@ -30,6 +30,22 @@ TEST_F(Teams, CommandsLeaveTheHostAsItBegan)
     EXPECT_EQ(run("-teamdel ALL").status, 0u);
 }
 
+// A team's driver or addresses that could not be read are named in place of their lines, and fail the display.
+TEST_F(Teams, InformationNamesWhatItCouldNotRead)
+{
+    addTeamOn(1);
+    for (const VrelStatus answer : {14u, 0u}) {
+        host.clearFaults();
+        host.fail("cnaGetIfDriver", answer);
+        const Outcome outcome = run("-teaminfo 1");
+        EXPECT_EQ(outcome.status, CLI_ERR_CLI_PMXFAIL) << answer;
+        EXPECT_THAT(outcome.err, HasSubstr("Error: Unable to read the driver of Morvek Team #1: ")) << answer;
+        EXPECT_THAT(outcome.out, AllOf(Not(HasSubstr("Driver Name")), HasSubstr("IPv4 Address    : "))) << answer;
+    }
+    host.clearFaults();
+    EXPECT_THAT(run("-teaminfo 1").out, HasSubstr("Driver Name     : Morvek IM Driver\n"));
+}
+
 TEST_F(Teams, EveryTypeIsMadeWithItsModeAndLayout)
 {
     const struct {

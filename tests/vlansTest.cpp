@@ -193,6 +193,28 @@ TEST_F(Vlans, InformationShowsEveryInterfaceWithTheId)
     EXPECT_EQ(run("-vlaninfo 30").status, 100u);
 }
 
+// What of a VLAN's interface could not be read is named in place of its lines, and fails the display.
+TEST_F(Vlans, InformationNamesWhatItCouldNotRead)
+{
+    host.set(vlansOfPort(3), vlanRange(10, 10));
+    addTeamOn(1, R"("vlans": [{"id": 10}])");
+    const std::tuple<const char*, const char*, const char*> reads[] = {
+        {"cnaGetIfDriver", "Error: Unable to read the driver of ", "Driver Name     : "},
+        {"cnaGetIfPropertyList", "Error: Unable to read the properties of ", "Configurable Properties:"},
+    };
+    for (const auto& [function, named, line] : reads) {
+        for (const VrelStatus answer : {14u, 0u}) {
+            host.clearFaults();
+            host.fail(function, answer);
+            const Outcome outcome = run("-vlaninfo 10");
+            EXPECT_EQ(outcome.status, CLI_ERR_CLI_PMXFAIL) << function << answer;
+            EXPECT_EQ(occurrences(outcome.err, named), 2) << function << answer;
+            EXPECT_THAT(outcome.out, Not(HasSubstr(line))) << function << answer;
+            EXPECT_EQ(occurrences(outcome.out, "***** VLAN: 10 ("), 2) << function << answer;
+        }
+    }
+}
+
 TEST_F(Vlans, EditorGoesThroughEveryInterfaceAndReportsTheFirstFailure)
 {
     host.set(vlansOfPort(1), vlanRange(10, 10));

@@ -14,18 +14,20 @@ namespace {
 // Of the innermost menu.
 bool active = false;
 
-void menu_show(const MenuRecord& menu, void (*header)())
+// Answers the header's status.
+Status menu_show(const MenuRecord& menu, Status (*header)())
 {
     if (cfgn_trace_struct.van_trel_clear_screen.value)
         OSSClearScreen();
     trace("%s\n", menu.name);
     printMenu("%s\n\n", menu.title);
-    header();
+    const Status status = header();
     printMenu("\n");
 
     int number = 0;
     for (const CommandRow& item : menu.items)
         printMenu("%2d. %s\n", ++number, item.description);
+    return status;
 }
 
 const CommandRow* menu_select(CommandTable items, std::string_view answer)
@@ -40,14 +42,15 @@ const CommandRow* menu_select(CommandTable items, std::string_view answer)
 
 } // namespace
 
-Status menu_run(const MenuRecord& menu, void (*header)())
+Status menu_run(const MenuRecord& menu, Status (*header)())
 {
     if (const Status status = menu.precondition != nullptr ? menu.precondition() : CLI_ERR_NONE; status != CLI_ERR_NONE)
         return pauseAfterOutput(status);
 
     const ScopedValue running{active, true};
+    Status shown = CLI_ERR_NONE;
     while (active) {
-        menu_show(menu, header);
+        shown = firstFailure(shown, menu_show(menu, header));
         printMenu("%s: ", "enter selection");
         const std::optional<std::string> answer = menu_readLine();
         if (!answer) {
@@ -67,7 +70,7 @@ Status menu_run(const MenuRecord& menu, void (*header)())
             Core_Pause();
         }
     }
-    return CLI_ERR_NONE;
+    return shown;
 }
 
 Status menu_exit()

@@ -11,8 +11,9 @@ struct MenuRecord {
 };
 
 // Shows the menu, with the header below its title, and runs what the user chooses until an item calls menu_exit or the
-// input ends. Only a precondition that fails is a failure.
-Status menu_run(const MenuRecord& menu, void (*header)());
+// input ends. A precondition that fails is a failure, and so is a header that could not show all that it should: the
+// menu then answers the header's first failure when it is left.
+Status menu_run(const MenuRecord& menu, Status (*header)());
 
 // Ends the loop of the menu whose item is running.
 Status menu_exit();

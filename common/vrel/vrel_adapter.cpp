@@ -25,7 +25,7 @@ void traceDiscovered(const DiscoveredAdapterRecord& record, const Port& port)
     trace("%s CNA Serial Number: %s MPI FW Version: %s Adapter Alias: %s\n", "   ", record.serialNumber,
           record.firmwareVersion, record.adapterAlias);
     trace("%s Port Alias: %s\n", "   ", record.portAlias);
-    dsp_display_summary_addresses(port.record, TraceLevel::Debug);
+    dsp_display_summary_addresses(port, TraceLevel::Debug);
 }
 
 void fillDiscovered(DiscoveredAdapterRecord& record, const Port& port)
@@ -180,13 +180,17 @@ VrelStatus vrel_GetDiscoveredAdaptersInfo(const void* unused, DiscoveredAdapterR
         // A refusal leaves every record as the caller gave it.
         if (activePortCount() > 0 && capacity > 0 && !hasCurrentPort())
             return reportNoPorts();
+        Status addresses = CLI_ERR_NONE;
         for (int instance = 0; instance < activePortCount() && std::cmp_less(instance, capacity); ++instance) {
             records[instance] = {};
-            if (const std::optional<Port> port = findPort(instance))
+            if (const std::optional<Port> port = findPort(instance)) {
                 fillDiscovered(records[instance], *port);
+                addresses = firstFailure(addresses, port->record.ip_props_status);
+            }
         }
-        // A port that could not be read keeps its place with an empty record, and the answer says so.
-        return anyPortUnread() ? CLI_ERR_CLI_PORTOPEN : CLI_ERR_NONE;
+        // A port that could not be read keeps its place with an empty record, and the answer says so. So it does for
+        // addresses that could not be read, which are left empty.
+        return anyPortUnread() ? CLI_ERR_CLI_PORTOPEN : addresses;
     });
 }
 
@@ -219,6 +223,7 @@ VrelStatus vrel_GetPortInformation(int32_t instance, PortInfoRecord* record)
         const PortInfoRecord filled = makePortInfo(*port);
         std::memcpy(static_cast<void*>(record), &filled, sizeof filled);
         printRawAt(TraceLevel::Debug, "\n");
-        return CLI_ERR_NONE;
+        // Addresses that the load could not read are left empty, and the answer says so.
+        return port->record.ip_props_status;
     });
 }

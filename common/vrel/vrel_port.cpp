@@ -38,10 +38,7 @@ VrelStatus vrel_GetDiscoveredAdaptersInfoFormatted(uint32_t* count, const Output
 
 VrelStatus vrel_GetInstanceHeaderInfoFormatted(int32_t instance, const OutputRecord* output)
 {
-    return formattedOnPort(instance, output, [] {
-        dsp_display_instance_header();
-        return CLI_ERR_NONE;
-    });
+    return formattedOnPort(instance, output, dsp_display_instance_header);
 }
 
 VrelStatus vrel_DisplayProgramVersionInformationFormatted(int32_t, const OutputRecord* output)

@@ -109,7 +109,21 @@ Status cnainterface_getIfDriver(const std::string& interfaceName, IfDriver& driv
 {
     traceEntry();
     trace("ifName=\"%s\"\n", interfaceName);
-    const Status status = mapFailure(cnaGetIfDriver(interfaceName.c_str(), zeroed(driver)));
+    // Any text may be empty, so each one begins with a byte that begins no text until the library writes it.
+    zeroed(driver);
+    char* const texts[] = {driver.Provider, driver.Name, driver.FileName, driver.Version, driver.Date};
+    constexpr char kMark = static_cast<char>(kMarkByte);
+    for (char* const text : texts)
+        text[0] = kMark;
+    Status status = mapFailure(cnaGetIfDriver(interfaceName.c_str(), &driver));
+    const bool untouched = std::ranges::all_of(texts, [](const char* text) { return text[0] == kMark; });
+    for (char* const text : texts)
+        if (text[0] == kMark)
+            text[0] = '\0';
+    if (status == CLI_ERR_NONE && untouched)
+        status = unfilledRecord();
+    if (status != CLI_ERR_NONE)
+        zeroed(driver);
     trace("Got Date=\"%s\"\n", driver.Date);
     trace("Got Version=\"%s\"\n", driver.Version);
     trace("Got FileName=\"%s\"\n", driver.FileName);
@@ -124,8 +138,14 @@ Status cnainterface_getIPPropertiesV2(const std::string& interfaceName, LibraryB
     traceEntry();
     loadOnDemand();
     const bool first = !std::exchange(ipPropertiesRead, true);
-    IPProperties* block = nullptr;
+    // A block that the library hands out is never ours, so this one tells an answer that left the pointer alone.
+    static IPProperties unfilled{};
+    IPProperties* block = &unfilled;
     const Status status = mapFailure(cnaGetIPPropertiesV2(interfaceName.c_str(), &block, refresh || first));
+    if (block == &unfilled) {
+        properties.reset();
+        return status == CLI_ERR_NONE ? unfilledRecord() : status;
+    }
     properties.reset(status == CLI_ERR_NONE ? block : nullptr);
     return status;
 }

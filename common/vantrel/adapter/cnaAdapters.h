@@ -25,7 +25,8 @@ Status cnainterface_getInterface(const std::string& interfaceName, InterfaceReco
 Status cnainterface_getIfResources(const std::string& interfaceName, IfResources& resources);
 Status cnainterface_getIfDriver(const std::string& interfaceName, IfDriver& driver);
 
-// Loads the library on demand. The first call of the process always refreshes. The block can be null after a success.
+// Loads the library on demand. The first call of the process always refreshes. The block can be null after a success:
+// the interface has no addresses. A success that did not hand out a block at all is an unfilled record.
 Status cnainterface_getIPPropertiesV2(const std::string& interfaceName, LibraryBlock<IPProperties>& properties,
                                       bool refresh);
 

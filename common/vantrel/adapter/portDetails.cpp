@@ -28,6 +28,8 @@ Status updateIpProperties(int instance)
     LibraryBlock<IPProperties> properties;
     const Status status = cnainterface_getIPPropertiesV2(
         cutText(textOf(record.port.InterfaceName), CNA_INTERFACE_NAME_SIZE - 1), properties, true);
+    // The library's "not available" is its answer for an interface without addresses.
+    record.ip_props_status = status == CLI_ERR_PMX_NOT_AVAILABLE ? CLI_ERR_NONE : status;
     if (status != CLI_ERR_NONE)
         return status;
     if (!properties || properties->Valid == 0)

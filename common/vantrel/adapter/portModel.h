@@ -62,6 +62,8 @@ struct PortRecord {
     PortProperties port{};       // edited in place until the settings are applied
     PortProperties port_saved{}; // what the adapter holds, to tell the edits by
     LibraryBlock<IPProperties> ip_props;
+    // Of the load's read of ip_props; 0 also when the host answered that the port has no addresses.
+    Status ip_props_status = CLI_ERR_NONE;
     InterfaceRecord interace_attr{}; // all zero when no host interface has the port's name
 
     bool dcbx_enabled = false;

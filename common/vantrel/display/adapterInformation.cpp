@@ -27,8 +27,10 @@ bool showsTeamingDriver(int instance)
     return !suppressed && !oldDriver;
 }
 
-void printFunctionAddresses(const AdapterRecord& adapter)
+// The status of the first function whose number could not be read.
+Status printFunctionAddresses(const AdapterRecord& adapter)
 {
+    Status first = CLI_ERR_NONE;
     for (const PortRecord& record : adapter.pportentry) {
         if (!nicadapter_findInstanceByMACAddr(record.port.PhysicalMacAddr))
             continue;
@@ -37,7 +39,9 @@ void printFunctionAddresses(const AdapterRecord& adapter)
         print("MAC Address Function %s      : %s\n",
               status == CLI_ERR_NONE ? std::to_string(resources.FunctionNo + 1) : std::string{kUnknownValue},
               nicadapter_MACADDRToStr(record.port.PhysicalMacAddr));
+        first = firstFailure(first, status);
     }
+    return first;
 }
 
 Status showAdapter(const Port& port)
@@ -52,7 +56,7 @@ Status showAdapter(const Port& port)
     printField("Chip Revision", adapter.ChipRevision);
     printField("Adapter Alias", dsp_value_or_None(port.adapter.alias));
     printField("Serial Number", adapter.SerialNumber);
-    printFunctionAddresses(port.adapter);
+    const Status functions = printFunctionAddresses(port.adapter);
     printField("Driver Information", adapter.DriverInformation);
     printField("Driver Name", adapter.DriverName);
     printField("Driver Version", adapter.DriverVersion);
@@ -70,7 +74,7 @@ Status showAdapter(const Port& port)
         printField("FCoE Firmware Version", adapter.FCoEFirmwareVersion);
         printField("FCoE PMXAPI Version", adapter.FCoELibraryVersion);
     }
-    return pauseAfterOutput(CLI_ERR_NONE);
+    return pauseAfterOutput(functions);
 }
 
 bool dsp_vpd_name_is_unknown(std::string_view name)

@@ -9,24 +9,30 @@ namespace {
 
 constexpr Format kRule = "-----------------------------------------------------------------------\n";
 
-void printPortLine(const Port& port)
+Status printPortLine(const Port& port)
 {
     const std::string position = formatText("%2lld. CNA: %2lld CNA Port index: %2lld", port.instance + 1,
                                             port.row.cna_number + 1, port.instance + 1);
-    print("%-37s I/F Scope ID  : %s\n", position, port.record.ip_props ? textOf(port.record.ip_props->ScopeId) : "");
+    const Status status = port.record.ip_props_status;
+    const std::string_view scopeId = status != CLI_ERR_NONE ? kUnknownValue
+                                     : port.record.ip_props ? textOf(port.record.ip_props->ScopeId)
+                                                            : "";
+    print("%-37s I/F Scope ID  : %s\n", position, scopeId);
+    return status;
 }
 
 } // namespace
 
-void dsp_display_instance_header()
+Status dsp_display_instance_header()
 {
     const std::optional<Port> port = currentPort();
     const AdapterProperties adapter = port ? port->adapter.adapter : AdapterProperties{};
     const PortProperties properties = port ? port->record.port : PortProperties{};
 
     print(kRule);
+    Status status = CLI_ERR_NONE;
     if (port)
-        printPortLine(*port);
+        status = printPortLine(*port);
     else if (isUnreadInstance(pglob.currentInstance))
         print("***** %lld. CNA Port could not be read *****\n", pglob.currentInstance + 1);
     else
@@ -38,4 +44,5 @@ void dsp_display_instance_header()
     print("Physical MAC    : %-19s Active/LAA MAC: %s\n", nicadapter_MACADDRToStr(properties.PhysicalMacAddr),
           nicadapter_MACADDRToStr(properties.MacAddr));
     print(kRule);
+    return status;
 }

@@ -62,6 +62,21 @@ Status printDescription(const Port& port, std::string_view label)
     return status;
 }
 
+// The lines from the IPv4 address to the IPv6 default router, which only the console shows.
+void printIpFields(const FieldPrinter& field, const PortRecord& record)
+{
+    const IPProperties ip = record.ip_props ? *record.ip_props : IPProperties{};
+    field("IPv4 Address", nicadapter_IPaddToStr(ip.IPv4Address));
+    field("IPv4 Subnet Mask", nicadapter_IPaddToStr(ip.IPv4SubnetMask));
+    field("IPv4 Default Gateway", nicadapter_IPaddToStr(ip.IPv4DefaultGateway));
+    field("IPv4 DHCP Enabled", ip.DHCPEnabled == 1 ? "Yes" : "No");
+    printAddressList(field, "DHCP Servers", dhcpServersOf(record));
+    printAddressList(field, "DNS Servers", dnsServersOf(record));
+    printAddressList(field, "IPv6 Addresses", ipv6AddressesOf(record));
+    if (field.level == TraceLevel::User)
+        field("IPv6 Default Router", nicadapter_IPaddToStr(ip.IPv6DefaultRouter));
+}
+
 } // namespace
 
 std::span<const IpAddress> dhcpServersOf(const PortRecord& record)
@@ -84,11 +99,20 @@ std::uint32_t mtuOf(const PortProperties& properties)
     return std::max(properties.JumboFrames.rxMaxSize, properties.JumboFrames.txMaxSize);
 }
 
-void dsp_display_port_addresses(const Port& port, TraceLevel level)
+Status dsp_report_unread_addresses(const Port& port, TraceLevel level)
+{
+    const Status status = port.record.ip_props_status;
+    if (status != CLI_ERR_NONE)
+        printAt(level == TraceLevel::User ? TraceLevel::Error : level,
+                "Unable to read the IP addresses of CNA port %lld: %s\n", port.instance + 1,
+                cnainterface_getFailureReason(status));
+    return status;
+}
+
+Status dsp_display_port_addresses(const Port& port, TraceLevel level)
 {
     const FieldPrinter field{.level = level};
     const PortProperties& properties = port.record.port;
-    const IPProperties ip = port.record.ip_props ? *port.record.ip_props : IPProperties{};
     const std::string_view scopeId = trimScopeId(port.record);
 
     field("Adapter Model", port.adapter.adapter.Model);
@@ -97,20 +121,17 @@ void dsp_display_port_addresses(const Port& port, TraceLevel level)
     field("Physical MAC Address Alias", dsp_value_or_None(port.record.phys_mac_alias));
     field("Active/LAA MAC Address", nicadapter_MACADDRToStr(properties.MacAddr));
     field("Active/LAA MAC Address Alias", dsp_value_or_None(port.record.laa_mac_alias));
-    field("IPv4 Address", nicadapter_IPaddToStr(ip.IPv4Address));
-    field("IPv4 Subnet Mask", nicadapter_IPaddToStr(ip.IPv4SubnetMask));
-    field("IPv4 Default Gateway", nicadapter_IPaddToStr(ip.IPv4DefaultGateway));
-    field("IPv4 DHCP Enabled", ip.DHCPEnabled == 1 ? "Yes" : "No");
-    printAddressList(field, "DHCP Servers", dhcpServersOf(port.record));
-    printAddressList(field, "DNS Servers", dnsServersOf(port.record));
-    printAddressList(field, "IPv6 Addresses", ipv6AddressesOf(port.record));
-    if (level == TraceLevel::User)
-        field("IPv6 Default Router", nicadapter_IPaddToStr(ip.IPv6DefaultRouter));
+    // Addresses that could not be read are neither shown nor said to be missing.
+    const Status addresses = dsp_report_unread_addresses(port, level);
+    if (addresses == CLI_ERR_NONE)
+        printIpFields(field, port.record);
     field("Link Status", dsp_link_status_text(properties.LinkStatus));
     field("MTU", "%llu", mtuOf(properties));
-    field("Interface Scope ID", scopeId.empty() ? kNotAvailable : scopeId);
+    if (addresses == CLI_ERR_NONE)
+        field("Interface Scope ID", scopeId.empty() ? kNotAvailable : scopeId);
     field("Interface Speed", "%llu Gbps", properties.LinkSpeed / kMbitPerGbit);
     field("Interface Description", port.record.interace_attr.Description);
+    return addresses;
 }
 
 Status dsp_display_port_information_by_instance(int instance)
@@ -124,15 +145,15 @@ Status dsp_display_port_information_by_instance(int instance)
         return CLI_ERR_CLI_PORTINV;
 
     printField("Physical Port", "%d", port->record.port.PhysicalPort + 1);
-    dsp_display_port_addresses(*port, TraceLevel::User);
+    Status status = dsp_display_port_addresses(*port, TraceLevel::User);
     dsp_display_sriov_enabled(*port);
     dsp_display_board_temperature(*port);
     displayLinkProperties(*port);
-    dsp_display_pci_location(*port);
+    status = firstFailure(status, dsp_display_pci_location(*port));
     dsp_display_connection_name(*port);
     printField("HBA (NIC) Instance", "%d", instance + 1);
     printRawAt(TraceLevel::User, "\n");
-    return pauseAfterOutput(CLI_ERR_NONE);
+    return pauseAfterOutput(status);
 }
 
 Status dsp_display_port_information_for_all_ports()

@@ -6,8 +6,13 @@
 Status dsp_display_port_information_by_instance(int instance);
 Status dsp_display_port_information_for_all_ports();
 
-// The block's lines from the adapter model to the interface description.
-void dsp_display_port_addresses(const Port& port, TraceLevel level);
+// The block's lines from the adapter model to the interface description. Not 0 when the load could not read the
+// port's addresses, which are then left out.
+Status dsp_display_port_addresses(const Port& port, TraceLevel level);
+
+// Names the port's addresses at `level` (as an error on the console) when the load could not read them, and answers
+// the status of that read.
+Status dsp_report_unread_addresses(const Port& port, TraceLevel level);
 
 // The PCI location and the interface's description, for the OEM reports.
 Status dsp_display_interface_ids_by_instance(int instance);

@@ -85,15 +85,19 @@ void dsp_display_port_line(const Port& port, TraceLevel level)
             port.row.cna_number + 1, port.instance + 1, port.record.port.PhysicalPort + 1, port.adapter.adapter.Model);
 }
 
-void dsp_display_summary_addresses(const PortRecord& record, TraceLevel level)
+Status dsp_display_summary_addresses(const Port& port, TraceLevel level)
 {
-    if (!record.ip_props)
-        return;
+    const PortRecord& record = port.record;
+    if (record.ip_props_status == CLI_ERR_NONE && !record.ip_props)
+        return CLI_ERR_NONE;
+    // The addresses of an interface that is disabled are not shown, so they need not have been read.
     if (record.interace_attr.IsSlave != 0) {
         printAt(level, "%s IPv4   Address: %s\n", kIndent, " NA **");
         printAt(level, "%s ** NOTE: VLAN(s) assigned or part of Team therefore Interface disabled.\n", kIndent);
-        return;
+        return CLI_ERR_NONE;
     }
+    if (const Status status = dsp_report_unread_addresses(port, level); status != CLI_ERR_NONE)
+        return status;
 
     printAt(level, "%s IPv4   Address: %s\n", kIndent, nicadapter_IPaddToStr(record.ip_props->IPv4Address));
     Format line = "%s IPv6 Addresses: %s\n";
@@ -101,6 +105,7 @@ void dsp_display_summary_addresses(const PortRecord& record, TraceLevel level)
         printAt(level, line, kIndent, nicadapter_IPaddToStr(address));
         line = "%s                 %s\n";
     }
+    return CLI_ERR_NONE;
 }
 
 Status dsp_display_active_port_summary(int instance)
@@ -121,12 +126,12 @@ Status dsp_display_active_port_summary(int instance)
           status == CLI_ERR_NONE ? std::to_string(resources.FunctionNo) : std::string{kUnknownValue});
     print("%s Link Status: %s\n", kIndent, dsp_link_status_text(port->record.port.LinkStatus));
     print("%s CNA Port: %s\n", kIndent, port->record.interace_attr.IsCNA != 0 ? "yes" : "no");
-    dsp_display_summary_addresses(port->record, TraceLevel::User);
+    const Status addresses = dsp_display_summary_addresses(*port, TraceLevel::User);
 
     if (isOn(GenericFlag::ShowPortFamilies))
         print("%s Brannot=%lld K5Gen=%lld\n", kIndent, nicadapter_isBrannotPort(instance),
               nicadapter_isK5GenPort(instance));
-    return status;
+    return firstFailure(status, addresses);
 }
 
 Status dsp_display_port_mtu_line(int instance, TraceLevel level)

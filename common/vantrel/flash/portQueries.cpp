@@ -2,13 +2,20 @@
 
 #include "vantrel/adapter/cnaAdapters.h"
 
-std::optional<IfResources> readPciLocation(const Port& port)
+std::optional<IfResources> readPciLocation(const Port& port, Status& status)
 {
     IfResources location{};
-    if (cnainterface_getIfResources(port.interfaceName(), location) != CLI_ERR_NONE)
+    status = cnainterface_getIfResources(port.interfaceName(), location);
+    if (status != CLI_ERR_NONE)
         return std::nullopt;
     trace("BusNo=%x DeviceNo=%x FunctionNo=%x\n", location.BusNo, location.DeviceNo, location.FunctionNo);
     return location;
+}
+
+std::optional<IfResources> readPciLocation(const Port& port)
+{
+    Status ignored = CLI_ERR_NONE;
+    return readPciLocation(port, ignored);
 }
 
 std::optional<InterfaceRecord> interfaceOf(const Port& port)

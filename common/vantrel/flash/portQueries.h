@@ -4,7 +4,8 @@
 #include "vantrel/adapter/nicAdapter.h"
 #include "vantrel/support/addressText.h"
 
-// Nothing when the query fails.
+// Nothing when the query fails; `status` gets its status.
+std::optional<IfResources> readPciLocation(const Port& port, Status& status);
 std::optional<IfResources> readPciLocation(const Port& port);
 
 // The port's interface as it is now, not as the port model has it. Nothing when the query fails.

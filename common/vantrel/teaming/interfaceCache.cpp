@@ -38,8 +38,10 @@ Status VLANS_refresh_interfaces()
     Status status = nicadapter_readInterfaces(interfaces, true);
     for (const InterfaceRecord& record : interfaces)
         byName.emplace(textOf(record.Name), &record);
+    // Each port keeps whether its addresses could be read, and what shows them says so. A port without addresses is
+    // the host's answer; neither fails the list, which was read.
     if (status == CLI_ERR_NONE && !reload_in_progress)
-        status = nicadapter_update_interface_ip_properties(true);
+        nicadapter_update_interface_ip_properties(true);
     if (status != CLI_ERR_NONE) {
         printError("Unable to load interfaces.\n");
         return kFailed;

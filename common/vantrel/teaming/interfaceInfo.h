@@ -13,6 +13,8 @@ struct InterfaceInfo {
     std::string driverName;
     std::string driverVersion;
     std::string driverDate;
+    Status driverStatus = CLI_ERR_NONE;      // of the read of the three driver texts, which are empty without it
+    Status addressesStatus = CLI_ERR_NONE;   // of the read of the addresses; 0 also for an interface that has none
     std::optional<bool> vlanEnabled = false; // nothing when the VLAN list cannot be read
     CNA_MACADDR mac{};
     std::uint32_t mtu = 0;
@@ -26,5 +28,6 @@ struct InterfaceInfo {
 // What cannot be read stays empty. Answers the status of the query for the IP addresses.
 Status readInterfaceInfo(const InterfaceRecord& record, InterfaceInfo& info);
 
-// The lines from the driver's name to the link status.
-void printInterfaceInfo(const InterfaceInfo& info, std::string_view vlanIds);
+// The lines from the driver's name to the link status. What could not be read is named in place of its lines, and the
+// answer is then the first of those reads' statuses.
+Status printInterfaceInfo(const InterfaceInfo& info, std::string_view vlanIds);

@@ -201,8 +201,11 @@ Status conf_ifp_display_all_interfaces()
 
 Status conf_ifp_display_configurable_properties()
 {
-    if (virtualInterface.prop_list_status != CLI_ERR_NONE)
-        return virtualInterface.prop_list_status;
+    if (const Status status = virtualInterface.prop_list_status; status != CLI_ERR_NONE) {
+        printError("Unable to read the properties of %s: %s\n", virtualInterface.if_key,
+                   cnainterface_getFailureReason(status));
+        return status;
+    }
     print("\n");
     print("Configurable Properties:\n");
     print("========================\n");

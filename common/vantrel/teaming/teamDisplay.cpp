@@ -168,7 +168,7 @@ Status TEAMS_display_team_info(const TeamRecord& team)
     print("\n");
     print("Team Description: %s\n", team.info.description);
     print("Team Type       : %s\n", TEAMS_get_team_mode_text(team.type));
-    printInterfaceInfo(team.info, team.vlanText);
+    const Status interface = printInterfaceInfo(team.info, team.vlanText);
     if (team.info.isSlave) {
         print("\n");
         print("*** NOTE: VLAN(s) assigned therefore Interface disabled.\n");
@@ -183,6 +183,7 @@ Status TEAMS_display_team_info(const TeamRecord& team)
         print(kPrimaryLine, "Unknown");
         status = reportUnreadTeamConfig(status);
     }
+    status = firstFailure(interface, status);
     return team.vlansRead ? status : firstFailure(VLANS_report_unread_list(), status);
 }
 

@@ -33,19 +33,20 @@ void printAvailableIds()
     print("%s\n", joinNumbers(ids, ", "));
 }
 
-void VLANS_display_vlan_info_record(const VlanInfo& vlan)
+Status VLANS_display_vlan_info_record(const VlanInfo& vlan)
 {
     print("\n");
     print("***** VLAN: %lld (%s) ******\n", vlan.id, vlan.info.description);
     print("\n");
-    printInterfaceInfo(vlan.info, std::to_string(vlan.id));
+    return printInterfaceInfo(vlan.info, std::to_string(vlan.id));
 }
 
+// A VLAN that could not be read fails the display wherever it sits.
 Status displayVlans(const std::vector<VlanInfo>& vlans)
 {
     Status status = CLI_ERR_NONE;
     for (const VlanInfo& vlan : vlans) {
-        VLANS_display_vlan_info_record(vlan);
+        status = firstFailure(status, VLANS_display_vlan_info_record(vlan));
         status = firstFailure(status, conf_vt_display_interface_params(vlan.info.name, CNA_IF_KIND_VLAN));
     }
     return status;

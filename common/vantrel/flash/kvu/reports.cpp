@@ -74,14 +74,16 @@ bool isUnread(const AdapterRecord& adapter)
 }
 
 // Where a function sits: unknown for a function whose port could not be read, or whose location the library cannot
-// tell, and for an adapter that could not be read; a disabled function has none to tell. False when it is unknown.
-bool beginDevice(ReportOutput& out, const KvuRequest& request, const PciFunction& function)
+// tell, and for an adapter that could not be read; a disabled function has none to tell. Not 0 when it is unknown: the
+// status of the location's read, or else 102.
+Status beginDevice(ReportOutput& out, const KvuRequest& request, const PciFunction& function)
 {
     const AdapterProperties& card = function.adapter.adapter;
     const bool unread = isUnread(function.adapter);
     std::optional<IfResources> found;
+    Status status = CLI_ERR_CLI_PMXFAIL;
     if (function.port)
-        found = readPciLocation(*function.port);
+        found = readPciLocation(*function.port, status);
     else if (!unread && !function.unread)
         found = IfResources{};
     out.line("\t<Device vendorID=\"%04x\" subVendorID=\"%04x\" deviceID=\"%04x\" subDeviceID=\"%04x\" bus=\"%s\" "
@@ -95,7 +97,7 @@ bool beginDevice(ReportOutput& out, const KvuRequest& request, const PciFunction
         out.line("\t\t<!-- Unable to read the PCI location of this function. -->");
     if (request.comments && !unread)
         writeDeviceComments(out, function);
-    return found.has_value();
+    return found ? CLI_ERR_NONE : status;
 }
 
 // The flash version of an adapter whose properties could not be read is unknown, not 00.00.00.
@@ -197,6 +199,7 @@ std::optional<Status> updateAdapter(ReportOutput& out, const KvuRequest& request
         return reportFunctionsNotUpdated(out, request, functions, version, whyUnreachable(adapterIndex));
 
     std::optional<Status> result;
+    Status unplaced = CLI_ERR_NONE; // of the first function whose location could not be read
     bool resetUnknown = false;
     for (const PciFunction& function : functions) {
         if (!isOfK5Generation(function) ||
@@ -205,8 +208,11 @@ std::optional<Status> updateAdapter(ReportOutput& out, const KvuRequest& request
         if (request.mac && !xmltool_adapter_has_mac(out, function.adapter, *request.mac, request.comments))
             continue;
 
-        beginDevice(out, request, function);
+        unplaced = firstFailure(unplaced, beginDevice(out, request, function));
         beginApplication(out, function, version);
+        // A card whose function cannot be placed is not known to be the one in the table, and is left alone.
+        if (!result && unplaced != CLI_ERR_NONE)
+            result = unplaced;
         if (!result) {
             if (request.comments)
                 out.line("\t\t\t<!-- Updating flash ... -->");
@@ -220,7 +226,7 @@ std::optional<Status> updateAdapter(ReportOutput& out, const KvuRequest& request
         out.line("\t\t</Application>");
         out.line("\t</Device>");
     }
-    return result;
+    return result ? std::optional{firstFailure(*result, unplaced)} : result;
 }
 
 // Without the image's version, no card can be matched to it: each that the table names is reported as not updated.
@@ -278,7 +284,7 @@ Status xmltool_inventory_report(ReportOutput& out, const KvuRequest& request)
     for (std::uint32_t adapter = 0; adapter < pglob.padapters.size(); ++adapter) {
         // No table can match what could not be read, so it is listed whatever the filter.
         if (const AdapterRecord& record = pglob.padapters[adapter]; isUnread(record)) {
-            located = beginDevice(out, request, {record, 0, std::nullopt}) && located;
+            located = beginDevice(out, request, {record, 0, std::nullopt}) == CLI_ERR_NONE && located;
             writeInventoryApplication(out, record);
             out.line("\t</Device>");
             continue;
@@ -286,7 +292,7 @@ Status xmltool_inventory_report(ReportOutput& out, const KvuRequest& request)
         for (const PciFunction& function : functionsOf(adapter)) {
             if (!belongsInInventory(request, function))
                 continue;
-            located = beginDevice(out, request, function) && located;
+            located = beginDevice(out, request, function) == CLI_ERR_NONE && located;
             writeInventoryApplication(out, function.adapter);
             out.line("\t</Device>");
         }

@@ -150,7 +150,12 @@ Status runOnCard(const CardOperation& operation, int instance, const std::string
     if (!port)
         return CLI_ERR_CLI_NO_PORT;
 
-    rztool_display_header_info(*port);
+    // A card whose port cannot be placed is left alone, since what it is could not be shown.
+    if (const Status shown = rztool_display_header_info(*port); shown != CLI_ERR_NONE) {
+        print("%sUnable to read the PCI location of the port (%s); the card is left alone.\n", kIndent,
+              cnainterface_getFailureReason(shown));
+        return shown;
+    }
     trace("Processing the card of %lld. CNA Port Index\n", instance + 1);
     printAt(operation.quiet ? TraceLevel::Debug : TraceLevel::User, operation.announcement, kIndent);
 

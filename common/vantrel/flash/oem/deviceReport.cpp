@@ -36,6 +36,17 @@ constexpr std::size_t kLongestMessage = 127;
 // What of a card the library could not tell. Each is written as unknown, never as a value, and is named in the card's
 // message.
 using Unknowns = std::vector<std::string_view>;
+
+// What a report cannot do without: where the card and its functions sit.
+constexpr std::string_view kCardLocation = "the PCI location";
+constexpr std::string_view kFunctionLocation = "the PCI function of a port";
+
+bool anyUnplaced(const Unknowns& unknowns)
+{
+    return std::ranges::any_of(
+        unknowns, [](std::string_view what) { return what == kCardLocation || what == kFunctionLocation; });
+}
+
 constexpr std::string_view kUnknown = kUnknownValue;
 
 std::string hexOrUnknown(const std::optional<IfResources>& location, std::uint32_t IfResources::*field)
@@ -208,7 +219,7 @@ void writeIdentity(ReportOutput& out, const Port& port, ReportForm form, const R
     const AdapterProperties& card = port.adapter.adapter;
     const std::optional<IfResources> location = readPciLocation(port);
     if (!location)
-        unknowns.push_back("the PCI location");
+        unknowns.push_back(kCardLocation);
     const bool k5 = form == ReportForm::K5Compatible;
 
     out.line("\t\t\t<device_id value=\"%s\"  />", rztool_get_device_id_value(card));
@@ -282,7 +293,7 @@ std::vector<PortEntry> readPorts(std::uint32_t adapter, Unknowns& unknowns)
         if (!entry.record)
             unknowns.push_back("the name of a port");
         if (!entry.location)
-            unknowns.push_back("the PCI function of a port");
+            unknowns.push_back(kFunctionLocation);
     }
     return entries;
 }
@@ -415,8 +426,10 @@ Status rztool_iterate_devices(ReportOutput& out, const ReportRequest& request, c
         writeIdentity(out, *port, request.form, decision, unknowns);
         beginFirmwareItem(out, port->adapter.adapter, image);
         const bool resetUnknown = std::ranges::find(unknowns, kResetQuestion) != unknowns.end();
-        Verdict verdict = decisions.empty() ? recommend(*port, request.imageFile, image)
-                                            : carryOut(decision, port->instance, request, resetUnknown);
+        // A card that the report cannot place is not updated: nobody could tell from it which card that was.
+        Verdict verdict = decisions.empty()       ? recommend(*port, request.imageFile, image)
+                          : anyUnplaced(unknowns) ? Verdict{.seconds = 0}
+                                                  : carryOut(decision, port->instance, request, resetUnknown);
         // A discovery's verdict says so itself.
         if (!decisions.empty() && textOf(image.ImageVersion).empty())
             unknowns.push_back("the version of the image");
@@ -428,8 +441,9 @@ Status rztool_iterate_devices(ReportOutput& out, const ReportRequest& request, c
             writePorts(out, ports);
         out.line("\t\t</device>");
 
-        // An update that was made as asked is not undone by what the report could not tell of the card.
-        if (verdict.action == kError || (decisions.empty() && !unknowns.empty()))
+        // An update that was made as asked is not undone by what the report could not tell of the card; yet a report
+        // that cannot tell where the card or its functions sit is no answer to the manager.
+        if (verdict.action == kError || (decisions.empty() && !unknowns.empty()) || anyUnplaced(unknowns))
             status = CLI_ERR_CLI_FLASH_UPDATE_ERROR;
     }
     status = firstFailure(status, reportUnreachable(out, passedOver, finder, !decisions.empty(), request.form));

@@ -66,10 +66,11 @@ bool rztool_chip_version_match(std::string_view revision, std::string_view chips
         [&](std::string_view chip) { return equalsIgnoreCase(chip, revision.substr(0, kChipKeyLength)); });
 }
 
-void printMatch(const Port& port, std::span<const SupportedAdapter> rows, std::string_view chips)
+// Answers the status of the header's location read.
+Status printMatch(const Port& port, std::span<const SupportedAdapter> rows, std::string_view chips)
 {
     const AdapterProperties& card = port.adapter.adapter;
-    rztool_display_header_info(port);
+    const Status shown = rztool_display_header_info(port);
     print("    NIC/CNA Firmware Version: %s\n", nutils_get_trimmed_fw_version(textOf(card.MPIFirmwareVersion)));
     print("    Flash Package Version   : %s\n", card.FlashVersion);
     print("    PXE Boot Version        : %s\n", card.PXEBootVersion);
@@ -84,15 +85,17 @@ void printMatch(const Port& port, std::span<const SupportedAdapter> rows, std::s
               ids ? "yes" : "no", chip ? "yes" : "no");
     print("\n");
     trace("   interface ids match=%d chip_match=%d\n", ids, chip);
+    return shown;
 }
 
 Status rztool_match_devices_with_dev_in_flash_file(const LibraryList<SupportedAdapter>& rows, std::string_view chips)
 {
     if (rows.data() == nullptr)
         return CLI_ERR_CLI_INV;
+    Status status = CLI_ERR_NONE;
     for (const Port& port : allPorts())
-        printMatch(port, rows, chips);
-    return CLI_ERR_NONE;
+        status = firstFailure(status, printMatch(port, rows, chips));
+    return status;
 }
 
 } // namespace

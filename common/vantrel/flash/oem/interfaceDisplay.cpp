@@ -84,7 +84,7 @@ Status showSelectedPorts(bool withInformation)
         return rztool_no_ports();
     bool complete = true;
     const Status unreached = forEachSelectedPort([&](const Port& port) {
-        complete = rztool_display_header_info(port) && complete;
+        complete = rztool_display_header_info(port) == CLI_ERR_NONE && complete;
         if (withInformation)
             complete = show_port_info(port) && complete;
     });
@@ -98,7 +98,7 @@ std::string rztool_get_device_id_value(const AdapterProperties& card)
     return formatText("%04x.%04x.%04x.%04x", card.VendorID, card.DeviceID, card.SubVendorID, card.SubSystemID);
 }
 
-bool rztool_display_header_info(const Port& port)
+Status rztool_display_header_info(const Port& port)
 {
     const AdapterProperties& card = port.adapter.adapter;
     dsp_display_port_line(port, TraceLevel::User);
@@ -112,18 +112,20 @@ bool rztool_display_header_info(const Port& port)
     print("    device_id (VendorID.DeviceID.SubVendorID.SubSystemID): %s\n", rztool_get_device_id_value(card));
     if (!netutils_support_mode)
         print("    SSVID:SSDID (SubVendorID:SubSystemID): %s\n", rztool_get_SSVID_SSDID(card));
-    const std::optional<IfResources> location = readPciLocation(port);
+    Status status = CLI_ERR_NONE;
+    const std::optional<IfResources> location = readPciLocation(port, status);
     print("    Bus:Device.Function: %s\n", rztool_get_bus_device_function(location));
-    return location.has_value();
+    return status;
 }
 
-void rztool_printHeaderOfFoundPort()
+Status rztool_printHeaderOfFoundPort()
 {
     const Selection& selection = rztool_get_globals().selection;
     if (const std::optional<Port> port = findPort(selection.instance))
-        rztool_display_header_info(*port);
-    else if (selection.kind != Selection::Kind::AllPorts)
+        return rztool_display_header_info(*port);
+    if (selection.kind != Selection::Kind::AllPorts)
         trace("\n%s\n\n", kNoCnasDetected);
+    return CLI_ERR_NONE;
 }
 
 Status rztool_view_all_available_interfaces()

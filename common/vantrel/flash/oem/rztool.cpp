@@ -280,8 +280,13 @@ Status takeInterface(Invocation& call)
     call.selectionStatus = rztool_set_interface(call.word());
     if (call.selectionStatus == CLI_ERR_CLI_PORTOPEN)
         return call.selectionStatus;
-    if (std::ranges::none_of(call.words, showsOwnHeaders))
-        rztool_printHeaderOfFoundPort();
+    // A port that cannot be placed is not known to be the one meant, and the command goes no further.
+    if (std::ranges::none_of(call.words, showsOwnHeaders)) {
+        if (const Status shown = rztool_printHeaderOfFoundPort(); shown != CLI_ERR_NONE) {
+            print("Unable to read the PCI location of the port (%s).\n", cnainterface_getFailureReason(shown));
+            return shown;
+        }
+    }
     if (call.selectionStatus != CLI_ERR_NONE)
         print("Suspected value following -i switch: %s\n", call.word());
 

@@ -99,7 +99,11 @@ Status setOnSelection(const PortSwitch& setting, bool enabled)
             queries = firstFailure(queries, query);
             return;
         }
-        rztool_display_header_info(port);
+        // A port whose location could not be shown is not known to be the one meant, and is left alone.
+        if (const Status shown = rztool_display_header_info(port); shown != CLI_ERR_NONE) {
+            queries = firstFailure(queries, shown);
+            return;
+        }
         if (setOnPort(setting, port, enabled) != CLI_ERR_NONE)
             anyFailed = true;
     });

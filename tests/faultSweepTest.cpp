@@ -1229,9 +1229,6 @@ const std::vector<OpenFaults> kOpenFaults = {
          {"update the second driver", "cnaGetInterfacesV2", kFailed, {3, 4, 21, 22}},
          {"update the second driver", "cnaGetInterfacesV2", kUnfilled, {3, 4, 21, 22}},
      }},
-    {"an interface's addresses, resources, driver or properties that cannot be read are passed over: answers 0; answers 0 on an unfilled record",
-     {
-     }},
     {"an update whose reset support or boot settings cannot be read says that it reset the card, or answers otherwise than its rule: answers 0; answers 0 on an unfilled record; says it did what it left undone",
      {
          {"-flashsupport -i 02:4d:56:01:00:02 -a k5k.img", "cnaGetAdapterBootInfo", kFailed, {1}},

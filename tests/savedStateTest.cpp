@@ -470,14 +470,17 @@ TEST_F(SavedState, FrameSizeOfAMemberNeedsConsentUnderTheSecondFamily)
     EXPECT_THAT(agreed.callsTo("cnaSetMTU"), ElementsAre(HasSubstr("port=0"), HasSubstr("port=1")));
 }
 
-// Each read that tells the driver, the teams or the port's interface fails in turn, or answers an empty record.
+// Each read that tells the driver, the teams or the port's interface fails in turn, or answers an empty record. The
+// addresses tell nothing of the membership, so they only must not let the frame size through.
 TEST_F(SavedState, AFrameSizeIsHeldBackWhereMembershipCannotBeRead)
 {
     const std::string line = "-n 1 Frame_Size 9000";
     const Outcome good = run(line);
     ASSERT_EQ(good.status, 198u);
-    for (const char* function :
-         {"cnaGetVTDriverInfo", "cnaGetInterfacesV2", "cnaGetIPPropertiesV2", "cnaGetTeamConfig"}) {
+    for (const auto& [function, tellsMembership] : {std::pair{"cnaGetVTDriverInfo", true},
+                                                    {"cnaGetInterfacesV2", true},
+                                                    {"cnaGetIPPropertiesV2", false},
+                                                    {"cnaGetTeamConfig", true}}) {
         int told = 0;
         const auto calls = static_cast<int>(good.callsTo(function).size());
         for (int call = 1; call <= calls; ++call) {
@@ -496,7 +499,7 @@ TEST_F(SavedState, AFrameSizeIsHeldBackWhereMembershipCannotBeRead)
                             : 0;
             }
         }
-        EXPECT_GT(told, 0) << function;
+        EXPECT_EQ(told > 0, tellsMembership) << function;
     }
 }
 

@@ -371,7 +371,9 @@ const std::vector<Change> kForms = {
     {.line = "restore defaults, then change the port's alias", .success = "", .family = "demo",
      .input = "yes\nfoo\n", .action = [] {
          vrel_SetPortInstance(4);
-         RestoreDefaultsForPort();
+         // A user whom the restore tells of its failure goes no further.
+         if (const VrelStatus restored = RestoreDefaultsForPort(); restored != CLI_ERR_NONE)
+             return restored;
          return conf_change_port_Alias();
      }},
 
@@ -834,10 +836,6 @@ const std::vector<OpenFaults> kOpenFaults = {
     {"a failed cnaLoadFlashImageV3 is passed over: passes over a failed write",
      {
          {"-flashsupport -i ALL -a k5k.img", "cnaLoadFlashImageV3", kFailed, {2, 3, 4}},
-     }},
-    {"a failed cnaSetPortDefaultConfigParameters is passed over: passes over a failed write",
-     {
-         {"restore defaults, then change the port's alias", "cnaSetPortDefaultConfigParameters", kFailed, {1}},
      }},
     {"a port, link, beacon, boot, team or version read that fails is passed over: answers 0; answers 0 on an unfilled record",
      {

@@ -139,10 +139,10 @@ Status dsp_display_VLAN_Teaming_info()
     printHeading("*** Displaying VLAN & Teaming Information ***", 45);
 
     print("***  Display Of Teams List ***\n");
-    TEAMS_DisplayTeamsList();
+    const Status teams = TEAMS_DisplayTeamsList();
     print("***  Display Of VLANs List ***\n");
-    VLANS_DisplayVLANList();
+    const Status vlans = VLANS_DisplayVLANList();
     print("***  Display Of VLAN Information ***\n");
     setCnaParam(CNAPARAM_TEAM_INST, "ALL");
-    return VLANS_DisplayVLANInformation();
+    return firstFailure(firstFailure(teams, vlans), VLANS_DisplayVLANInformation());
 }

@@ -59,9 +59,10 @@ void settleMark(const std::string& path)
 Status vtdriver_restore_config_from_file(const std::string& path)
 {
     const Restoration restoration = restoreFrom(path);
-    reloadTeaming();
+    // Teams and VLANs that cannot be read afterwards are not known to be back.
+    const Status reloaded = reloadTeaming();
     listErrors(restoration, kRestoreErrors);
-    const Status status = firstFailure(restoration.status(), requireWholeFile(path));
+    const Status status = firstFailure(firstFailure(restoration.status(), requireWholeFile(path)), reloaded);
     settleMark(path);
     return status;
 }
@@ -227,7 +228,8 @@ Status saveAndRemoveTeaming(const TakeDown& how)
     // now comes first, and is never given up for it.
     const std::vector<VtCfgRecord> waiting = waitingRecords(path).value_or(std::vector<VtCfgRecord>{});
     Status status = announced(saving, how.progress, [&] {
-        how.beforeSaving();
+        if (const Status refreshed = how.beforeSaving(); refreshed != CLI_ERR_NONE)
+            return refreshed;
         if (const Status readable = requireReadableTeaming(); readable != CLI_ERR_NONE)
             return readable;
         Status saved = cnainterface_saveConfigToFile(path);
@@ -265,12 +267,12 @@ void putBackTakenDown(std::string_view file)
     putBack(installedPath(file));
 }
 
-void rebuildTeamsWhenNested()
+Status rebuildTeamsWhenNested()
 {
     if (!no_prompt_mode)
-        return;
+        return CLI_ERR_NONE;
     teaming_markStale();
-    TEAMS_reinit_teams(true);
+    return TEAMS_reinit_teams(true);
 }
 
 Status vtdriver_SAVE_and_REMOVE_VT_upon_LLA_change_by_user(bool& saved)
@@ -280,7 +282,8 @@ Status vtdriver_SAVE_and_REMOVE_VT_upon_LLA_change_by_user(bool& saved)
         print("Skipping VLAN & Teaming update since vt driver is not installed.\n");
         return requireAnsweredDriverQuery();
     }
-    rebuildTeamsWhenNested();
+    if (const Status status = rebuildTeamsWhenNested(); status != CLI_ERR_NONE)
+        return status;
 
     std::size_t vlanCount = 0;
     if (const Status status = VLANS_count_vlans(vlanCount); status != CLI_ERR_NONE)

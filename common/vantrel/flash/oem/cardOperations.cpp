@@ -150,12 +150,14 @@ Status runOnCard(const CardOperation& operation, int instance, const std::string
     if (!port)
         return CLI_ERR_CLI_NO_PORT;
 
-    rztool_display_header_info(*port);
+    // Nothing is done to a card whose port could not be told.
+    Status status = rztool_display_header_info(*port) ? CLI_ERR_NONE : CLI_ERR_CLI_PMXFAIL;
     trace("Processing the card of %lld. CNA Port Index\n", instance + 1);
     printAt(operation.quiet ? TraceLevel::Debug : TraceLevel::User, operation.announcement, kIndent);
 
-    Status status = CLI_ERR_NONE;
-    if (rztool_get_globals().*operation.fake)
+    if (status != CLI_ERR_NONE)
+        trace("The port of the card could not be read\n");
+    else if (rztool_get_globals().*operation.fake)
         print(operation.faked, kIndent);
     else
         status = operation.run(*port, file);

@@ -27,15 +27,20 @@ std::string rztool_get_bus_device_function(const std::optional<IfResources>& loc
                     : std::string{kUnknownValue};
 }
 
-void printInterfaceLines(const Port& port)
+// False when the library could not tell whether it still knows the port's interface.
+bool printInterfaceLines(const Port& port)
 {
     const InterfaceRecord* const entry = nicadapter_findInterfaceByName(port.interfaceName(), pglob.pinterfaces);
     if (entry == nullptr)
-        return;
+        return true;
     print("    Interface: MAC: %17s Description: \"%s\"\n", nicadapter_MACADDRToStr(entry->MacAddr),
           entry->Description);
-    if (InterfaceRecord current{}; cnainterface_getInterface(port.interfaceName(), current) == CLI_ERR_NONE)
-        print("    Interface ID : \"%s\"\n", entry->Description);
+    if (InterfaceRecord current{}; cnainterface_getInterface(port.interfaceName(), current) != CLI_ERR_NONE) {
+        print("    Interface ID : %s\n", kUnknownValue);
+        return false;
+    }
+    print("    Interface ID : \"%s\"\n", entry->Description);
+    return true;
 }
 
 // The rules are as long as the title, unless a width is given.
@@ -102,7 +107,7 @@ bool rztool_display_header_info(const Port& port)
 {
     const AdapterProperties& card = port.adapter.adapter;
     dsp_display_port_line(port, TraceLevel::User);
-    printInterfaceLines(port);
+    const bool interfaceRead = printInterfaceLines(port);
     print("    Serial Number: %s\n", card.SerialNumber);
     print("    Interface IDs: devid=%4.4x venid=%4.4x subdevid=%4.4x subvenid=%4.4x\n", card.DeviceID, card.VendorID,
           card.SubSystemID, card.SubVendorID);
@@ -114,16 +119,17 @@ bool rztool_display_header_info(const Port& port)
         print("    SSVID:SSDID (SubVendorID:SubSystemID): %s\n", rztool_get_SSVID_SSDID(card));
     const std::optional<IfResources> location = readPciLocation(port);
     print("    Bus:Device.Function: %s\n", rztool_get_bus_device_function(location));
-    return location.has_value();
+    return location.has_value() && interfaceRead;
 }
 
-void rztool_printHeaderOfFoundPort()
+bool rztool_printHeaderOfFoundPort()
 {
     const Selection& selection = rztool_get_globals().selection;
     if (const std::optional<Port> port = findPort(selection.instance))
-        rztool_display_header_info(*port);
-    else if (selection.kind != Selection::Kind::AllPorts)
+        return rztool_display_header_info(*port);
+    if (selection.kind != Selection::Kind::AllPorts)
         trace("\n%s\n\n", kNoCnasDetected);
+    return true;
 }
 
 Status rztool_view_all_available_interfaces()

@@ -6,11 +6,11 @@
 // VendorID.DeviceID.SubVendorID.SubSystemID, by which the update manager knows a kind of card.
 std::string rztool_get_device_id_value(const AdapterProperties& card);
 
-// False when the port's PCI location could not be read; it is then shown as unknown.
+// False when the port's PCI location or interface could not be read; it is then shown as unknown.
 bool rztool_display_header_info(const Port& port);
 
-// The header of the selected port, when the selection is one port.
-void rztool_printHeaderOfFoundPort();
+// The header of the selected port, when the selection is one port. False as for that port's header.
+bool rztool_printHeaderOfFoundPort();
 
 // For each selected port: the header, and the header with the information block.
 Status rztool_view_all_available_interfaces();

@@ -280,8 +280,9 @@ Status takeInterface(Invocation& call)
     call.selectionStatus = rztool_set_interface(call.word());
     if (call.selectionStatus == CLI_ERR_CLI_PORTOPEN)
         return call.selectionStatus;
-    if (std::ranges::none_of(call.words, showsOwnHeaders))
-        rztool_printHeaderOfFoundPort();
+    // Nothing is done through a port that could not be told.
+    if (std::ranges::none_of(call.words, showsOwnHeaders) && !rztool_printHeaderOfFoundPort())
+        return CLI_ERR_CLI_PMXFAIL;
     if (call.selectionStatus != CLI_ERR_NONE)
         print("Suspected value following -i switch: %s\n", call.word());
 

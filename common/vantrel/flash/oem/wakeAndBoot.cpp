@@ -99,7 +99,10 @@ Status setOnSelection(const PortSwitch& setting, bool enabled)
             queries = firstFailure(queries, query);
             return;
         }
-        rztool_display_header_info(port);
+        if (!rztool_display_header_info(port)) {
+            queries = firstFailure(queries, CLI_ERR_CLI_PMXFAIL);
+            return;
+        }
         if (setOnPort(setting, port, enabled) != CLI_ERR_NONE)
             anyFailed = true;
     });

@@ -49,7 +49,7 @@ struct DriverFamily {
     Format nothingToSave;
     Format installSucceeded;
     Format installFailed;
-    void (*refreshTables)(); // before they are saved
+    Status (*refreshTables)(); // before they are saved
 };
 
 // Nothing stands for a version that cannot be determined.

@@ -15,10 +15,10 @@
 
 namespace {
 
-void reloadTeamsAndVlans()
+Status reloadTeamsAndVlans()
 {
-    rebuildTeamsWhenNested();
-    TEAMS_reload_interfaces_and_teams();
+    const Status rebuilt = rebuildTeamsWhenNested();
+    return firstFailure(rebuilt, TEAMS_reload_interfaces_and_teams());
 }
 
 constexpr DriverFamily kFamily{

@@ -177,6 +177,36 @@ TEST_F(Discovery, FailsWithoutTheInterfaces)
     });
 }
 
+// The tables of teams and VLANs read the interfaces again; a load whose second read fails is no load, as one whose
+// first read fails is not.
+TEST_F(Discovery, FailsWhenTheTeamingTablesCannotReadTheInterfaces)
+{
+    for (const VrelStatus answer : {14u, 0u}) {
+        host.clearFaults();
+        host.fail("cnaGetInterfacesV2", answer, {.calls = {2}});
+        for (const char* line : {"-i", "-teamlist", "-pinfo 1"}) {
+            const Outcome outcome = run(line);
+            EXPECT_EQ(outcome.status, 1u) << line << ", " << answer;
+            EXPECT_THAT(outcome.err, HasSubstr("Error: Unable to load interfaces.\n")) << line << ", " << answer;
+            EXPECT_THAT(outcome.out, Not(HasSubstr("CNA Port"))) << line << ", " << answer;
+            EXPECT_THAT(outcome.out, Not(HasSubstr("No Teams available"))) << line << ", " << answer;
+        }
+    }
+}
+
+// The interface view starts with a test of the library: a null list must be refused.
+TEST_F(Discovery, TheInterfaceViewFailsWhenTheLibraryTakesANullList)
+{
+    for (const VrelStatus answer : {14u, 0u}) {
+        host.clearFaults();
+        host.fail("cnaGetInterfaces", answer, {.calls = {1}});
+        const Outcome outcome = run("-temptest");
+        EXPECT_EQ(outcome.status, 1u) << answer;
+        EXPECT_THAT(outcome.out, HasSubstr("negative test error - CNA_STATUS_INVALID_PARAM was expected")) << answer;
+        EXPECT_THAT(outcome.out, Not(HasSubstr("Using local vantrel interfaces"))) << answer;
+    }
+}
+
 TEST_F(Discovery, AReloadLeavesTheSameModel)
 {
     const Outcome outcome = session([] {
@@ -327,6 +357,7 @@ TEST_F(Discovery, PortInformationGoesOnAfterAFailedQuery)
                 EndsWith("HBA Temperature (C)         : NA\n"
                          "Warning: Unable to read the link properties: System error\n"
                          "Location                    : PCI bus unknown ,device unknown ,function unknown\n"
+                         "Warning: Unable to read the interface of the port: System error\n"
                          "HBA (NIC) Instance          : 1\n\n"));
     EXPECT_THAT(run("-i").out, HasSubstr("    CNA NIC Function: unknown\n"));
     EXPECT_THAT(run("-icna 1").out, HasSubstr("MAC Address Function unknown      : 02:4d:56:01:00:01\n"));

@@ -208,6 +208,32 @@ TEST_F(OemOperations, NothingIsDoneThroughAPortThatCannotBePlaced)
     }
 }
 
+// A port whose interface the library cannot confirm is shown as unknown, and nothing is done through it.
+TEST_F(OemOperations, AnUnconfirmedInterfaceIsShownAsUnknownAndNothingIsDoneThroughIt)
+{
+    for (const VrelStatus answer : {14u, 0u}) {
+        host.clearFaults();
+        host.fail("cnaGetInterface", answer, {.adapter = 0, .port = 1});
+        const Outcome view = run("-flashsupport -vi");
+        EXPECT_EQ(view.status, 102) << answer;
+        EXPECT_EQ(occurrences(view.out, "    Interface ID : unknown\n"), 1) << answer;
+        EXPECT_EQ(occurrences(view.out, "    Interface ID : \""), 7) << answer;
+
+        const Outcome validated = run("-flashsupport -i 2 -val new.bin");
+        EXPECT_EQ(validated.status, 102) << answer;
+        EXPECT_THAT(validated.callsTo("cnaValidateFlashImage"), IsEmpty()) << answer;
+        EXPECT_THAT(validated.out, Not(HasSubstr("Successfully"))) << answer;
+
+        // The WOL switch asks the library itself first; here the second question is the one that fails.
+        host.clearFaults();
+        host.fail("cnaGetInterface", answer, {.adapter = 0, .port = 1, .calls = {2}});
+        const Outcome woken = run("-netutils -i ALL -w1");
+        EXPECT_EQ(woken.status, 102) << answer;
+        EXPECT_EQ(woken.callsTo("cnaSetWOLConfig").size(), 7u) << answer;
+        EXPECT_EQ(host.get("/adapters/0/ports/1/wakeOnLan"), "null") << answer;
+    }
+}
+
 TEST_F(OemOperations, ActivationThatCannotTellFails)
 {
     for (const char* function : {"cnaIsChipResetSupported", "cnaGetAdapterBootInfo"}) {
@@ -362,6 +388,17 @@ TEST_F(OemOperations, ImageListComparesIdsAndChipOfEveryPort)
     EXPECT_EQ(occurrences(outcome.out, "image file (Device IDs match: yes; Chip version match: no).\n"), 2);
     EXPECT_EQ(occurrences(outcome.out, "image file (Device IDs match: no; Chip version match: yes).\n"), 2);
     EXPECT_EQ(run("-flashsupport -s absent.bin").status, 1);
+}
+
+// After a load that could not read the interfaces every card is unread, and any of them may be one that the image
+// supports.
+TEST_F(OemOperations, ImageListNamesTheCardsThatCouldNotBeRead)
+{
+    host.fail("cnaGetInterfacesV2", 14, {.calls = {2}});
+    const Outcome outcome = run("-flashsupport -s new.bin");
+    EXPECT_EQ(outcome.status, 102);
+    EXPECT_EQ(occurrences(outcome.out + outcome.err, ": it could not be read ===\n"), 4);
+    EXPECT_THAT(outcome.out, Not(HasSubstr("MATCH with image file")));
 }
 
 TEST_F(OemOperations, ActivatingAllResetsEachOfTheCardsWithOneSerialNumber)

@@ -89,6 +89,27 @@ TEST_F(SavedState, TeamsAndVlansSurviveSaveDeletionAndRestore)
     }
 }
 
+// The library may have restored everything, but what cannot be read afterwards is not known to be back.
+TEST_F(SavedState, ARestoreWhoseTablesCannotBeBuiltAgainFails)
+{
+    ASSERT_EQ(run("-vtsave").status, 0u);
+    deleteAll();
+    const Outcome good = run("-vtrestore");
+    ASSERT_EQ(good.status, 0u);
+    // The last two reads of the interfaces are those after the restore: the tables', then the port model's.
+    const int reads = static_cast<int>(good.callsTo("cnaGetInterfacesV2").size());
+    for (const int call : {reads - 1, reads}) {
+        deleteAll();
+        host.fail("cnaGetInterfacesV2", 14, {.calls = {call}});
+        const Outcome outcome = run("-vtrestore");
+        host.clearFaults();
+        EXPECT_NE(outcome.status, 0u) << call;
+        EXPECT_THAT(outcome.out, HasSubstr("Failed to restore TEAMs/VLANs\n")) << call;
+        EXPECT_THAT(outcome.out, Not(HasSubstr("Successfully restored"))) << call;
+        expectIntact();
+    }
+}
+
 TEST_F(SavedState, ViewShowsWhatWasSaved)
 {
     EXPECT_EQ(run("-vtcfgview").status, 182u);

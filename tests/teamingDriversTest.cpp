@@ -595,6 +595,17 @@ TEST_F(SecondDriverFamily, IsNeverDowngradedWhateverTheFirstFamilysSourceSays)
     expectUntouched();
 }
 
+// The update builds the tables again before it saves them, after the two reads of the load.
+TEST_P(EitherDriverFamily, TablesThatCannotBeBuiltBeforeTheSaveTouchNothing)
+{
+    host.fail("cnaGetInterfacesV2", 14, {.calls = {3}});
+    const Outcome outcome = dialogue(family.update, kPackaged, 1);
+    EXPECT_THAT(outcome.err, HasSubstr("Error: Unable to load interfaces.\n"));
+    EXPECT_THAT(outcome.callsTo("cnaSaveConfigToFile"), IsEmpty());
+    EXPECT_THAT(outcome.callsTo("cnaDeleteTeam"), IsEmpty());
+    expectUntouched();
+}
+
 TEST_F(SecondDriverFamily, AMissingSetupToolOrAnExternalSourceTouchesNothing)
 {
     EXPECT_THAT(dialogue(family.update, "y\n", 1).out, HasSubstr("This option is not available yet.\n"));

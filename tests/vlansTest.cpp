@@ -130,6 +130,47 @@ TEST_F(Vlans, AnEmptyAnswerForAPortWithVlansIsNoList)
     }
 }
 
+// Every list of the pick list is read before anything is added, wherever the unread one stands.
+TEST_F(Vlans, AnAdditionNeedsEveryListThatItShows)
+{
+    host.set(vlansOfPort(3), vlanRange(10, 10));
+    const std::string before = host.get("/adapters");
+    for (const VrelStatus answer : {14u, 0u}) {
+        host.clearFaults();
+        host.fail("cnaGetVLANIDListExistingIFs", answer, {.adapter = 1, .port = 0});
+        const Outcome outcome = run("-vlanadd 1 20");
+        EXPECT_EQ(outcome.status, 102u) << answer;
+        EXPECT_THAT(outcome.out, HasSubstr("CNA Port:  3  VLAN ID: Unknown MAC:")) << answer;
+        EXPECT_THAT(outcome.err, HasSubstr("Error: Error while getting VLAN ID list.\n")) << answer;
+        EXPECT_THAT(outcome.callsTo("cnaSetVLANIDList"), IsEmpty()) << answer;
+        EXPECT_THAT(outcome.out, Not(HasSubstr("Successfully"))) << answer;
+    }
+    EXPECT_EQ(host.get("/adapters"), before);
+}
+
+// A VLAN that cannot read its own list is not shown as disabled, even where a later VLAN can.
+TEST_F(Vlans, InformationFailsForAVlanThatCannotReadItself)
+{
+    host.set(vlansOfPort(1), vlanRange(10, 10));
+    host.set(vlansOfPort(3), vlanRange(10, 10));
+    const Outcome good = run("-vlaninfo 10");
+    ASSERT_EQ(good.status, 0u);
+    std::vector<int> ownReads;
+    const std::vector<std::string> reads = good.callsTo("cnaGetVLANIDListExistingIFs");
+    for (std::size_t index = 0; index < reads.size(); ++index)
+        if (reads[index].find("interface=") != std::string::npos)
+            ownReads.push_back(static_cast<int>(index + 1));
+    // The load reads each VLAN's list once, and so does the command.
+    ASSERT_EQ(ownReads.size(), 4u);
+
+    host.fail("cnaGetVLANIDListExistingIFs", 14, {.calls = {ownReads[2]}});
+    const Outcome outcome = run("-vlaninfo 10");
+    EXPECT_EQ(outcome.status, 102u);
+    EXPECT_THAT(outcome.err, HasSubstr("Error: Error while getting VLAN ID list.\n"));
+    EXPECT_THAT(outcome.out, Not(HasSubstr("VLAN Enabled    : Disabled")));
+    EXPECT_THAT(outcome.out, Not(HasSubstr("***** VLAN:")));
+}
+
 TEST_F(Vlans, UnreadableListIsSaidInEveryDisplay)
 {
     host.set(vlansOfPort(3), vlanRange(10, 10));

@@ -263,13 +263,13 @@ Status nicadapter_loadAdapters()
     utime_trace_elapsed("After main load");
 
     loadDetails();
-    teaming_onPortsLoaded();
+    const Status teamsBuilt = teaming_onPortsLoaded();
     utime_trace_elapsed("After VLANS_init_vlans");
 
     nicadapter_save_port_properties();
     teaming_onLoadFinished();
     utime_trace_elapsed("After loadAdapters");
-    return CLI_ERR_NONE;
+    return teamsBuilt;
 }
 
 Status nicadapter_unloadAdapters()

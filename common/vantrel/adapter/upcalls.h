@@ -6,8 +6,9 @@
 // Before a load: nothing that was known about teams and VLANs holds any more.
 void teaming_onLoadStarted();
 
-// Once the ports are known: builds the tables of teams and VLANs.
-void teaming_onPortsLoaded();
+// Once the ports are known: builds the tables of teams and VLANs. Not 0 when the host's interfaces cannot be read,
+// without which every team and VLAN would look absent.
+Status teaming_onPortsLoaded();
 
 // At the very end of a load.
 void teaming_onLoadFinished();

@@ -42,11 +42,12 @@ void printInterface(const InterfaceRecord& record)
           flag(record.IsTeam), flag(record.IsVLAN), flag(record.IsSlave), record.Name, "", record.Description);
 }
 
-void nicadapter_displayInterfaceTable()
+// Fails unless the library refuses a null argument for a list as it must; otherwise its lists cannot be trusted.
+Status nicadapter_displayInterfaceTable()
 {
     if (!libraryRefusesNullArguments()) {
         print("negative test error - CNA_STATUS_INVALID_PARAM was expected");
-        return;
+        return kFailed;
     }
     print("Using local vantrel interfaces\n");
     print("IfIndex IfType MacAddr           Status PortNdx IsCNA IsMorvek IsTeam IsVLAN IsSlave Name Description\n");
@@ -54,6 +55,7 @@ void nicadapter_displayInterfaceTable()
         "------- ------ ----------------- ------ ------- ----- -------- ------ ------ -------      ------------------------------\n");
     for (const InterfaceRecord& record : cachedInterfaces())
         printInterface(record);
+    return CLI_ERR_NONE;
 }
 
 } // namespace
@@ -93,8 +95,7 @@ Status nicadapter_viewInterfaces()
     std::fputs(formatText("cli path: %s\n", folder.empty() ? "." : folder).c_str(), stdout);
 
     print("======== Interfaces =========== \n");
-    nicadapter_displayInterfaceTable();
-    return pauseAfterOutput(CLI_ERR_NONE);
+    return pauseAfterOutput(nicadapter_displayInterfaceTable());
 }
 
 void traceInterfaceTable(std::span<const InterfaceRecord> interfaces)

@@ -56,8 +56,10 @@ Status printDescription(const Port& port, std::string_view label)
 {
     const InterfaceRecord* const known = nicadapter_findInterfaceByName(port.interfaceName(), pglob.pinterfaces);
     InterfaceRecord current{};
-    const Status status = cnaGetInterface(port.interfaceName().c_str(), &current);
-    if (status == CLI_ERR_NONE && known != nullptr)
+    const Status status = cnainterface_getInterface(port.interfaceName(), current);
+    if (status != CLI_ERR_NONE)
+        printWarning("Unable to read the interface of the port: %s\n", cnainterface_getFailureReason(status));
+    else if (known != nullptr)
         printField(label, "\"%s\"", known->Description);
     return status;
 }
@@ -150,7 +152,7 @@ Status dsp_display_port_information_by_instance(int instance)
     dsp_display_board_temperature(*port);
     displayLinkProperties(*port);
     status = firstFailure(status, dsp_display_pci_location(*port));
-    dsp_display_connection_name(*port);
+    status = firstFailure(status, dsp_display_connection_name(*port));
     printField("HBA (NIC) Instance", "%d", instance + 1);
     printRawAt(TraceLevel::User, "\n");
     return pauseAfterOutput(status);

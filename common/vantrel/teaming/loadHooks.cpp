@@ -13,11 +13,14 @@ void teaming_onLoadStarted()
     VLANS_free_interfaces();
 }
 
-void teaming_onPortsLoaded()
+Status teaming_onPortsLoaded()
 {
     const ScopedValue quiet{unread_vlan_list_said, true};
     TEAMS_init_teams();
     VLANS_init_vlans();
+    // The list stays stale while it cannot be read. A VLAN list that cannot be read is the concern of the commands that
+    // show or change VLANs.
+    return interfaces_refresh_flag ? kFailed : CLI_ERR_NONE;
 }
 
 void teaming_onLoadFinished()

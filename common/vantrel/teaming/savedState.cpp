@@ -59,9 +59,10 @@ void settleMark(const std::string& path)
 Status vtdriver_restore_config_from_file(const std::string& path)
 {
     const Restoration restoration = restoreFrom(path);
-    reloadTeaming();
+    // Teams and VLANs that cannot be read afterwards are not known to be back.
+    const Status reloaded = reloadTeaming();
     listErrors(restoration, kRestoreErrors);
-    const Status status = firstFailure(restoration.status(), requireWholeFile(path));
+    const Status status = firstFailure(firstFailure(restoration.status(), requireWholeFile(path)), reloaded);
     settleMark(path);
     return status;
 }

@@ -39,7 +39,7 @@ struct TakeDown {
     std::string_view file = kStateFile;     // in the installation directory
     TraceLevel progress = TraceLevel::User; // failures are always errors
     Format saved = "Done with saving teaming/Vlan current state.\n";
-    Status (*beforeSaving)() = [] { return CLI_ERR_NONE; };
+    Status (*beforeSaving)() = [] { return CLI_ERR_NONE; }; // nothing is saved or removed when it fails
 };
 
 // Saves, removes all VLANs, then removes all teams, and stops at the first failure. Nothing is removed unless the
@@ -51,8 +51,8 @@ Status saveAndRemoveTeaming(const TakeDown& how = {});
 // directory took down, and says what could not be. Only a host that matches the file again is called as it was.
 void putBackTakenDown(std::string_view file);
 
-// Within another operation the tables may be stale without being marked so. Not 0 when they could not be rebuilt,
-// or the driver could not be read.
+// Within another operation the tables may be stale without being marked so. Not 0 when they could not be rebuilt or
+// read, or the driver could not be read.
 Status rebuildTeamsWhenNested();
 
 // The pair around a change of the current port's address or frame size, which the first driver family does not survive.

@@ -228,14 +228,15 @@ Status restoreWaiting(const std::string& path, std::span<const VtCfgRecord> wait
                          recordTitle(lack.whole));
     }
     Restoration restoration = bringBack(path, tried);
-    reloadTeaming();
+    // Tables of teams and VLANs that cannot be built again afterwards fail the restore, whatever the look below finds.
+    Status reloaded = reloadTeaming();
     const std::vector<VtCfgRecord> triedRecords = recordsOf(tried);
     std::optional<std::vector<Lack>> left = lacksOfAfterRestore(triedRecords);
     // A team that waited beside a newer save of itself is on the host now without its VLANs: a second pass brings
     // them back with it.
     if (left && std::ranges::any_of(*left, [](const Lack& lack) { return mayRemake(lack); })) {
         const Restoration second = bringBack(path, *left);
-        reloadTeaming();
+        reloaded = firstFailure(reloaded, reloadTeaming());
         restoration.libraryStatus = firstFailure(restoration.libraryStatus, second.libraryStatus);
         std::ranges::copy(second.errors, std::back_inserter(restoration.errors));
         left = lacksOfAfterRestore(triedRecords);
@@ -252,7 +253,7 @@ Status restoreWaiting(const std::string& path, std::span<const VtCfgRecord> wait
     rewriteMark(path, recordsOf(*left));
     reportRenumbered(triedRecords);
     if (left->empty())
-        return restoration.status();
+        return firstFailure(restoration.status(), reloaded);
     reportWaiting(path, *left);
     return firstFailure(restoration.status(), CLI_ERR_CLI_PMXFAIL);
 }

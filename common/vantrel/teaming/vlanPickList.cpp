@@ -67,8 +67,7 @@ Status displayPreview(VlanTargets targets, Format whenEmpty)
     const Status status = VLANS_build_vlan_pick_list(targets, entries);
     if (status == CLI_ERR_NONE && entries.empty())
         print(whenEmpty);
-    const bool vlansRead = std::ranges::all_of(entries, &VlanPickEntry::vlansRead);
-    return status == CLI_ERR_NONE && !vlansRead ? VLANS_report_unread_list() : status;
+    return status;
 }
 
 } // namespace
@@ -107,10 +106,10 @@ Status VLANS_build_vlan_pick_list(VlanTargets targets, std::vector<VlanPickEntry
                  [&](std::string_view ids) { return teamLine(team, number, ids, team.info.description); }))
             ++number;
 
-    // With a line too many or too few, an index would stand for another port or team than the user has in mind.
+    // With a line too many or too few, an index would stand for another port or team than the user has in mind; and
+    // a list that could not be read is no list without VLANs.
     const Status status = requireKnownMembers();
-    return status == CLI_ERR_NONE && targets == VlanTargets::WithVlans && !allRead ? VLANS_report_unread_list()
-                                                                                   : status;
+    return status == CLI_ERR_NONE && !allRead ? VLANS_report_unread_list() : status;
 }
 
 Status VLANS_DisplayVLANList()

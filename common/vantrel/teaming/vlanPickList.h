@@ -16,8 +16,8 @@ struct VlanPickEntry {
     bool vlansRead = true;   // whether its VLAN list could be read
 };
 
-// Prints the list. Entry k - 1 belongs to the list index k. 102 when a failed query leaves the numbering in doubt,
-// which for the interfaces with VLANs an unreadable VLAN list does; among all interfaces that one is listed.
+// Prints the list. Entry k - 1 belongs to the list index k. 102 when a failed query leaves the numbering in doubt, or a
+// VLAN list could not be read; among all interfaces such an interface is still listed, as "Unknown".
 Status VLANS_build_vlan_pick_list(VlanTargets targets, std::vector<VlanPickEntry>& entries);
 
 Status VLANS_DisplayVLANList();

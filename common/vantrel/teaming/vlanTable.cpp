@@ -42,10 +42,15 @@ Status addVlan(const VlanRecord& listed, const InterfaceRecord& record, Owner ow
     // A VLAN is enabled once its own interface confirms it. On a team it is enabled anyway.
     LibraryList<VlanRecord> own;
     const Status status = cnainterface_getVLANIDListExistingIFs(vlan.info.name, own, cachedInterfaces());
+    if (status != CLI_ERR_NONE) {
+        vlan.info.vlanEnabled = std::nullopt;
+        VLANS_report_unread_list();
+        return status == CLI_ERR_PMX_NOT_FOUND ? CLI_ERR_CLI_PMXFAIL : status;
+    }
     vlan.info.vlanEnabled = owner == Owner::Team || !own.empty();
     if (!own.empty())
         vlan.id = own[0].VLAN_ID;
-    return status == CLI_ERR_PMX_NOT_FOUND ? CLI_ERR_CLI_PMXFAIL : status;
+    return status;
 }
 
 } // namespace
@@ -65,7 +70,7 @@ Status VLANS_load_vlan_info()
         for (const VlanRecord& vlan : reader.vlansOf(name)) {
             InterfaceRecord record{};
             if (const Status read = interfaceOf(vlan, owner, record); read == CLI_ERR_NONE)
-                status = addVlan(vlan, record, owner);
+                status = firstFailure(status, addVlan(vlan, record, owner));
             else if (owner == Owner::Team)
                 unreadVlan = firstFailure(unreadVlan, read);
         }

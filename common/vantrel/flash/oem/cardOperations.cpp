@@ -150,17 +150,14 @@ Status runOnCard(const CardOperation& operation, int instance, const std::string
     if (!port)
         return CLI_ERR_CLI_NO_PORT;
 
-    // A card whose port cannot be placed is left alone, since what it is could not be shown.
-    if (const Status shown = rztool_display_header_info(*port); shown != CLI_ERR_NONE) {
-        print("%sUnable to read the PCI location of the port (%s); the card is left alone.\n", kIndent,
-              cnainterface_getFailureReason(shown));
-        return shown;
-    }
+    // Nothing is done to a card whose port could not be told.
+    Status status = rztool_display_header_info(*port);
     trace("Processing the card of %lld. CNA Port Index\n", instance + 1);
     printAt(operation.quiet ? TraceLevel::Debug : TraceLevel::User, operation.announcement, kIndent);
 
-    Status status = CLI_ERR_NONE;
-    if (rztool_get_globals().*operation.fake)
+    if (status != CLI_ERR_NONE)
+        trace("The port of the card could not be read\n");
+    else if (rztool_get_globals().*operation.fake)
         print(operation.faked, kIndent);
     else
         status = operation.run(*port, file);

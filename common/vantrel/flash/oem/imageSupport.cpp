@@ -1,6 +1,7 @@
 #include "vantrel/flash/oem/imageSupport.h"
 
 #include "vantrel/adapter/cnaFlash.h"
+#include "vantrel/adapter/portLoop.h"
 #include "vantrel/flash/imageFile.h"
 #include "vantrel/flash/oem/interfaceDisplay.h"
 #include "vantrel/support/versions.h"
@@ -66,7 +67,7 @@ bool rztool_chip_version_match(std::string_view revision, std::string_view chips
         [&](std::string_view chip) { return equalsIgnoreCase(chip, revision.substr(0, kChipKeyLength)); });
 }
 
-// Answers the status of the header's location read.
+// Answers the status of the header's first failed read.
 Status printMatch(const Port& port, std::span<const SupportedAdapter> rows, std::string_view chips)
 {
     const AdapterProperties& card = port.adapter.adapter;
@@ -86,6 +87,21 @@ Status printMatch(const Port& port, std::span<const SupportedAdapter> rows, std:
     print("\n");
     trace("   interface ids match=%d chip_match=%d\n", ids, chip);
     return shown;
+}
+
+// A card or port that could not be read may be one that the image supports: each is named, and the listing fails.
+Status reportUnreadCards()
+{
+    Status status = CLI_ERR_NONE;
+    for (std::uint32_t adapter = 0; adapter < pglob.padapters.size(); ++adapter) {
+        if (pglob.padapters[adapter].pportentry.empty() || isUnnumberedAdapter(adapter)) {
+            reportPassedOverCard(adapter);
+            status = firstFailure(status, CLI_ERR_CLI_PMXFAIL);
+        } else {
+            status = firstFailure(status, reportUnreadPortsOf(adapter));
+        }
+    }
+    return status;
 }
 
 Status rztool_match_devices_with_dev_in_flash_file(const LibraryList<SupportedAdapter>& rows, std::string_view chips)
@@ -119,9 +135,10 @@ Status rztool_display_supported_adapters(const std::string& file)
         return status;
     }
     printDeclaration(rows, chips, file);
-    if (!hasCurrentPort())
-        return CLI_ERR_NONE;
-
-    print("\nSearching for match between image file and detected devices ...\n\n");
-    return rztool_match_devices_with_dev_in_flash_file(rows, chips);
+    Status status = CLI_ERR_NONE;
+    if (hasCurrentPort()) {
+        print("\nSearching for match between image file and detected devices ...\n\n");
+        status = rztool_match_devices_with_dev_in_flash_file(rows, chips);
+    }
+    return firstFailure(status, reportUnreadCards());
 }

@@ -27,15 +27,22 @@ std::string rztool_get_bus_device_function(const std::optional<IfResources>& loc
                     : std::string{kUnknownValue};
 }
 
-void printInterfaceLines(const Port& port)
+// Not 0 when the library could not tell whether it still knows the port's interface: the read's status.
+Status printInterfaceLines(const Port& port)
 {
     const InterfaceRecord* const entry = nicadapter_findInterfaceByName(port.interfaceName(), pglob.pinterfaces);
     if (entry == nullptr)
-        return;
+        return CLI_ERR_NONE;
     print("    Interface: MAC: %17s Description: \"%s\"\n", nicadapter_MACADDRToStr(entry->MacAddr),
           entry->Description);
-    if (InterfaceRecord current{}; cnainterface_getInterface(port.interfaceName(), current) == CLI_ERR_NONE)
-        print("    Interface ID : \"%s\"\n", entry->Description);
+    InterfaceRecord current{};
+    if (const Status status = cnainterface_getInterface(port.interfaceName(), current); status != CLI_ERR_NONE) {
+        print("    Interface ID : %s\n", kUnknownValue);
+        print("    Unable to read the interface of the port (%s).\n", cnainterface_getFailureReason(status));
+        return status;
+    }
+    print("    Interface ID : \"%s\"\n", entry->Description);
+    return CLI_ERR_NONE;
 }
 
 // The rules are as long as the title, unless a width is given.
@@ -102,7 +109,7 @@ Status rztool_display_header_info(const Port& port)
 {
     const AdapterProperties& card = port.adapter.adapter;
     dsp_display_port_line(port, TraceLevel::User);
-    printInterfaceLines(port);
+    const Status interfaceRead = printInterfaceLines(port);
     print("    Serial Number: %s\n", card.SerialNumber);
     print("    Interface IDs: devid=%4.4x venid=%4.4x subdevid=%4.4x subvenid=%4.4x\n", card.DeviceID, card.VendorID,
           card.SubSystemID, card.SubVendorID);
@@ -112,10 +119,12 @@ Status rztool_display_header_info(const Port& port)
     print("    device_id (VendorID.DeviceID.SubVendorID.SubSystemID): %s\n", rztool_get_device_id_value(card));
     if (!netutils_support_mode)
         print("    SSVID:SSDID (SubVendorID:SubSystemID): %s\n", rztool_get_SSVID_SSDID(card));
-    Status status = CLI_ERR_NONE;
-    const std::optional<IfResources> location = readPciLocation(port, status);
+    Status located = CLI_ERR_NONE;
+    const std::optional<IfResources> location = readPciLocation(port, located);
     print("    Bus:Device.Function: %s\n", rztool_get_bus_device_function(location));
-    return status;
+    if (located != CLI_ERR_NONE)
+        print("    Unable to read the PCI location of the port (%s).\n", cnainterface_getFailureReason(located));
+    return firstFailure(interfaceRead, located);
 }
 
 Status rztool_printHeaderOfFoundPort()

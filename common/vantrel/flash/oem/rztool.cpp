@@ -282,10 +282,8 @@ Status takeInterface(Invocation& call)
         return call.selectionStatus;
     // A port that cannot be placed is not known to be the one meant, and the command goes no further.
     if (std::ranges::none_of(call.words, showsOwnHeaders)) {
-        if (const Status shown = rztool_printHeaderOfFoundPort(); shown != CLI_ERR_NONE) {
-            print("Unable to read the PCI location of the port (%s).\n", cnainterface_getFailureReason(shown));
+        if (const Status shown = rztool_printHeaderOfFoundPort(); shown != CLI_ERR_NONE)
             return shown;
-        }
     }
     if (call.selectionStatus != CLI_ERR_NONE)
         print("Suspected value following -i switch: %s\n", call.word());

@@ -19,8 +19,7 @@ Status reloadTeamsAndVlans()
 {
     if (const Status status = rebuildTeamsWhenNested(); status != CLI_ERR_NONE)
         return status;
-    TEAMS_reload_interfaces_and_teams();
-    return CLI_ERR_NONE;
+    return TEAMS_reload_interfaces_and_teams();
 }
 
 constexpr DriverFamily kFamily{

@@ -283,11 +283,12 @@ TEST_F(Discovery, PortInformationGoesOnAfterAFailedQuery)
     host.set("/adapters/0/ports/0/ip/dnsServers", R"(["10.0.0.1", "fd00::2"])");
 
     const Outcome outcome = run("-pinfo 1");
-    EXPECT_EQ(outcome.status, 0u);
+    EXPECT_EQ(outcome.status, 102u);
     EXPECT_THAT(outcome.out,
                 HasSubstr("DNS Servers                 : 10.0.0.1\n                            : fd00::2\n"));
     EXPECT_THAT(outcome.out,
                 EndsWith("HBA Temperature (C)         : NA\n"
+                         "Warning: Unable to read the board temperature: System error\n"
                          "Warning: Unable to read the link properties: System error\n"
                          "Location                    : PCI bus unknown ,device unknown ,function unknown\n"
                          "HBA (NIC) Instance          : 1\n\n"));

@@ -6,7 +6,8 @@
 // VendorID.DeviceID.SubVendorID.SubSystemID, by which the update manager knows a kind of card.
 std::string rztool_get_device_id_value(const AdapterProperties& card);
 
-// False when the port's PCI location could not be read; it is then shown as unknown.
+// False when the port's PCI location, or in the -netutils mode its PXE setting, could not be read; it is then shown as
+// unknown.
 bool rztool_display_header_info(const Port& port);
 
 // The header of the selected port, when the selection is one port.

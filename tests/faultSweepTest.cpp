@@ -845,8 +845,6 @@ const std::vector<OpenFaults> kOpenFaults = {
      {
          {"-ei", "cnaGetStatusDescription", kFailed, {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75}},
          {"-ei", "cnaGetStatusDescription", kUnfilled, {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75}},
-         {"-iwol", "cnaGetWOLConfig", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
-         {"-iwol 1", "cnaGetWOLConfig", kFailed, {1}},
          {"-rc", "cnaGetStatusDescription", kFailed, {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75}},
          {"-rc", "cnaGetStatusDescription", kUnfilled, {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75}},
          {"-team_primarypreview", "cnaGetTeamConfig", kFailed, {5, 6}},
@@ -855,7 +853,6 @@ const std::vector<OpenFaults> kOpenFaults = {
          {"-viewinterfaces", "cnaGetInterfaces", kUnfilled, {1, 2}},
          {"-vlaninfo ALL", "cnaGetIfPropertyList", kFailed, {1, 2, 3}},
          {"-vlaninfo ALL", "cnaGetIfPropertyList", kUnfilled, {1, 2, 3}},
-         {"-vpd 1", "cnaGetAdapterVPDInfo", kUnfilled, {1}},
          {"-zvt", "cnaGetTeamConfig", kFailed, {5, 6}},
          {"-zvt", "cnaGetTeamConfig", kUnfilled, {5, 6}},
      }},

@@ -156,10 +156,24 @@ TEST_F(Information, ProductDataShowsStandardTagsFirst)
     host.set("/adapters/0/vpd/39", "{}");
     EXPECT_EQ(occurrences(run("-vpd 1").out, "N/A"), 30);
 
-    host.fail("cnaGetAdapterVPDInfo", 14);
-    const Outcome failed = run("-vpd 1");
-    EXPECT_EQ(failed.status, 102u);
-    EXPECT_THAT(failed.err, HasSubstr("rc=102 (0x66)\n"));
+    for (const VrelStatus fault : {14u, 0u}) {
+        host.clearFaults();
+        host.fail("cnaGetAdapterVPDInfo", fault);
+        const Outcome failed = run("-vpd 1");
+        EXPECT_EQ(failed.status, 102u) << fault;
+        EXPECT_THAT(failed.err, HasSubstr("rc=102 (0x66)\n")) << fault;
+    }
+}
+
+TEST_F(Information, AWakeOnLanConfigurationThatCannotBeReadFailsItsDisplay)
+{
+    host.fail("cnaGetWOLConfig", 14, {.adapter = 1, .port = 1});
+    // The command answers 1 for any failure of its displays.
+    const Outcome one = run("-iwol 4");
+    EXPECT_EQ(one.status, 1u);
+    EXPECT_THAT(one.out, HasSubstr("Failed to get Wake On LAN config info for 4. CNA Port\n"));
+    EXPECT_EQ(run("-iwol").status, 1u);
+    EXPECT_EQ(run("-iwol 3").status, 0u);
 }
 
 TEST_F(Information, ExportsShowTheGivenPortAndPauseOnce)

@@ -557,6 +557,10 @@ constexpr std::string_view kUpdateAsAsked =
     "an update follows the actions of its input file; the report says of each card that the image's version could "
     "not be read, and an update that was made as asked is not undone by what the report could not tell";
 
+constexpr std::string_view kTextWithoutStatus =
+    "the library gives the text of one of its statuses with no status of its own, and gives none for a status that "
+    "it does not describe; the list of statuses shows such a status without its text";
+
 // clang-format off
 const std::vector<KeptZero> kKeptZeros = {
     {"cnaIsChipResetSupported", "-updimages", kUpdateWithoutReset, "/reset/count"},
@@ -572,6 +576,8 @@ const std::vector<KeptZero> kKeptZeros = {
     {"cnaGetFlashImageVersion", "update the flash", kVersionsBeforeAnUpdate},
     {"cnaGetFirmwareDump", "-minidump 1 dump.bin force", kDumpOfTheCard},
     {"cnaGetFlashImageVersion", "-flashsupport -u", kUpdateAsAsked},
+    {"cnaGetStatusDescription", "-ei", kTextWithoutStatus},
+    {"cnaGetStatusDescription", "-rc", kTextWithoutStatus},
 };
 // clang-format on
 
@@ -843,10 +849,6 @@ const std::vector<OpenFaults> kOpenFaults = {
      }},
     {"a port, link, beacon, boot, team or version read that fails is passed over: answers 0; answers 0 on an unfilled record",
      {
-         {"-ei", "cnaGetStatusDescription", kFailed, {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75}},
-         {"-ei", "cnaGetStatusDescription", kUnfilled, {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75}},
-         {"-rc", "cnaGetStatusDescription", kFailed, {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75}},
-         {"-rc", "cnaGetStatusDescription", kUnfilled, {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75}},
          {"-team_primarypreview", "cnaGetTeamConfig", kFailed, {5, 6}},
          {"-team_primarypreview", "cnaGetTeamConfig", kUnfilled, {5, 6}},
          {"-viewinterfaces", "cnaGetInterfaces", kFailed, {1, 2}},

@@ -46,7 +46,7 @@ Status displayVlans(const std::vector<VlanInfo>& vlans)
     Status status = CLI_ERR_NONE;
     for (const VlanInfo& vlan : vlans) {
         VLANS_display_vlan_info_record(vlan);
-        status = conf_vt_display_interface_params(vlan.info.name, CNA_IF_KIND_VLAN);
+        status = firstFailure(status, conf_vt_display_interface_params(vlan.info.name, CNA_IF_KIND_VLAN));
     }
     return status;
 }

@@ -123,6 +123,40 @@ TEST_F(Dcbx, SummaryOfAllPortsGoesOnPastTheK5Generation)
     EXPECT_EQ(occurrences(outcome.out, "DCBX Negotiation          : NA\n"), 1);
 }
 
+// What the load could not read is not shown as the port's settings, and the display fails.
+TEST_F(Dcbx, DisplaysFailWhereTheLoadCouldNotReadThePort)
+{
+    for (const VrelStatus fault : {14u, 0u}) {
+        SCOPED_TRACE(fault);
+        host.clearFaults();
+        host.fail("cnaGetDCBXCapabilities", fault, {.adapter = 1, .calls = {1}});
+        for (const char* line : {"-idcbx 3", "-ieeedcbx 3"}) {
+            const Outcome outcome = run(line);
+            EXPECT_EQ(outcome.status, 102u) << line;
+            EXPECT_THAT(outcome.err, HasSubstr("Unable to read the DCBX settings of the port.\n")) << line;
+            EXPECT_THAT(outcome.out, Not(HasSubstr("Display "))) << line;
+        }
+
+        host.clearFaults();
+        host.fail("cnaGetOperBandwidthConfig", fault, {.adapter = 3, .port = 0});
+        const Outcome summary = run("-idcbx 7");
+        EXPECT_EQ(summary.status, 102u);
+        EXPECT_THAT(summary.out, HasSubstr("Unable to read the negotiated bandwidth of the port: "));
+        EXPECT_THAT(summary.out, Not(HasSubstr("Port Pause Type")));
+
+        host.clearFaults();
+        host.fail("cnaGetDCBXEnabled", fault, {.adapter = 3, .port = 0});
+        EXPECT_EQ(run("-idcbx 7").status, 102u);
+    }
+    for (const char* function : {"cnaGetDCBXTLVParams", "cnaGetRawDCBXTLVParams"}) {
+        host.clearFaults();
+        host.fail(function, 0);
+        const Outcome outcome = run(function == std::string{"cnaGetDCBXTLVParams"} ? "-tlvdetails 1" : "-tlvraw 1");
+        EXPECT_EQ(outcome.status, 1u) << function;
+        EXPECT_THAT(outcome.out, Not(HasSubstr("DCBX TLV"))) << function;
+    }
+}
+
 TEST_F(Dcbx, TlvsAreDecodedAndDumped)
 {
     const Outcome details = run("-tlvdetails 1");

@@ -355,6 +355,7 @@ TEST_F(Discovery, PortInformationGoesOnAfterAFailedQuery)
                 HasSubstr("DNS Servers                 : 10.0.0.1\n                            : fd00::2\n"));
     EXPECT_THAT(outcome.out,
                 EndsWith("HBA Temperature (C)         : NA\n"
+                         "Warning: Unable to read the board temperature: System error\n"
                          "Warning: Unable to read the link properties: System error\n"
                          "Location                    : PCI bus unknown ,device unknown ,function unknown\n"
                          "Warning: Unable to read the interface of the port: System error\n"

@@ -547,6 +547,22 @@ constexpr std::string_view kUpdateWithoutReset =
     "an update is written when the card's reset support or boot settings cannot be read; it says that the card was "
     "not reset, and asks for a reboot";
 
+constexpr std::string_view kVersionsBeforeAnUpdate =
+    "before an update the user is shown the installed version and the image's, as \"Unable to determine.\" where it "
+    "cannot be read, and decides whether to go on; the update that the user then confirms answers for itself";
+
+constexpr std::string_view kDumpOfTheCard =
+    "the dump is the card's and is asked for through each of its ports in turn; a port that failed before another "
+    "gave it is named, and the dump that was taken answers 0";
+
+constexpr std::string_view kUpdateAsAsked =
+    "an update follows the actions of its input file; the report says of each card that the image's version could "
+    "not be read, and an update that was made as asked is not undone by what the report could not tell";
+
+constexpr std::string_view kTextWithoutStatus =
+    "the library gives the text of one of its statuses with no status of its own, and gives none for a status that "
+    "it does not describe; the list of statuses shows such a status without its text";
+
 // clang-format off
 const std::vector<KeptZero> kKeptZeros = {
     {"cnaIsChipResetSupported", "-updimages", kUpdateWithoutReset, "/reset/count"},
@@ -567,6 +583,11 @@ const std::vector<KeptZero> kKeptZeros = {
     {"cnaGetAdapterBootInfo", "-flashsupport -u", kUpdateWithoutReset, "/reset/count"},
     {"cnaIsChipResetSupported", "-kvutool mode=update", kUpdateWithoutReset, "/reset/count"},
     {"cnaGetAdapterBootInfo", "-kvutool mode=update", kUpdateWithoutReset, "/reset/count"},
+    {"cnaGetFlashImageVersion", "update the flash", kVersionsBeforeAnUpdate},
+    {"cnaGetFirmwareDump", "-minidump 1 dump.bin force", kDumpOfTheCard},
+    {"cnaGetFlashImageVersion", "-flashsupport -u", kUpdateAsAsked},
+    {"cnaGetStatusDescription", "-ei", kTextWithoutStatus},
+    {"cnaGetStatusDescription", "-rc", kTextWithoutStatus},
 };
 // clang-format on
 
@@ -598,24 +619,6 @@ struct OpenFaults {
 
 // clang-format off
 const std::vector<OpenFaults> kOpenFaults = {
-    {"a DCBX read that fails is passed over: answers 0; answers 0 on an unfilled record",
-     {
-         {"-idcbx", "cnaGetDCBXCapabilities", kFailed, {1, 2, 3, 4, 5, 6}},
-         {"-idcbx", "cnaGetDCBXCapabilities", kUnfilled, {1, 2, 3, 4, 5, 6}},
-         {"-idcbx 1", "cnaGetDCBXCapabilities", kFailed, {1}},
-         {"-idcbx 1", "cnaGetDCBXCapabilities", kUnfilled, {1}},
-         {"-ieeedcbx", "cnaGetDCBXCapabilities", kFailed, {3, 4}},
-         {"-ieeedcbx", "cnaGetDCBXCapabilities", kUnfilled, {3, 4}},
-         {"-tlvdetails", "cnaGetDCBXTLVParams", kUnfilled, {1, 2, 3, 4}},
-         {"-tlvdetails 1", "cnaGetDCBXTLVParams", kUnfilled, {1}},
-         {"-tlvraw", "cnaGetRawDCBXTLVParams", kUnfilled, {1, 2, 3, 4}},
-         {"-tlvraw 1", "cnaGetRawDCBXTLVParams", kUnfilled, {1}},
-         {"-z", "cnaGetDCBXEnabled", kFailed, {9, 10, 11, 12}},
-         {"-z", "cnaGetDCBXEnabled", kUnfilled, {9, 10, 11, 12}},
-         {"-z", "cnaGetOperBandwidthConfig", kFailed, {3, 4, 7, 8}},
-         {"-z", "cnaGetOperBandwidthConfig", kUnfilled, {3, 4, 7, 8}},
-         {"-z", "cnaGetOperDCBXEnabled", kUnfilled, {9, 10, 11, 12}},
-     }},
     {"a card or port that the load cannot read is passed over: answers 0; answers 0 on an unfilled record; changes more than without the fault; says it did what it left undone; writes for what was not named",
      {
          {"-flashsupport -s k5k.img", "cnaGetNumberOfAdapters", kFailed, {1}},
@@ -830,59 +833,10 @@ const std::vector<OpenFaults> kOpenFaults = {
      }},
     {"a port, link, beacon, boot, team or version read that fails is passed over: answers 0; answers 0 on an unfilled record",
      {
-         {"-ei", "cnaGetStatusDescription", kFailed, {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75}},
-         {"-ei", "cnaGetStatusDescription", kUnfilled, {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75}},
-         {"-iwol", "cnaGetWOLConfig", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
-         {"-iwol 1", "cnaGetWOLConfig", kFailed, {1}},
-         {"-netutils -i 02:4d:56:03:00:01 -w1", "cnaGetPXEEnabled", kFailed, {1}},
-         {"-netutils -i 1 -p1", "cnaGetPXEEnabled", kFailed, {1}},
-         {"-netutils -i 1 -w1", "cnaGetPXEEnabled", kFailed, {1}},
-         {"-netutils -i 3 -p0", "cnaGetPXEEnabled", kFailed, {1}},
-         {"-netutils -i 3 -p0", "cnaGetPXEEnabled", kUnfilled, {1}},
-         {"-netutils -i ALL -p1", "cnaGetPXEEnabled", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
-         {"-netutils -i ALL -w0", "cnaGetPXEEnabled", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
-         {"-netutils -i ALL -w1", "cnaGetPXEEnabled", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
-         {"-pinfo", "cnaGetBoardTemperature", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
-         {"-pinfo", "cnaGetBoardTemperature", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8}},
-         {"-pinfo", "cnaGetLinkProperties", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
-         {"-pinfo", "cnaGetLinkProperties", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8}},
-         {"-pinfo", "cnaGetSRIOVStatus", kFailed, {3, 4}},
-         {"-pinfo", "cnaGetSRIOVStatus", kUnfilled, {3, 4}},
-         {"-pinfo 1", "cnaGetBoardTemperature", kFailed, {1}},
-         {"-pinfo 1", "cnaGetBoardTemperature", kUnfilled, {1}},
-         {"-pinfo 1", "cnaGetLinkProperties", kFailed, {1}},
-         {"-pinfo 1", "cnaGetLinkProperties", kUnfilled, {1}},
-         {"-rc", "cnaGetStatusDescription", kFailed, {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75}},
-         {"-rc", "cnaGetStatusDescription", kUnfilled, {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75}},
          {"-team_primarypreview", "cnaGetTeamConfig", kFailed, {5, 6}},
          {"-team_primarypreview", "cnaGetTeamConfig", kUnfilled, {5, 6}},
-         {"-v", "cnaGetVersion", kFailed, {1}},
-         {"-v", "cnaGetVersion", kUnfilled, {1}},
-         {"-ver", "cnaGetVersion", kFailed, {1}},
-         {"-ver", "cnaGetVersion", kUnfilled, {1}},
-         {"-vpd 1", "cnaGetAdapterVPDInfo", kUnfilled, {1}},
-         {"-z", "cnaGetBoardTemperature", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
-         {"-z", "cnaGetBoardTemperature", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8}},
-         {"-z", "cnaGetLinkProperties", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
-         {"-z", "cnaGetLinkProperties", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8}},
-         {"-z", "cnaGetSRIOVStatus", kFailed, {3, 4}},
-         {"-z", "cnaGetSRIOVStatus", kUnfilled, {3, 4}},
-         {"-z", "cnaGetVersion", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
-         {"-z", "cnaGetVersion", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8}},
-         {"-z 1", "cnaGetBoardTemperature", kFailed, {1}},
-         {"-z 1", "cnaGetBoardTemperature", kUnfilled, {1}},
-         {"-z 1", "cnaGetLinkProperties", kFailed, {1}},
-         {"-z 1", "cnaGetLinkProperties", kUnfilled, {1}},
-         {"-z 1", "cnaGetVersion", kFailed, {1}},
-         {"-z 1", "cnaGetVersion", kUnfilled, {1}},
          {"-zvt", "cnaGetTeamConfig", kFailed, {5, 6}},
          {"-zvt", "cnaGetTeamConfig", kUnfilled, {5, 6}},
-         {"menu: Display Program Version Information", "cnaGetVersion", kFailed, {1}},
-         {"menu: Display Program Version Information", "cnaGetVersion", kUnfilled, {1}},
-         {"menu: Port Information", "cnaGetBoardTemperature", kFailed, {1}},
-         {"menu: Port Information", "cnaGetBoardTemperature", kUnfilled, {1}},
-         {"menu: Port Information", "cnaGetLinkProperties", kFailed, {1}},
-         {"menu: Port Information", "cnaGetLinkProperties", kUnfilled, {1}},
      }},
     {"a reload that fails leaves another port current, and the next action acts on it: answers 0; answers 0 on an unfilled record; changes more than without the fault; writes for what was not named",
      {
@@ -900,76 +854,12 @@ const std::vector<OpenFaults> kOpenFaults = {
          {"-vt_c 1", "cnaGetTeamConfig", kFailed, {7}},
          {"-vt_c 1", "cnaGetTeamConfig", kUnfilled, {7}},
      }},
-    {"an image or flash version that cannot be read is passed over: answers 0; answers 0 on an unfilled record",
-     {
-         {"-flashsupport -s k5k.img", "cnaGetFlashImageVersion", kFailed, {1}},
-         {"-flashsupport -s k5k.img", "cnaGetFlashImageVersion", kUnfilled, {1}},
-         {"-flashsupport -u k5k.img in.xml out.xml", "cnaGetFlashImageVersion", kFailed, {1}},
-         {"-flashsupport -u k5k.img in.xml out.xml", "cnaGetFlashImageVersion", kUnfilled, {1}},
-         {"-updimages_viewver k5k.img", "cnaGetFlashImageVersion", kUnfilled, {1}},
-         {"update the flash", "cnaGetFlashImageVersion", kFailed, {1}},
-         {"update the flash", "cnaGetFlashImageVersion", kUnfilled, {1}},
-     }},
     {"an interface or its VLANs that cannot be read are passed over: answers 0; answers 0 on an unfilled record",
      {
          {"-flashsupport -u k5k.img in.xml out.xml", "cnaGetInterface", kFailed, {1, 2}},
          {"-flashsupport -u k5k.img in.xml out.xml", "cnaGetInterface", kUnfilled, {1, 2}},
          {"-updaate_imvtdriver", "cnaGetInterfacesV2", kFailed, {16, 17}},
          {"-updaate_imvtdriver", "cnaGetInterfacesV2", kUnfilled, {16, 17}},
-     }},
-    {"the allowed values and ranges pass over a capability read that failed: answers 0; answers 0 on an unfilled record",
-     {
-         {"-allowedvalues", "cnaGetCNAParamSupportInfo", kFailed, {10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 28, 30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41, 42, 43, 44, 45, 46, 47, 48, 50, 51, 52, 53, 54, 55, 56, 57, 58, 60, 61, 62, 63, 64, 65, 66, 67, 68, 70, 71, 72, 73, 74, 75, 76, 77, 78, 80, 81, 82, 83, 84, 85, 86, 87, 88}},
-         {"-allowedvalues", "cnaGetCNAParamSupportInfo", kUnfilled, {10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 28, 30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41, 42, 43, 44, 45, 46, 47, 48, 50, 51, 52, 53, 54, 55, 56, 57, 58, 60, 61, 62, 63, 64, 65, 66, 67, 68, 70, 71, 72, 73, 74, 75, 76, 77, 78, 80, 81, 82, 83, 84, 85, 86, 87, 88}},
-         {"-allowedvalues", "cnaGetChecksumOffloadCapabilities", kFailed, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40}},
-         {"-allowedvalues", "cnaGetChecksumOffloadCapabilities", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40}},
-         {"-allowedvalues", "cnaGetFlowControlCapabilities", kFailed, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
-         {"-allowedvalues", "cnaGetFlowControlCapabilities", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
-         {"-allowedvalues", "cnaGetMTUCaps", kFailed, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-         {"-allowedvalues", "cnaGetMTUCaps", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-         {"-allowedvalues", "cnaGetMaxJumboBufferCaps", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
-         {"-allowedvalues", "cnaGetMaxJumboBufferCaps", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8}},
-         {"-allowedvalues", "cnaGetRSSRingCountCaps", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
-         {"-allowedvalues", "cnaGetRSSRingCountCaps", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8}},
-         {"-allowedvalues", "cnaGetReceiveBufferCountCaps", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
-         {"-allowedvalues", "cnaGetReceiveBufferCountCaps", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8}},
-         {"-allowedvalues", "cnaGetTransmitBufferCountCaps", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
-         {"-allowedvalues", "cnaGetTransmitBufferCountCaps", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8}},
-         {"-allowedvalues 3 Frame_Size", "cnaGetMTUCaps", kFailed, {1}},
-         {"-allowedvalues 3 Frame_Size", "cnaGetMTUCaps", kUnfilled, {1}},
-         {"-viewranges", "cnaGetCNAParamSupportInfo", kFailed, {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64}},
-         {"-viewranges", "cnaGetCNAParamSupportInfo", kUnfilled, {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64}},
-         {"-viewranges", "cnaGetChecksumOffloadCapabilities", kFailed, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32}},
-         {"-viewranges", "cnaGetChecksumOffloadCapabilities", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32}},
-         {"-viewranges", "cnaGetMaxJumboBufferCaps", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
-         {"-viewranges", "cnaGetMaxJumboBufferCaps", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8}},
-         {"-viewranges", "cnaGetReceiveBufferCountCaps", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
-         {"-viewranges", "cnaGetReceiveBufferCountCaps", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8}},
-         {"-viewranges", "cnaGetTransmitBufferCountCaps", kFailed, {1, 2, 3, 4, 5, 6, 7, 8}},
-         {"-viewranges", "cnaGetTransmitBufferCountCaps", kUnfilled, {1, 2, 3, 4, 5, 6, 7, 8}},
-         {"-viewranges 1", "cnaGetCNAParamSupportInfo", kFailed, {9, 10, 11, 12, 13, 14, 15}},
-         {"-viewranges 1", "cnaGetCNAParamSupportInfo", kUnfilled, {9, 10, 11, 12, 13, 14, 15}},
-         {"-viewranges 1", "cnaGetChecksumOffloadCapabilities", kFailed, {1, 2, 3, 4}},
-         {"-viewranges 1", "cnaGetChecksumOffloadCapabilities", kUnfilled, {1, 2, 3, 4}},
-         {"-viewranges 1", "cnaGetMaxJumboBufferCaps", kFailed, {1}},
-         {"-viewranges 1", "cnaGetMaxJumboBufferCaps", kUnfilled, {1}},
-         {"-viewranges 1", "cnaGetReceiveBufferCountCaps", kFailed, {1}},
-         {"-viewranges 1", "cnaGetReceiveBufferCountCaps", kUnfilled, {1}},
-         {"-viewranges 1", "cnaGetTransmitBufferCountCaps", kFailed, {1}},
-         {"-viewranges 1", "cnaGetTransmitBufferCountCaps", kUnfilled, {1}},
-     }},
-    {"the mini-dump commands pass over a read that failed: answers 0; answers 0 on an unfilled record",
-     {
-         {"-minidump 1 dump.bin force", "cnaGetFirmwareDump", kFailed, {1}},
-         {"-minidump 1 dump.bin force", "cnaGetFirmwareDump", kUnfilled, {1}},
-         {"-minidump_mask set 1 on 5", "cnaGetFwMiniDumpCaptureMask", kFailed, {2}},
-         {"-minidump_mask set 1 on 5", "cnaGetFwMiniDumpCaptureMask", kUnfilled, {2}},
-         {"-minidump_mask set 1 on 5", "cnaGetFwMiniDumpState", kFailed, {2}},
-         {"-minidump_mask set 1 on 5", "cnaGetFwMiniDumpState", kUnfilled, {2}},
-         {"-minidump_mask set all on 5", "cnaGetFwMiniDumpCaptureMask", kFailed, {2, 4}},
-         {"-minidump_mask set all on 5", "cnaGetFwMiniDumpCaptureMask", kUnfilled, {2, 4}},
-         {"-minidump_mask set all on 5", "cnaGetFwMiniDumpState", kFailed, {2, 4}},
-         {"-minidump_mask set all on 5", "cnaGetFwMiniDumpState", kUnfilled, {2, 4}},
      }},
     {"an interface that the update report cannot name, or an interface list that a reload in the middle of an operation cannot read: answers 0; answers 0 on an unfilled record; changes more than without the fault",
      {

@@ -359,6 +359,24 @@ TEST_F(FlashUpdate, ValidatingAllCoversEveryPortAndReportsAnyFailure)
     EXPECT_THAT(run("-validateflash all any.img").out, EndsWith("No HBAs were discovered.\n"));
 }
 
+// An image whose versions the library cannot give is said to be of unknown version, and the listing fails.
+TEST_F(FlashUpdate, AnImageVersionThatCannotBeReadFailsItsListing)
+{
+    for (const VrelStatus fault : {14u, 0u}) {
+        host.clearFaults();
+        host.fail("cnaGetFlashImageVersion", fault);
+        const Outcome versions = run("-updimages_viewver k5k.img");
+        EXPECT_EQ(versions.status, 1u) << fault;
+        EXPECT_THAT(versions.err, HasSubstr("Unable to determine Flash Image Version for file: k5k.img\n")) << fault;
+
+        const Outcome support = run("-flashsupport -s k5k.img");
+        EXPECT_EQ(support.status, 102u) << fault;
+        EXPECT_THAT(support.out, HasSubstr("Flash Image Version     : Unable to determine\n")) << fault;
+        EXPECT_THAT(support.out, Not(HasSubstr("NIC/CNA Firmware Version: \n"))) << fault;
+        EXPECT_THAT(support.out, HasSubstr("Interface IDs: ***** MATCH with image file.\n")) << fault;
+    }
+}
+
 TEST_F(FlashUpdate, ShowsTheVersionsOfAFileAndOfAnAdapter)
 {
     EXPECT_EQ(run("-updimages_viewver k5k.img").out, "File                : k5k.img\nFlash Image Version : 6.01.02\n");

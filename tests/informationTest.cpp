@@ -39,6 +39,47 @@ TEST_F(Information, APortThatCouldNotBeReadFailsTheAllPortFormsWhereverItStands)
     }
 }
 
+// A line of the port block that could not be read leaves the rest shown, and fails the block with the read's status.
+TEST_F(Information, PortBlockFailsWithALineThatCouldNotBeRead)
+{
+    const std::pair<const char*, const char*> lines[] = {
+        {"cnaGetBoardTemperature", "Warning: Unable to read the board temperature: "},
+        {"cnaGetLinkProperties", "Warning: Unable to read the link properties: "},
+        {"cnaGetSRIOVStatus", "Warning: Unable to read the SR-IOV state: "},
+    };
+    for (const VrelStatus fault : {14u, 0u}) {
+        for (const auto& [function, warning] : lines) {
+            host.clearFaults();
+            host.fail(function, fault);
+            for (const char* line : {"-pinfo 3", "-pinfo", "-z 3"}) {
+                const Outcome outcome = run(line);
+                // The all-port form adds up the statuses of its ports.
+                EXPECT_EQ(outcome.status, line == std::string{"-pinfo"} ? 8 * 102u : 102u) << function << fault << line;
+                EXPECT_THAT(outcome.out, HasSubstr(warning)) << function << fault << line;
+                EXPECT_THAT(outcome.out, HasSubstr("HBA (NIC) Instance          : 3\n")) << function << fault << line;
+            }
+        }
+    }
+}
+
+TEST_F(Information, AVersionThatCouldNotBeReadIsNotShown)
+{
+    for (const VrelStatus fault : {14u, 0u}) {
+        host.clearFaults();
+        host.fail("cnaGetVersion", fault);
+        const Outcome outcome = run("-v");
+        EXPECT_EQ(outcome.status, 102u) << fault;
+        EXPECT_THAT(outcome.out, HasSubstr("Warning: Unable to read the version of netPMXAPI: ")) << fault;
+        EXPECT_THAT(outcome.out, Not(HasSubstr("netPMXAPI :"))) << fault;
+        EXPECT_THAT(outcome.out, HasSubstr("version : ")) << fault;
+        session([] {
+            VersionRecord record{};
+            EXPECT_EQ(vrel_GetVersion(&record), 102u);
+            EXPECT_STREQ(record.libraryVersion, "");
+        });
+    }
+}
+
 TEST_F(Information, AdapterLinesDependOnFamilyPortsAndConfiguration)
 {
     host.set("/adapters/0", R"({"chipModel": " 5150 ", "ports": [{"disabled": true}, {}]})");
@@ -115,10 +156,24 @@ TEST_F(Information, ProductDataShowsStandardTagsFirst)
     host.set("/adapters/0/vpd/39", "{}");
     EXPECT_EQ(occurrences(run("-vpd 1").out, "N/A"), 30);
 
-    host.fail("cnaGetAdapterVPDInfo", 14);
-    const Outcome failed = run("-vpd 1");
-    EXPECT_EQ(failed.status, 102u);
-    EXPECT_THAT(failed.err, HasSubstr("rc=102 (0x66)\n"));
+    for (const VrelStatus fault : {14u, 0u}) {
+        host.clearFaults();
+        host.fail("cnaGetAdapterVPDInfo", fault);
+        const Outcome failed = run("-vpd 1");
+        EXPECT_EQ(failed.status, 102u) << fault;
+        EXPECT_THAT(failed.err, HasSubstr("rc=102 (0x66)\n")) << fault;
+    }
+}
+
+TEST_F(Information, AWakeOnLanConfigurationThatCannotBeReadFailsItsDisplay)
+{
+    host.fail("cnaGetWOLConfig", 14, {.adapter = 1, .port = 1});
+    // The command answers 1 for any failure of its displays.
+    const Outcome one = run("-iwol 4");
+    EXPECT_EQ(one.status, 1u);
+    EXPECT_THAT(one.out, HasSubstr("Failed to get Wake On LAN config info for 4. CNA Port\n"));
+    EXPECT_EQ(run("-iwol").status, 1u);
+    EXPECT_EQ(run("-iwol 3").status, 0u);
 }
 
 TEST_F(Information, ExportsShowTheGivenPortAndPauseOnce)

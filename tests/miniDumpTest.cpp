@@ -136,6 +136,21 @@ TEST_F(CaptureMask, EveryFailedCallIsReported)
     }
 }
 
+// The settings shown after a change are read again; one that cannot be read fails the change that was saved.
+TEST_F(CaptureMask, AResultThatCannotBeReadFailsTheChange)
+{
+    for (const char* function : {"cnaGetFwMiniDumpState", "cnaGetFwMiniDumpCaptureMask"}) {
+        for (const VrelStatus fault : {14u, 0u}) {
+            host.clearFaults();
+            host.fail(function, fault, {.calls = {2}});
+            const Outcome outcome = run("-minidump_mask set 1 on 5");
+            EXPECT_EQ(outcome.status, 102u) << function << fault;
+            EXPECT_THAT(outcome.out, HasSubstr("Successfully saved dump mask level to: 5\n")) << function << fault;
+            EXPECT_THAT(outcome.out, HasSubstr(": NA\n")) << function << fault;
+        }
+    }
+}
+
 TEST_F(CaptureMask, TheDialogueSavesWhatWasEntered)
 {
     const auto changes = [&](const char* answers, VrelStatus status) {

@@ -234,6 +234,25 @@ TEST_F(OemOperations, AnUnconfirmedInterfaceIsShownAsUnknownAndNothingIsDoneThro
     }
 }
 
+// The header shows the PXE setting before a change; a port whose setting cannot be read is left as it is.
+TEST_F(OemOperations, APxeSettingThatCannotBeReadLeavesThePortAlone)
+{
+    for (const VrelStatus fault : {14u, 0u}) {
+        host.clearFaults();
+        host.fail("cnaGetPXEEnabled", fault, {.adapter = 0, .port = 0});
+        const Outcome outcome = run("-netutils -i 1 -w1");
+        EXPECT_EQ(outcome.status, 102u) << fault;
+        EXPECT_THAT(outcome.out, HasSubstr("    PXE status: Unknown; WOL status: ")) << fault;
+        EXPECT_THAT(outcome.out, HasSubstr("Unable to read this port in full; WOL is not set.\n")) << fault;
+        EXPECT_THAT(outcome.callsTo("cnaSetWOLConfig"), IsEmpty()) << fault;
+
+        const Outcome all = run("-netutils -i ALL -p1");
+        EXPECT_EQ(all.status, 102u) << fault;
+        EXPECT_THAT(all.callsTo("cnaSetPXEEnabled"), SizeIs(7)) << fault;
+        EXPECT_THAT(all.callsTo("cnaSetPXEEnabled adapter=0 port=0"), IsEmpty()) << fault;
+    }
+}
+
 TEST_F(OemOperations, ActivationThatCannotTellFails)
 {
     for (const char* function : {"cnaIsChipResetSupported", "cnaGetAdapterBootInfo"}) {

@@ -461,6 +461,35 @@ TEST_F(Settings, ListingsFollowThePort)
     EXPECT_EQ(occurrences(all, "IFP_Jumbo_Packet_Size : (on, off)\n"), 4);
 }
 
+// Values that the adapter could not give are not listed as empty, and fail the listing.
+TEST_F(Settings, ListingsFailWhereTheAdaptersValuesCouldNotBeRead)
+{
+    for (const VrelStatus fault : {14u, 0u}) {
+        SCOPED_TRACE(fault);
+        host.clearFaults();
+        host.fail("cnaGetMTUCaps", fault);
+        const Outcome one = run("-allowedvalues 3 Frame_Size");
+        EXPECT_EQ(one.status, 102u);
+        EXPECT_THAT(one.out, HasSubstr("Warning: Unable to read the allowed values of Frame_Size: "));
+        EXPECT_THAT(one.out, Not(HasSubstr("Frame_Size : ")));
+        EXPECT_EQ(run("-allowedvalues").status, 102u);
+
+        host.clearFaults();
+        host.fail("cnaGetTransmitBufferCountCaps", fault, {.adapter = 0, .port = 0});
+        const Outcome ranges = run("-viewranges 1");
+        EXPECT_EQ(ranges.status, 100u);
+        EXPECT_THAT(ranges.out, HasSubstr("Warning: Unable to read the allowed values of Transmit_Buffer_Size: "));
+        EXPECT_THAT(ranges.out, HasSubstr("Receive_Buffer_Size "));
+
+        // The support masks read for one parameter's values count as much as those of the listing.
+        host.clearFaults();
+        host.fail("cnaGetCNAParamSupportInfo", fault, {.adapter = 0, .port = 0, .calls = {2}});
+        EXPECT_EQ(run("-viewranges 1").status, 100u);
+    }
+    host.clearFaults();
+    EXPECT_EQ(run("-viewranges 1").status, 0u);
+}
+
 TEST_F(Settings, RowsOfOtherCommandsCheckTheirWords)
 {
     struct Word {

@@ -232,6 +232,12 @@ TEST_F(Vlans, InformationShowsEveryInterfaceWithTheId)
     EXPECT_EQ(all.status, 0u);
     EXPECT_EQ(occurrences(all.out, "Configurable Properties:"), 3);
     EXPECT_EQ(run("-vlaninfo 30").status, 100u);
+
+    // An interface whose properties cannot be read fails the whole, wherever it stands.
+    host.fail("cnaGetIfPropertyList", 14, {.calls = {1}});
+    const Outcome first = run("-vlaninfo");
+    EXPECT_EQ(first.status, 102u);
+    EXPECT_EQ(occurrences(first.out, "***** VLAN: "), 3);
 }
 
 // What of a VLAN's interface could not be read is named in place of its lines, and fails the display.

@@ -14,6 +14,12 @@ constexpr bool isNotSupported(Status status)
     return status == CLI_ERR_PMX_NOT_SUPPORTED || status == CLI_ERR_PMX_NO_OS_SUPPORT;
 }
 
+// An adapter, driver or system that does not offer something says so; that is an answer, not a failure.
+constexpr Status unlessUnsupported(Status status)
+{
+    return isNotSupported(status) ? CLI_ERR_NONE : status;
+}
+
 // A status that a failed call of the adapter library leaves: its own, below 100, or 102 for the rest. The system's own
 // verdicts, such as 100 for a wrong value, are none of them.
 constexpr bool isLibraryFailure(Status status)

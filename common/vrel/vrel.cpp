@@ -104,10 +104,12 @@ VrelStatus vrel_GetVersion(VersionRecord* record)
         *record = {};
         copyText(record->title, kProgramTitle);
         copyText(record->versionPlaceholder, "00.00.00");
-        copyText(record->libraryVersion, cnainterface_getnetPMXAPIVersion());
+        std::string libraryVersion;
+        const Status status = cnainterface_getnetPMXAPIVersion(libraryVersion);
+        copyText(record->libraryVersion, libraryVersion);
         copyText(record->legalNotice, kLegalNotice);
         copyText(record->programVersion, app_getProgramVersion());
-        return library_initialized ? CLI_ERR_NONE : VREL_STATUS_LIB_NOT_INITIALIZED;
+        return library_initialized ? status : VREL_STATUS_LIB_NOT_INITIALIZED;
     });
 }
 

@@ -73,7 +73,8 @@ VREL_API VrelStatus vrel_NparSetBitmaskOFVREL(const InitRecord* record);
 /* Releases the adapters and the adapter-management library, and closes the trace file. */
 VREL_API VrelStatus vrel_Cleanup(void);
 
-/* Fills the record even when it answers VREL_STATUS_LIB_NOT_INITIALIZED. */
+/* Fills the record even when it answers VREL_STATUS_LIB_NOT_INITIALIZED. A library version that cannot be read is
+ * left empty, and the answer is then the status of that read. */
 VREL_API VrelStatus vrel_GetVersion(VersionRecord* record);
 
 /* Routes all later output. Whatever reloads the adapters routes it back to the console. */

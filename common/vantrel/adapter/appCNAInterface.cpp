@@ -115,14 +115,12 @@ Status cnainterface_freeLibrary()
     return mapFailure(cnaFreeLibrary());
 }
 
-std::string cnainterface_getnetPMXAPIVersion()
+Status cnainterface_getnetPMXAPIVersion(std::string& version)
 {
-    std::string version;
-    callLibrary([&] {
+    return callLibrary([&] {
         loadOnDemand();
-        return fillText<kVersionSize>(version, cnaGetVersion);
+        return fillMarkedText<kVersionSize>(version, cnaGetVersion);
     });
-    return version;
 }
 
 Status cnainterface_setEventLogFilter(std::uint32_t level)

@@ -21,7 +21,7 @@ Status cnainterface_loadLibrary();
 Status cnainterface_freeLibrary();
 
 // These three load the library on demand. The version is empty when it cannot be read.
-std::string cnainterface_getnetPMXAPIVersion();
+Status cnainterface_getnetPMXAPIVersion(std::string& version);
 Status cnainterface_setEventLogFilter(std::uint32_t level);
 Status cnainterface_setEventLogFile(const std::string& path);
 

@@ -50,7 +50,9 @@ Status cnainterface_getAdapterProperties(CNA_ADAPTER_HANDLE adapter, AdapterProp
 
 Status cnainterface_getAdapterVPDInfo(CNA_ADAPTER_HANDLE adapter, AdapterVPDInfo& info)
 {
-    return callLibrary([&] { return cnaGetAdapterVPDInfo(adapter, zeroed(info)); });
+    // A card without product data answers a count of 0.
+    return readMarked<&AdapterVPDInfo::Count>(
+        info, [&](AdapterVPDInfo* record) { return cnaGetAdapterVPDInfo(adapter, record); });
 }
 
 Status cnainterface_getAdapterPorts(CNA_ADAPTER_HANDLE adapter, LibraryList<PortProperties>& ports)

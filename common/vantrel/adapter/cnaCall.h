@@ -108,6 +108,20 @@ bool isStillMarked(const T& output)
     return std::all_of(bytes, bytes + sizeof output, [](unsigned char byte) { return byte == kMarkByte; });
 }
 
+// The whole of a wrapper that reads a record in which any field may take any value: `call(T*)` gets it marked
+// throughout, and a success that left it so is an unfilled record. A record that the library did not write is handed
+// back cleared.
+template <typename T, typename Call>
+Status readMarkedThroughout(T& record, Call call, Caller caller = {})
+{
+    traceEntry(caller);
+    const Status status = mapFailure(call(markedThroughout(record)), caller);
+    if (!isStillMarked(record))
+        return status;
+    zeroed(record);
+    return status == CLI_ERR_NONE ? unfilledRecord(caller) : status;
+}
+
 // An ordinary wrapper whose answer fills the given fields: each is marked before the call, and an answer of 0 that left
 // one of them marked fails as `unfilledRecord`. No mark is left behind for the caller.
 template <typename Field, typename Call>
@@ -133,14 +147,16 @@ std::uint32_t lengthOf(const Range& range)
     return static_cast<std::uint32_t>(std::size(range));
 }
 
-// Lets `call(std::uint8_t*)` fill a flag.
+// Lets `call(std::uint8_t*)` fill a flag. The library writes a flag as 0 or 1, so a success that left the mark is
+// `kUnfilledAnswer`.
 template <typename Call>
 CNA_STATUS fillFlag(bool& flag, Call call)
 {
-    std::uint8_t byte = 0;
+    std::uint8_t byte = kUnfilled<std::uint8_t>;
     const CNA_STATUS status = call(&byte);
-    flag = status == CNA_STATUS_SUCCESS && byte != 0;
-    return status;
+    const bool untouched = byte == kUnfilled<std::uint8_t>;
+    flag = status == CNA_STATUS_SUCCESS && !untouched && byte != 0;
+    return status == CNA_STATUS_SUCCESS && untouched ? kUnfilledAnswer : status;
 }
 
 // Lets `call(char*, size)` fill a text of at most `Size` bytes.
@@ -151,6 +167,18 @@ CNA_STATUS fillText(std::string& text, Call call)
     const CNA_STATUS status = call(buffer, Size);
     text = status == CNA_STATUS_SUCCESS ? textOf(buffer) : std::string_view{};
     return status;
+}
+
+// The same for a text that the library must write: a success that left the whole buffer as it was is
+// `kUnfilledAnswer`, whereas an empty text is an answer.
+template <std::uint32_t Size, typename Call>
+CNA_STATUS fillMarkedText(std::string& text, Call call)
+{
+    char buffer[Size] = {};
+    const CNA_STATUS status = call(*markedThroughout(buffer), Size);
+    const bool untouched = isStillMarked(buffer);
+    text = status == CNA_STATUS_SUCCESS && !untouched ? textOf(buffer) : std::string_view{};
+    return status == CNA_STATUS_SUCCESS && untouched ? kUnfilledAnswer : status;
 }
 
 // Lets `call(T**, std::uint32_t*)` hand out a list, and takes it over. A success that left the count as it was is

@@ -29,11 +29,16 @@ Status cnainterface_resetDCBX([[maybe_unused]] CNA_PORT_HANDLE port)
 Status cnainterface_getOperBandwidthConfig(CNA_PORT_HANDLE port, OperBandwidthConfig& config)
 {
     traceEntry();
-    const CNA_STATUS status = cnaGetOperBandwidthConfig(port, zeroed(config));
-    if (status != CNA_STATUS_DCBX_ERROR)
-        return mapFailure(status);
-    print("%s\n", cnainterface_getNETPMXAPIErrorDescription(status));
-    return CLI_ERR_NONE;
+    const CNA_STATUS status = cnaGetOperBandwidthConfig(port, markedThroughout(config));
+    const bool untouched = isStillMarked(config);
+    if (untouched || status != CNA_STATUS_SUCCESS)
+        zeroed(config);
+    // A port on which DCBX has negotiated nothing says so; the record is then empty.
+    if (status == CNA_STATUS_DCBX_ERROR) {
+        print("%s\n", cnainterface_getNETPMXAPIErrorDescription(status));
+        return CLI_ERR_NONE;
+    }
+    return status == CNA_STATUS_SUCCESS && untouched ? unfilledRecord() : mapFailure(status);
 }
 
 Status cnainterface_getDCBxCapabilities(CNA_PORT_HANDLE port, DCBXCapabilities& capabilities)
@@ -60,15 +65,24 @@ Status cnainterface_setDCBxConfig(CNA_PORT_HANDLE port, const DCBXConfig& config
 
 Status cnainterface_getDCBxTLVDetailParams(CNA_PORT_HANDLE port, DCBXTLVParams& params)
 {
-    return callLibrary([&] { return cnaGetDCBXTLVParams(port, zeroed(params)); });
+    const Status status = callLibrary([&] { return cnaGetDCBXTLVParams(port, markedThroughout(params)); });
+    if (!isStillMarked(params))
+        return status;
+    zeroed(params);
+    return status == CLI_ERR_NONE ? unfilledRecord() : status;
 }
 
 Status cnainterface_getDCBxTLVRawParams(CNA_PORT_HANDLE port, std::vector<std::uint8_t>& bytes)
 {
     constexpr std::uint32_t kMaxLength = 500;
-    bytes.assign(CNA_RAW_TLV_BUFFER_SIZE, 0);
+    bytes.assign(CNA_RAW_TLV_BUFFER_SIZE, kMarkByte);
     std::uint32_t length = kMaxLength;
-    const Status status = callLibrary([&] { return cnaGetRawDCBXTLVParams(port, bytes.data(), &length, 0); });
+    Status status = callLibrary([&] { return cnaGetRawDCBXTLVParams(port, bytes.data(), &length, 0); });
+    // An answer writes its bytes, or at least their length.
+    const bool untouched =
+        length == kMaxLength && std::ranges::all_of(bytes, [](std::uint8_t byte) { return byte == kMarkByte; });
+    if (status == CLI_ERR_NONE && untouched)
+        status = unfilledRecord();
     bytes.resize(status == CLI_ERR_NONE ? std::min(length, kMaxLength) : 0);
     return status;
 }

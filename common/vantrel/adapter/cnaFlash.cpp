@@ -128,7 +128,9 @@ Status cnainterface_restoreMorvekNics()
 
 Status cnainterface_getFlashImageVersion(FlashImageVersion& version, FlashImage image)
 {
-    return callLibrary([&] { return cnaGetFlashImageVersion(zeroed(version), image.data(), lengthOf(image)); });
+    return readMarkedThroughout(version, [&](FlashImageVersion* record) {
+        return cnaGetFlashImageVersion(record, image.data(), lengthOf(image));
+    });
 }
 
 Status cnainterface_getFlashImageSupportedAdaptersV2(LibraryList<SupportedAdapter>& adapters, std::string& chipVersions,

@@ -8,6 +8,14 @@ namespace {
 constexpr std::uint8_t kNoReset = 0;
 constexpr std::uint8_t kRefresh = 1;
 
+// Every answer names the kind of its values.
+template <CNA_STATUS (*Get)(CNA_PORT_HANDLE, ParamValueCaps*)>
+Status readValueCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities, Caller caller = {})
+{
+    return readMarked<&ParamValueCaps::Kind>(
+        capabilities, [&](ParamValueCaps* record) { return Get(port, record); }, caller);
+}
+
 } // namespace
 
 Status cnainterface_getCNAParamSupportInfo(CNA_PORT_HANDLE port, CNAParamSupportInfo& support)
@@ -20,37 +28,39 @@ Status cnainterface_getCNAParamSupportInfo(CNA_PORT_HANDLE port, CNAParamSupport
 
 Status cnainterface_getChecksumOffloadCapabilities(CNA_PORT_HANDLE port, ChecksumOffloadCapabilities& capabilities)
 {
-    return callLibrary([&] { return cnaGetChecksumOffloadCapabilities(port, zeroed(capabilities)); });
+    return readMarkedThroughout(capabilities,
+                                [&](auto* record) { return cnaGetChecksumOffloadCapabilities(port, record); });
 }
 
 Status cnainterface_getFlowControlCapabilities(CNA_PORT_HANDLE port, FlowControlCapabilities& capabilities)
 {
-    return callLibrary([&] { return cnaGetFlowControlCapabilities(port, zeroed(capabilities)); });
+    return readMarkedThroughout(capabilities,
+                                [&](auto* record) { return cnaGetFlowControlCapabilities(port, record); });
 }
 
 Status cnainterface_getMTUCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities)
 {
-    return traceResult(callLibrary([&] { return cnaGetMTUCaps(port, zeroed(capabilities)); }));
+    return traceResult(readValueCaps<cnaGetMTUCaps>(port, capabilities));
 }
 
 Status cnainterface_getMaxJumboBufferCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities)
 {
-    return callLibrary([&] { return cnaGetMaxJumboBufferCaps(port, zeroed(capabilities)); });
+    return readValueCaps<cnaGetMaxJumboBufferCaps>(port, capabilities);
 }
 
 Status cnainterface_getReceiveBufferCountCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities)
 {
-    return callLibrary([&] { return cnaGetReceiveBufferCountCaps(port, zeroed(capabilities)); });
+    return readValueCaps<cnaGetReceiveBufferCountCaps>(port, capabilities);
 }
 
 Status cnainterface_cnaGetTransmitBufferCountCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities)
 {
-    return callLibrary([&] { return cnaGetTransmitBufferCountCaps(port, zeroed(capabilities)); });
+    return readValueCaps<cnaGetTransmitBufferCountCaps>(port, capabilities);
 }
 
 Status cnainterface_getRSSRingCountCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities)
 {
-    return callLibrary([&] { return cnaGetRSSRingCountCaps(port, zeroed(capabilities)); });
+    return readValueCaps<cnaGetRSSRingCountCaps>(port, capabilities);
 }
 
 Status cnainterface_getPortVLANID(CNA_PORT_HANDLE port, PortVlanId& vlanId)

@@ -76,7 +76,7 @@ Status updateMiscProperties(int instance)
     record.dcbx_enabled = readOrEmpty<bool>(cnainterface_getDCBXEnabled, port.handle());
     record.phys_mac_alias = aliasOf(CNA_MAC_PHYSICAL, record.port.PhysicalMacAddr);
     record.laa_mac_alias = aliasOf(CNA_MAC_ACTIVE, record.port.MacAddr);
-    record.oper_bandwidth = readOrEmpty<OperBandwidthConfig>(cnainterface_getOperBandwidthConfig, port.handle());
+    record.oper_bandwidth_status = cnainterface_getOperBandwidthConfig(port.handle(), record.oper_bandwidth);
 
     if (const Status status = updateVlanId(port); status != CLI_ERR_NONE)
         return status;

@@ -31,7 +31,8 @@ std::string_view dsp_bool_true_false_NA(std::uint8_t flag)
 Status printDcbxStates(const Port& port)
 {
     bool enabled = false;
-    const bool enabledKnown = cnainterface_getDCBXEnabled(port.handle(), enabled) == CLI_ERR_NONE;
+    const Status enabledStatus = cnainterface_getDCBXEnabled(port.handle(), enabled);
+    const bool enabledKnown = enabledStatus == CLI_ERR_NONE;
     if (!enabledKnown)
         trace("Failed to get DCBX Enable Config for %lld. CNA Port\n", port.instance + 1);
 
@@ -44,7 +45,7 @@ Status printDcbxStates(const Port& port)
     printHeading(TraceLevel::User, "DCBX", kSummaryRuleLength);
     printSummaryField("DCBX Enable", enabledKnown ? dsp_bool_true_false(enabled) : "NA");
     printSummaryField("DCBX Negotiation", status == CLI_ERR_NONE ? negotiation : "NA");
-    return status;
+    return firstFailure(unlessUnsupported(enabledStatus), status);
 }
 
 void printTrafficClass(int number, std::uint8_t group, std::uint8_t percent, std::string_view priorities)
@@ -139,8 +140,13 @@ Status dsp_dispaly_DCBX_by_instance(int instance)
 
     const Port port = *findPort(instance);
     const Status status = printDcbxStates(port);
-    printNegotiatedBandwidth(port.record.oper_bandwidth);
-    return status;
+    const Status bandwidth = unlessUnsupported(port.record.oper_bandwidth_status);
+    if (bandwidth == CLI_ERR_NONE)
+        printNegotiatedBandwidth(port.record.oper_bandwidth);
+    else
+        printWarning("Unable to read the negotiated bandwidth of the port: %s\n",
+                     cnainterface_getFailureReason(bandwidth));
+    return firstFailure(status, bandwidth);
 }
 
 Status dsp_dispaly_DCBX_CFG_by_instance(int instance)

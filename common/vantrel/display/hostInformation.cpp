@@ -81,9 +81,14 @@ Status MAIN_DisplayProgramVersion()
     print(library_mode_flag ? Format{"vrel version : %s\n"} : Format{"Program Version : %s\n"},
           app_getProgramVersion());
     trace("Call KZGetVersioniSCSI ret=0x%x (rc=0x%x)\n", 0, 1);
-    print("netPMXAPI : %s\n", cnainterface_getnetPMXAPIVersion());
+    std::string libraryVersion;
+    const Status status = cnainterface_getnetPMXAPIVersion(libraryVersion);
+    if (status == CLI_ERR_NONE)
+        print("netPMXAPI : %s\n", libraryVersion);
+    else
+        printWarning("Unable to read the version of netPMXAPI: %s\n", cnainterface_getFailureReason(status));
     print("%s\n", kLegalNotice);
-    return pauseAfterOutput(CLI_ERR_NONE);
+    return pauseAfterOutput(status);
 }
 
 Status nicadapter_viewInterfaces()

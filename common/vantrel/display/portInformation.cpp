@@ -148,11 +148,12 @@ Status dsp_display_port_information_by_instance(int instance)
 
     printField("Physical Port", "%d", port->record.port.PhysicalPort + 1);
     Status status = dsp_display_port_addresses(*port, TraceLevel::User);
-    dsp_display_sriov_enabled(*port);
-    dsp_display_board_temperature(*port);
-    displayLinkProperties(*port);
-    status = firstFailure(status, dsp_display_pci_location(*port));
-    status = firstFailure(status, dsp_display_connection_name(*port));
+    // A line that could not be read leaves the rest of the block to be shown, but the block is then incomplete.
+    status = firstFailure(status, unlessUnsupported(dsp_display_sriov_enabled(*port)));
+    status = firstFailure(status, unlessUnsupported(dsp_display_board_temperature(*port)));
+    status = firstFailure(status, unlessUnsupported(displayLinkProperties(*port)));
+    status = firstFailure(status, unlessUnsupported(dsp_display_pci_location(*port)));
+    status = firstFailure(status, unlessUnsupported(dsp_display_connection_name(*port)));
     printField("HBA (NIC) Instance", "%d", instance + 1);
     printRawAt(TraceLevel::User, "\n");
     return pauseAfterOutput(status);
@@ -209,8 +210,10 @@ Status dsp_display_sriov_enabled(const Port& port)
         printField("SR-IOV Enabled", enabled != 0 ? "Yes" : "No");
     else if (status == CLI_ERR_PMX_NOT_SUPPORTED)
         trace("cnainterface_GetSRIOVStatus returned %d (0x%x) - NOT Supported\n", status, status);
-    else
+    else {
         trace("cnainterface_GetSRIOVStatus returned %d (0x%x)\n", status, status);
+        printWarning("Unable to read the SR-IOV state: %s\n", cnainterface_getFailureReason(status));
+    }
     return status;
 }
 
@@ -222,6 +225,8 @@ Status dsp_display_board_temperature(const Port& port)
         trace("cnainterface_getBoardTemperature returned %d (0x%x)%s\n", status, status,
               status == CLI_ERR_PMX_NOT_SUPPORTED ? " - NOT Supported" : "");
     printField("HBA Temperature (C)", status == CLI_ERR_NONE ? std::to_string(celsius) : "NA");
+    if (!isNotSupported(status) && status != CLI_ERR_NONE)
+        printWarning("Unable to read the board temperature: %s\n", cnainterface_getFailureReason(status));
     return status;
 }
 

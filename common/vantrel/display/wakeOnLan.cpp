@@ -23,7 +23,9 @@ void printFilter(int number)
 
 Status showFilters(const Port& port)
 {
-    if (cnainterface_getWOLConfig(port.handle()) != CLI_ERR_NONE)
+    // The filters below are shown all the same, but a configuration that could not be read fails the display.
+    const Status status = cnainterface_getWOLConfig(port.handle());
+    if (status != CLI_ERR_NONE)
         print("Failed to get Wake On LAN config info for %lld. CNA Port\n", port.instance + 1);
     cnainterface_getPortWOLFilters();
 
@@ -32,7 +34,7 @@ Status showFilters(const Port& port)
         if (number < kFilterCount)
             pauseAfterOutput();
     }
-    return CLI_ERR_NONE;
+    return unlessUnsupported(status);
 }
 
 } // namespace

@@ -158,8 +158,8 @@ Status changeLevel(const Port& port, std::optional<int> level)
     else
         return CLI_ERR_CLI_INV;
 
-    image_FWMiniDumpWithCaptureMask_Display(port.instance);
-    return status;
+    // What was saved is shown as the port now has it; a display that could not be read fails the command too.
+    return firstFailure(status, image_FWMiniDumpWithCaptureMask_Display(port.instance));
 }
 
 } // namespace

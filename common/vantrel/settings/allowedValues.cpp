@@ -14,21 +14,20 @@ constexpr std::size_t kMaxTextLength = 127;
 using Allowed = std::optional<ParamValueCaps>;
 
 template <Status (*Query)(CNA_PORT_HANDLE, ParamValueCaps&)>
-Allowed readNumbers(CNA_PORT_HANDLE port)
+Status readNumbers(CNA_PORT_HANDLE port, ParamValueCaps& numbers)
 {
-    ParamValueCaps numbers{};
-    return Query(port, numbers) == CLI_ERR_NONE ? Allowed{numbers} : std::nullopt;
+    return Query(port, numbers);
 }
 
 template <typename Lists, Status (*Query)(CNA_PORT_HANDLE, Lists&), ModeList Lists::*List>
-Allowed readModes(CNA_PORT_HANDLE port)
+Status readModes(CNA_PORT_HANDLE port, ParamValueCaps& codes)
 {
     Lists lists{};
-    if (Query(port, lists) != CLI_ERR_NONE)
-        return std::nullopt;
-    ParamValueCaps codes{.Kind = CNA_VALUES_LIST, .Count = (lists.*List).Count};
+    if (const Status status = Query(port, lists); status != CLI_ERR_NONE)
+        return status;
+    codes = {.Kind = CNA_VALUES_LIST, .Count = (lists.*List).Count};
     std::ranges::copy((lists.*List).Modes, codes.Values);
-    return codes;
+    return CLI_ERR_NONE;
 }
 
 template <ModeList ChecksumOffloadCapabilities::*List>
@@ -43,7 +42,7 @@ enum class Listing { Modes, Numbers };
 struct AllowedSource {
     PortParamId id;
     Listing listing;
-    Allowed (*read)(CNA_PORT_HANDLE port);
+    Status (*read)(CNA_PORT_HANDLE port, ParamValueCaps& allowed);
     bool needsSetBit = true; // without the setting's bit the port is taken to allow nothing
 };
 
@@ -80,19 +79,28 @@ Status conf_is_param_supported(const Port& port, const AllowedSource& source)
                                                                      : CLI_ERR_CLI_PARAM_CONFIG_UNSUPPORTED_ERROR;
 }
 
-// `unreadSupport` gets the status of a support read that failed; the list is then not read.
-Allowed readAllowed(int instance, PortParamId id, Status* unreadSupport = nullptr)
+// What a port allows for a setting. A port without the setting, or whose adapter keeps no list for it, allows
+// nothing, and that is an answer; a read that failed is not.
+struct AllowedRead {
+    Allowed allowed;
+    Status failure = CLI_ERR_NONE; // of the support masks or of the list
+    bool supportUnread = false;
+};
+
+AllowedRead readAllowed(int instance, PortParamId id)
 {
     const std::optional<Port> port = findPort(instance);
     const AllowedSource* const source = sourceOf(id);
     if (!port || source == nullptr)
-        return std::nullopt;
-    const Status supported = conf_is_param_supported(*port, *source);
-    if (unreadSupport != nullptr && isUnreadSupport(supported))
-        *unreadSupport = supported;
-    if (supported != CLI_ERR_NONE)
-        return std::nullopt;
-    return source->read(port->handle());
+        return {};
+    if (const Status supported = conf_is_param_supported(*port, *source); supported != CLI_ERR_NONE) {
+        const bool unread = isUnreadSupport(supported);
+        return {.failure = unread ? supported : CLI_ERR_NONE, .supportUnread = unread};
+    }
+    ParamValueCaps allowed{};
+    if (const Status status = source->read(port->handle(), allowed); status != CLI_ERR_NONE)
+        return {.failure = unlessUnsupported(status)};
+    return {.allowed = allowed};
 }
 
 std::span<const std::uint32_t> listOf(const ParamValueCaps& allowed)
@@ -126,22 +134,20 @@ std::string describe(const ParamValueCaps& allowed, Listing listing)
     return cutText(text, kMaxTextLength);
 }
 
-std::optional<std::string> allowedText(int instance, PortParamId id)
+std::optional<std::string> textOf(const AllowedRead& read, PortParamId id)
 {
-    const Allowed allowed = readAllowed(instance, id);
-    return allowed ? std::optional{describe(*allowed, sourceOf(id)->listing)} : std::nullopt;
+    return read.allowed ? std::optional{describe(*read.allowed, sourceOf(id)->listing)} : std::nullopt;
 }
 
 } // namespace
 
 Status conf_check_allowed_value(int instance, PortParamId id, std::string_view text)
 {
-    Status unreadSupport = CLI_ERR_NONE;
-    const Allowed allowed = readAllowed(instance, id, &unreadSupport);
-    if (unreadSupport != CLI_ERR_NONE)
-        return unreadSupport;
-    const std::optional<SettingValue> value = allowed ? portSetting(id).kind.parse(text) : std::nullopt;
-    return validIf(value && allows(*allowed, *value));
+    const AllowedRead read = readAllowed(instance, id);
+    if (read.supportUnread)
+        return read.failure;
+    const std::optional<SettingValue> value = read.allowed ? portSetting(id).kind.parse(text) : std::nullopt;
+    return validIf(value && allows(*read.allowed, *value));
 }
 
 bool conf_is_value_allowed(int instance, PortParamId id, std::string_view text)
@@ -149,16 +155,30 @@ bool conf_is_value_allowed(int instance, PortParamId id, std::string_view text)
     return conf_check_allowed_value(instance, id, text) == CLI_ERR_NONE;
 }
 
-std::string conf_get_allowed_values_hint(int instance, PortParamId id)
+Status conf_read_allowed_values_hint(int instance, PortParamId id, std::string& hint)
 {
-    if (sourceOf(id) == nullptr)
-        return std::string{portSetting(id).kind.hint};
-
-    const std::optional<std::string> text = allowedText(instance, id);
-    std::string hint = text ? cutText(formatText("(%s)", *text), kMaxTextLength) : "";
+    if (sourceOf(id) == nullptr) {
+        hint = portSetting(id).kind.hint;
+        return CLI_ERR_NONE;
+    }
+    const AllowedRead read = readAllowed(instance, id);
+    const std::optional<std::string> text = textOf(read, id);
+    hint = text ? cutText(formatText("(%s)", *text), kMaxTextLength) : "";
     if (id == PORTPARAM_FRAME_SIZE)
         trace("%s\n", hint);
+    return read.failure;
+}
+
+std::string conf_get_allowed_values_hint(int instance, PortParamId id)
+{
+    std::string hint;
+    conf_read_allowed_values_hint(instance, id, hint);
     return hint;
+}
+
+void printUnreadAllowedValues(std::string_view name, Status status)
+{
+    printWarning("Unable to read the allowed values of %s: %s\n", name, cnainterface_getFailureReason(status));
 }
 
 Status conf_display_param_ranges(int instance)
@@ -169,12 +189,19 @@ Status conf_display_param_ranges(int instance)
     print("Parameter ranges for port index: %lld\n", instance + 1);
     print(kRule);
 
+    Status status = CLI_ERR_NONE;
     for (const PortParamId id : {PORTPARAM_IPV4_CHECKSUM, PORTPARAM_IPV4_TCP_CHECKSUM, PORTPARAM_IPV6_TCP_CHECKSUM,
                                  PORTPARAM_IPV4_UDP_CHECKSUM, PORTPARAM_MAX_JUMBO_BUFFERS, PORTPARAM_RECEIVE_BUFFERS,
                                  PORTPARAM_TRANSMIT_BUFFERS, PORTPARAM_FRAME_SIZE}) {
         const TraceLevel level = id == PORTPARAM_FRAME_SIZE ? TraceLevel::Debug : TraceLevel::User;
-        if (const std::optional<std::string> text = allowedText(instance, id))
+        const AllowedRead read = readAllowed(instance, id);
+        if (const std::optional<std::string> text = textOf(read, id))
             printAt(level, "%-40s : %s\n", PortParam[id].name, *text);
+        else if (read.failure != CLI_ERR_NONE && read.supportUnread)
+            printUnreadSupport(TraceLevel::User, PortParam[id].name, "the selected port", read.failure);
+        else if (read.failure != CLI_ERR_NONE)
+            printUnreadAllowedValues(PortParam[id].name, read.failure);
+        status = firstFailure(status, read.failure);
     }
-    return CLI_ERR_NONE;
+    return status;
 }

@@ -14,6 +14,13 @@ bool conf_is_value_allowed(int instance, PortParamId id, std::string_view text);
 // be read; otherwise the fixed hint of the setting's kind.
 std::string conf_get_allowed_values_hint(int instance, PortParamId id);
 
+// The same, and the status of a read that failed: of the support masks or of the adapter's values. The hint is then
+// empty for a setting whose values come from the adapter.
+Status conf_read_allowed_values_hint(int instance, PortParamId id, std::string& hint);
+
+// Says that the values that may be typed for a parameter could not be read, with the library's text of the failure.
+void printUnreadAllowedValues(std::string_view name, Status status);
+
 // An unknown or unsupported name is reported and is no failure.
 Status disp_allowedPortConfigurationValues(int instance, std::string_view name);
 

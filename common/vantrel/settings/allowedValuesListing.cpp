@@ -67,6 +67,19 @@ void printAllowed(PortParamId id, std::string_view text)
     print("%s : %s\n", PortParam[id].name, text);
 }
 
+// The line of a parameter whose values come from the adapter, or the warning that they could not be read.
+Status printAdaptersValues(PortParamId listed, const Port& port, PortParamId model)
+{
+    std::string hint;
+    const Status status = conf_read_allowed_values_hint(port.instance, model, hint);
+    if (status != CLI_ERR_NONE) {
+        printUnreadAllowedValues(PortParam[listed].name, status);
+        return status;
+    }
+    printAllowed(listed, hint);
+    return CLI_ERR_NONE;
+}
+
 // Both forms of the frame size are listed for every family.
 bool isListed(const PortSetting& setting, const Port& port, const CNAParamSupportInfo& support)
 {
@@ -74,7 +87,7 @@ bool isListed(const PortSetting& setting, const Port& port, const CNAParamSuppor
            (setting.offered != Offered::ExceptOnWindows2012 || setting.isOfferedOn(port.instance));
 }
 
-void listSetting(const PortSetting& setting, const Port& port, const CNAParamSupportInfo& support, bool verbose)
+Status listSetting(const PortSetting& setting, const Port& port, const CNAParamSupportInfo& support, bool verbose)
 {
     if (!isListed(setting, port, support)) {
         printAt(verbose ? TraceLevel::User : TraceLevel::Debug, "Parameter %s not supported for the selected port\n",
@@ -82,19 +95,21 @@ void listSetting(const PortSetting& setting, const Port& port, const CNAParamSup
     } else if (setting.id == PORTPARAM_WAKE_ON_LAN) {
         printAllowed(setting.id, wakeOnLanHint());
     } else if (setting.kind.options == nullptr) {
-        printAllowed(setting.id, conf_get_allowed_values_hint(port.instance, setting.id));
+        return printAdaptersValues(setting.id, port, setting.id);
     } else {
         if (setting.id == PORTPARAM_PORT_OPTIMIZE)
             print("%s", setting.kind.options());
         printAllowed(setting.id, setting.kind.options());
     }
+    return CLI_ERR_NONE;
 }
 
-void listJumboPacketSize(const Port& port, const CNAParamSupportInfo& support)
+Status listJumboPacketSize(const Port& port, const CNAParamSupportInfo& support)
 {
     const PortParamId model = nicadapter_isK5GenPort(port.instance) ? PORTPARAM_FRAME_SIZE : PORTPARAM_JUMBO_FRAMES;
-    if (portSetting(model).capability.writable(support))
-        printAllowed(PORTPARAM_IFP_JUMBO_PACKET_SIZE, conf_get_allowed_values_hint(port.instance, model));
+    if (!portSetting(model).capability.writable(support))
+        return CLI_ERR_NONE;
+    return printAdaptersValues(PORTPARAM_IFP_JUMBO_PACKET_SIZE, port, model);
 }
 
 // 0, or the status of the support read where the parameter depends on masks that could not be read.
@@ -107,9 +122,9 @@ Status list(const ListedParameter& parameter, const Port& port, const SupportRea
                            "the selected port", support.status);
         return support.status;
     } else if (parameter.id == PORTPARAM_IFP_JUMBO_PACKET_SIZE) {
-        listJumboPacketSize(port, support.masks);
+        return listJumboPacketSize(port, support.masks);
     } else {
-        listSetting(portSetting(parameter.id), port, support.masks, verbose);
+        return listSetting(portSetting(parameter.id), port, support.masks, verbose);
     }
     return CLI_ERR_NONE;
 }
@@ -143,12 +158,13 @@ Status disp_allowedConfigurationValuesForAllPorts(int instance)
     print("%s\n", std::string(kRuleLength, '-'));
     const Port port = *findPort(instance);
     const SupportRead support = supportOf(port);
+    Status listed = CLI_ERR_NONE;
     for (const ListedParameter& parameter : kListed)
         if (parameter.id != PORTPARAM_JUMBO_FRAMES)
-            list(parameter, port, support, false);
+            listed = firstFailure(listed, list(parameter, port, support, false));
     // Without the masks the list leaves out what the port may well take.
     if (!support.known())
         printWarning("Unable to tell which parameters can be set on this port (%s); they are not listed.\n",
                      cnainterface_getFailureReason(support.status));
-    return support.status;
+    return firstFailure(support.status, listed);
 }

@@ -157,7 +157,9 @@ Status conf_IEEEDCBxConfig_SAVE(int instance)
 
 Status checkDcbxSettingsRead(const Port& port)
 {
-    const Status status = port.record.dcbx_config_status;
+    // The settings are read only after the port's capabilities; where those could not be read, none are held.
+    const Status status =
+        firstFailure(unlessUnsupported(port.record.dcbx_capabilities_status), port.record.dcbx_config_status);
     if (status != CLI_ERR_NONE)
         printError("Unable to read the DCBX settings of the port.\n");
     return status;

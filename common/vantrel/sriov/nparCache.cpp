@@ -27,12 +27,6 @@ std::vector<NparInfo> nparCache;
 // adapter without a record may then be partitioned all the same.
 Status unattributed = CLI_ERR_NONE;
 
-// An adapter or a library without NPAR says so; that is an answer.
-Status unlessUnsupported(Status status)
-{
-    return isNotSupported(status) ? CLI_ERR_NONE : status;
-}
-
 void traceUnread(std::string_view what, const char* name, Status status)
 {
     trace("Unable to get the %s of %s, rc=%d\n", what, name, status);

@@ -13,18 +13,20 @@ namespace {
 constexpr std::size_t kChipKeyLength = 2;
 constexpr std::size_t kLongestChipList = 63;
 
-void rztool_display_image_versions(const std::string& file)
+// The versions that could not be read are said to be unknown, and make the listing a failure.
+Status rztool_display_image_versions(const std::string& file)
 {
     print("Using File              : %s\n", file);
     FlashImageVersion versions{};
     if (const Status status = image_GetImageVersions_all(file, versions); status != CLI_ERR_NONE) {
-        trace("Flash Image Version     : %s\n", "Unable to determine");
+        print("Flash Image Version     : %s\n", "Unable to determine");
         trace("fn image_GetImageVersions_all returned %lld - \"%s\"\n", status, cnainterface_getFailureReason(status));
-        return;
+        return status;
     }
     traceImageVersions(versions);
     print("Flash Image Version     : %s\n", versions.ImageVersion);
     print("NIC/CNA Firmware Version: %s\n", nutils_get_trimmed_fw_version(textOf(versions.NICFirmwareVersion)));
+    return CLI_ERR_NONE;
 }
 
 void printDeclaration(std::span<const SupportedAdapter> rows, std::string_view chips, const std::string& file)
@@ -125,7 +127,7 @@ Status rztool_display_supported_adapters(const std::string& file)
     std::vector<std::uint8_t> image;
     if (!readImageOrTrace(file, image))
         return kFailed;
-    rztool_display_image_versions(file);
+    const Status versions = rztool_display_image_versions(file);
 
     LibraryList<SupportedAdapter> rows;
     std::string chips;
@@ -135,10 +137,10 @@ Status rztool_display_supported_adapters(const std::string& file)
         return status;
     }
     printDeclaration(rows, chips, file);
-    Status status = CLI_ERR_NONE;
+    Status status = versions;
     if (hasCurrentPort()) {
         print("\nSearching for match between image file and detected devices ...\n\n");
-        status = rztool_match_devices_with_dev_in_flash_file(rows, chips);
+        status = firstFailure(status, rztool_match_devices_with_dev_in_flash_file(rows, chips));
     }
     return firstFailure(status, reportUnreadCards());
 }

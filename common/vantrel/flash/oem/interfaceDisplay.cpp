@@ -65,7 +65,7 @@ bool show_port_info(const Port& port)
     print("WOL status: %s\n", rztool_get_wol(port));
 
     printSectionTitle("PXE Information:");
-    print("PXE status: %s\n", rztool_get_pxe(port));
+    print("PXE status: %s\n", rztool_get_pxe(port, complete));
 
     const AdapterProperties& card = port.adapter.adapter;
     printSectionTitle("Device & Vendor ID Information:", kWideRule);
@@ -113,8 +113,9 @@ Status rztool_display_header_info(const Port& port)
     print("    Serial Number: %s\n", card.SerialNumber);
     print("    Interface IDs: devid=%4.4x venid=%4.4x subdevid=%4.4x subvenid=%4.4x\n", card.DeviceID, card.VendorID,
           card.SubSystemID, card.SubVendorID);
+    bool complete = true;
     if (netutils_support_mode)
-        print("    PXE status: %s; WOL status: %s\n", rztool_get_pxe(port), rztool_get_wol(port));
+        print("    PXE status: %s; WOL status: %s\n", rztool_get_pxe(port, complete), rztool_get_wol(port));
     print("    Chip Revision: %s\n", card.ChipRevision);
     print("    device_id (VendorID.DeviceID.SubVendorID.SubSystemID): %s\n", rztool_get_device_id_value(card));
     if (!netutils_support_mode)
@@ -124,7 +125,7 @@ Status rztool_display_header_info(const Port& port)
     print("    Bus:Device.Function: %s\n", rztool_get_bus_device_function(location));
     if (located != CLI_ERR_NONE)
         print("    Unable to read the PCI location of the port (%s).\n", cnainterface_getFailureReason(located));
-    return firstFailure(interfaceRead, located);
+    return firstFailure(firstFailure(interfaceRead, located), complete ? CLI_ERR_NONE : CLI_ERR_CLI_PMXFAIL);
 }
 
 Status rztool_printHeaderOfFoundPort()

@@ -88,6 +88,7 @@ Status setOnSelection(const PortSwitch& setting, bool enabled)
         return rztool_no_ports();
     bool anySelected = false;
     bool anyFailed = false;
+    bool complete = true;
     Status queries = CLI_ERR_NONE;
     const Status unreached = forEachSelectedPort([&](const Port& port) {
         anySelected = true;
@@ -99,17 +100,18 @@ Status setOnSelection(const PortSwitch& setting, bool enabled)
             queries = firstFailure(queries, query);
             return;
         }
-        // A port whose location could not be shown is not known to be the one meant, and is left alone.
-        if (const Status shown = rztool_display_header_info(port); shown != CLI_ERR_NONE) {
-            queries = firstFailure(queries, shown);
-            return;
-        }
-        if (setOnPort(setting, port, enabled) != CLI_ERR_NONE)
+        // A port that could not be read in full is left as it is.
+        if (rztool_display_header_info(port) != CLI_ERR_NONE) {
+            print("Unable to read this port in full; %s is not set.\n", setting.name);
+            complete = false;
+        } else if (setOnPort(setting, port, enabled) != CLI_ERR_NONE) {
             anyFailed = true;
+        }
     });
     if (!anySelected && unreached == CLI_ERR_NONE)
         return CLI_ERR_CLI_NO_PORT;
-    return anyFailed ? setting.failure : firstFailure(queries, unreached);
+    const Status unread = complete ? CLI_ERR_NONE : CLI_ERR_CLI_PMXFAIL;
+    return anyFailed ? setting.failure : firstFailure(firstFailure(queries, unreached), unread);
 }
 
 } // namespace
@@ -122,11 +124,12 @@ std::string_view rztool_get_wol(const Port& port)
     return text;
 }
 
-std::string_view rztool_get_pxe(const Port& port)
+std::string_view rztool_get_pxe(const Port& port, bool& complete)
 {
     bool enabled = false;
     if (const Status status = cnainterface_getPXEEnabled(port.handle(), enabled); status != CLI_ERR_NONE) {
         trace("Failed to get the PXE setting of instance %lld, rc=%d\n", port.instance, status);
+        complete = false;
         return "Unknown";
     }
     trace("PXE status: %s\n", kPxe.textOf(enabled));

@@ -3,6 +3,7 @@
 #include "core/modes.h"
 #include "core/ossimpl.h"
 #include "framework/menuInput.h"
+#include "vantrel/adapter/nicAdapter.h"
 #include "vantrel/display/displayText.h"
 #include "vantrel/support/hostFacts.h"
 #include "vantrel/support/program.h"
@@ -94,7 +95,8 @@ Status nicadapter_viewInterfaces()
 
     print("======== Interfaces =========== \n");
     nicadapter_displayInterfaceTable();
-    return pauseAfterOutput(CLI_ERR_NONE);
+    // Where the adapters could not be counted, the load read no interface.
+    return pauseAfterOutput(reportUncountedAdapters());
 }
 
 void traceInterfaceTable(std::span<const InterfaceRecord> interfaces)

@@ -158,6 +158,9 @@ Verdict carryOut(const RztoolInputDevice* decision, int instance, const ReportRe
     const std::string_view action = decision->action ? std::string_view{*decision->action} : "";
     const bool flash = kUpgrade(action) || kDowngrade(action) || kRewrite(action);
     const bool reset = kTrue(decision->activate_now);
+    // What the card's report says of its ports would not be true of the card that is flashed.
+    if (flash && std::ranges::any_of(pglob.padapters[findPort(instance)->row.adapter_index].pportentry, isUnreadPort))
+        return {.seconds = 0, .message = "Error. A port of this adapter could not be read"};
     if (request.form == ReportForm::Normal && !reset && !kFalse(decision->activate_now))
         return {.message = "User or application Error. Suspected activate_now value."};
     if (!flash && !kSkip(action))
@@ -424,9 +427,12 @@ Status rztool_iterate_devices(ReportOutput& out, const ReportRequest& request, c
             writePorts(out, ports);
         out.line("\t\t</device>");
 
-        // An update that was made as asked is not undone by what the report could not tell of the card.
+        // An update that was made as asked is not undone by what the report could not tell of the card; but a port
+        // that the load could not read is in the report without its details, and that is no success.
         if (verdict.action == kError || (decisions.empty() && !unknowns.empty()))
             status = CLI_ERR_CLI_FLASH_UPDATE_ERROR;
+        else if (std::ranges::any_of(port->adapter.pportentry, isUnreadPort))
+            status = firstFailure(status, CLI_ERR_CLI_PORTOPEN);
     }
     status = firstFailure(status, reportUnreachable(out, passedOver, finder, !decisions.empty(), request.form));
     // An adapter that could not be read may have been one to describe or to update.

@@ -92,7 +92,8 @@ Status rztool_match_devices_with_dev_in_flash_file(const LibraryList<SupportedAd
         return CLI_ERR_CLI_INV;
     for (const Port& port : allPorts())
         printMatch(port, rows, chips);
-    return CLI_ERR_NONE;
+    // A port that could not be read may be one more that the image fits.
+    return reportUnreadPorts();
 }
 
 } // namespace
@@ -116,7 +117,7 @@ Status rztool_display_supported_adapters(const std::string& file)
         return status;
     }
     printDeclaration(rows, chips, file);
-    if (!hasCurrentPort())
+    if (allPorts().empty() && !anyPortUnread())
         return CLI_ERR_NONE;
 
     print("\nSearching for match between image file and detected devices ...\n\n");

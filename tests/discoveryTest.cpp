@@ -252,7 +252,7 @@ TEST_F(Discovery, ARefreshKeepsTheChosenPortThatItCannotRead)
     host.fail("cnaOpenPortByAdapter", 14, {.adapter = 2, .port = 0, .calls = {2}});
     const Outcome exports = session([] {
         ASSERT_EQ(vrel_SetPortInstance(4), 0u);
-        EXPECT_EQ(vrel_RefreshInteractive(), 0u);
+        EXPECT_EQ(vrel_RefreshInteractive(), 104u);
         EXPECT_EQ(nicadapter_getCurrentInstance(), -1);
         EXPECT_EQ(command("-nh 1 CNA_Alias lab"), 0u);
     });
@@ -270,6 +270,61 @@ TEST_F(Discovery, ARefreshKeepsTheChosenPortThatItCannotRead)
     });
     EXPECT_THAT(unnumbered.err, HasSubstr("Error: 6. CNA Port is not known"));
     EXPECT_THAT(unnumbered.out, EndsWith("Reset to 6. CNA (Physical MAC=02:4d:56:03:00:02)\nDone.\n"));
+}
+
+// A count of adapters that could not be read, or a record that the library left as it was, is no host without
+// adapters; a host that has none still answers as before.
+TEST_F(Discovery, AnUncountedHostIsNoHostWithoutAdapters)
+{
+    for (const VrelStatus answer : {14u, 0u}) {
+        host.clearFaults();
+        host.fail("cnaGetNumberOfAdapters", answer);
+        const Outcome interfaces = run("-viewinterfaces");
+        EXPECT_EQ(interfaces.status, 102u) << answer;
+        EXPECT_THAT(interfaces.err, HasSubstr("Error: The number of CNAs could not be read.\n")) << answer;
+        EXPECT_NE(run("-parityinfo").status, 0u) << answer;
+        EXPECT_EQ(run("-pinfo 3").status, 102u) << answer;
+    }
+    host.clearFaults();
+    host.use("empty");
+    EXPECT_EQ(run("-viewinterfaces").status, 0u);
+    EXPECT_EQ(run("-parityinfo").status, 0u);
+}
+
+// What a command did after its change stands, but a reload that cannot read back a card or port fails it, and names
+// what it could not read; the same fault in every load fails only what needs that port.
+TEST_F(Discovery, AReloadThatCannotReadBackAPortFailsTheCommand)
+{
+    host.fail("cnaOpenPortByAdapter", 14, {.adapter = 1, .port = 0, .calls = {2}});
+    // The command answers each failure with 1.
+    const Outcome restored = run("-rd 1");
+    EXPECT_EQ(restored.status, 1u);
+    EXPECT_THAT(restored.out, HasSubstr("Successfully restored port default values.\n"));
+    EXPECT_THAT(restored.err, HasSubstr("Error: 3. CNA Port could not be read.\n"));
+    EXPECT_THAT(restored.callsTo("cnaSetPortDefaultConfigParameters"), SizeIs(1));
+
+    host.clearFaults();
+    host.fail("cnaOpenPortByAdapter", 14, {.adapter = 1, .port = 0});
+    EXPECT_EQ(run("-rd 1").status, 0u);
+    const Outcome card = run("-icna 4");
+    EXPECT_EQ(card.status, 104u);
+    EXPECT_THAT(card.out, HasSubstr("MAC Address Function 2      : 02:4d:56:02:00:02\n"));
+    EXPECT_THAT(card.err, HasSubstr("Error: 3. CNA Port could not be read.\n"));
+    EXPECT_EQ(run("-icna 1").status, 0u);
+}
+
+// The menus start on the first port. Where it could not be read they refuse it, rather than act on another, until the
+// user chooses one.
+TEST_F(Discovery, TheMenusRefuseAFirstPortThatCouldNotBeRead)
+{
+    host.fail("cnaOpenPortByAdapter", 14, {.adapter = 0, .port = 0});
+    const Outcome refused = run("", "5\n");
+    EXPECT_THAT(refused.err, HasSubstr("Error: 1. CNA Port could not be read.\n"));
+    EXPECT_THAT(refused.out, Not(HasSubstr("CNA Level Info & Operations Menu\n")));
+
+    const Outcome chosen = run("", "9\n2\n5\n");
+    EXPECT_THAT(chosen.out, HasSubstr("CNA Level Info & Operations Menu\n"));
+    EXPECT_THAT(chosen.out, HasSubstr(" 2. CNA:  1 CNA Port index:  2 "));
 }
 
 TEST_F(Discovery, APortIsChosenAtThePrompt)

@@ -131,7 +131,7 @@ TEST_F(KvuTool, WhatCouldNotBeReadOrUpdatedIsNeverAnEmptySuccess)
     host.fail("cnaGetNumberOfAdapters", 14);
     for (const char* mode : {"inventory", "update fwup=new.bin"}) {
         const Outcome none = run(std::string{"-kvutool output=stdout mode="} + mode);
-        EXPECT_EQ(none.status, 103) << mode;
+        EXPECT_EQ(none.status, 102) << mode;
         EXPECT_TRUE(isWellFormed(none.out)) << mode;
     }
 
@@ -221,8 +221,11 @@ TEST_F(KvuTool, AReportWithoutTheHostsInterfacesListsEveryCardAsUnread)
         }
     }
 
-    // A host without adapters still has nothing to report.
+    // A count of adapters that could not be read is no host without adapters: the read's own status says why.
     host.fail("cnaGetNumberOfAdapters", 14);
+    for (const char* line : {"-flashsupport -d new.bin", "-updtdiscover new.bin"})
+        EXPECT_EQ(run(line).status, 102) << line;
+    host.use("empty");
     EXPECT_EQ(run("-flashsupport -d new.bin").status, 103);
     EXPECT_EQ(run("-updtdiscover new.bin").status, 103);
 }

@@ -110,6 +110,25 @@ TEST_F(SavedState, ARestoreWhoseTablesCannotBeBuiltAgainFails)
     }
 }
 
+// The teams and VLANs of a card that the load could not read cannot be told from the host's: a restore refuses before
+// it changes anything.
+TEST_F(SavedState, ARestoreRefusesWhileACardCannotBeRead)
+{
+    ASSERT_EQ(run("-vtsave").status, 0u);
+    deleteAll();
+    host.fail("cnaOpenAdapter", 14, {.adapter = 3});
+    for (const char* line : {"-vtrestore", "-vt_restore"}) {
+        const Outcome refused = run(line);
+        EXPECT_EQ(refused.status, 104u) << line;
+        EXPECT_THAT(refused.err, HasSubstr("Error: The ports of 4. CNA could not be read.\n")) << line;
+        EXPECT_THAT(refused.out, HasSubstr("Failed to restore TEAMs/VLANs\n")) << line;
+        EXPECT_THAT(refused.callsTo("cnaRestore"), IsEmpty()) << line;
+    }
+    host.clearFaults();
+    EXPECT_EQ(run("-vtrestore").status, 0u);
+    expectIntact();
+}
+
 TEST_F(SavedState, ViewShowsWhatWasSaved)
 {
     EXPECT_EQ(run("-vtcfgview").status, 182u);

@@ -395,8 +395,8 @@ TEST_P(EitherDriverFamily, NoTeamOrVlanIsLostWhenTheAdaptersCannotBeListed)
             const VrelStatus status = std::stoul(readFile("status"));
             EXPECT_THAT(outcome.out, Not(HasSubstr("*** No Teams available ***")));
             if (call == 1) {
-                // The first family's actions find no port to start from.
-                EXPECT_EQ(status, family.name == kFirst.name ? 103u : 200u);
+                // The first family's actions start from the first port, which is not known without the count.
+                EXPECT_EQ(status, family.name == kFirst.name ? 104u : 200u);
                 EXPECT_TRUE(status != 200u ||
                             outcome.err.find("Not taking down teams and VLANs: they cannot all be read.\n") !=
                                 std::string::npos);
@@ -406,7 +406,9 @@ TEST_P(EitherDriverFamily, NoTeamOrVlanIsLostWhenTheAdaptersCannotBeListed)
                 continue;
             }
             host.clearFaults();
-            if (action == family.remove && status == 0) {
+            // A removal that was done leaves its teams waiting, also where the reload after it failed.
+            if (action == family.remove &&
+                (status == 0 || outcome.out.find("Successfull Un-installation") != std::string::npos)) {
                 EXPECT_TRUE(exists(file + ".unrestored"));
                 continue;
             }

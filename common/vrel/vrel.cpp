@@ -172,8 +172,12 @@ BuiltArgsList* vrel_GetBuiltArgsList(const char* word, VrelStatus* status)
 
 VrelStatus vrel_SetPortInstance(int32_t instance)
 {
-    if (isUnreadInstance(instance))
+    // A port that could not be read is the user's choice all the same: nothing meant for it may reach the port that was
+    // current before, and everything refuses it until another is chosen.
+    if (isUnreadInstance(instance)) {
+        pglob.currentInstance = instance;
         return reportUnreadInstance(instance);
+    }
     if (!findPort(instance))
         return CLI_ERR_CLI_NO_PORT;
     pglob.currentInstance = instance;

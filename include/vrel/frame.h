@@ -90,7 +90,8 @@ VREL_API VrelStatus vrel_MainMenuInteractive(void);
    fit. `status` may be null. */
 VREL_API BuiltArgsList* vrel_GetBuiltArgsList(const char* word, VrelStatus* status);
 
-/* Makes the port the current one. */
+/* Makes the port the current one. One that could not be read becomes the current one all the same, and answers 104:
+   every action on the current port then refuses it, until another is chosen. */
 VREL_API VrelStatus vrel_SetPortInstance(int32_t instance);
 
 /* Silence suppresses all output, errors included. Verbose is its opposite. */

@@ -19,19 +19,21 @@ Status readDriverList(std::span<std::uint8_t> buffer, std::uint32_t& size, Calle
 
 } // namespace
 
-std::optional<std::uint32_t> cnainterface_getNumberOfAdapters()
+Status cnainterface_getNumberOfAdapters(std::uint32_t& adapters)
 {
     // A count left as it was is no count: 0 would hide every adapter, and with them the host's teams.
     std::uint32_t count = kUnfilled<std::uint32_t>;
+    adapters = 0;
     const Status status = callLibrary([&] {
         loadOnDemand();
         return cnaGetNumberOfAdapters(&count);
     });
-    if (status == CLI_ERR_NONE && count == kUnfilled<std::uint32_t>) {
-        unfilledRecord();
-        return std::nullopt;
-    }
-    return status == CLI_ERR_NONE ? std::optional{count} : std::nullopt;
+    if (status != CLI_ERR_NONE)
+        return status;
+    if (count == kUnfilled<std::uint32_t>)
+        return unfilledRecord();
+    adapters = count;
+    return CLI_ERR_NONE;
 }
 
 Status cnainterface_getAdapterHandler(std::uint32_t index, CNA_ADAPTER_HANDLE& adapter)

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-// These two load the library on demand. The count is nothing after a failure; the index counts from 0.
-std::optional<std::uint32_t> cnainterface_getNumberOfAdapters();
+// These two load the library on demand. The count is 0 after a failure; the index counts from 0.
+Status cnainterface_getNumberOfAdapters(std::uint32_t& adapters);
 Status cnainterface_getAdapterHandler(std::uint32_t index, CNA_ADAPTER_HANDLE& adapter);
 
 Status cnainterface_getAdapterProperties(CNA_ADAPTER_HANDLE adapter, AdapterProperties& properties);

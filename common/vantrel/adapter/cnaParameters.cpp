@@ -228,8 +228,10 @@ Status cnainterface_RestoreDefaultsForPort(CNA_PORT_HANDLE port)
         printError("Unable to restore port default values (%s).\n", cnainterface_getFailureReason(status));
     } else {
         print("Restoring port default values...\n");
-        status = nicadapter_refreshAdapters();
-        if (status == CLI_ERR_NONE)
+        // The defaults were written even where the reload cannot read back every port; the run still fails then.
+        const Refreshed refreshed = nicadapter_refresh();
+        status = firstFailure(refreshed.status, refreshed.readBack);
+        if (refreshed.status == CLI_ERR_NONE)
             print("Successfully restored port default values.\n");
         else
             printWarning("Unable to restore port default values.\n");

@@ -1,6 +1,7 @@
 #include "vantrel/adapter/discovery.h"
 
 #include "core/featureMasks.h"
+#include "core/modes.h"
 #include "core/scoped.h"
 #include "framework/menuInput.h"
 #include "vantrel/adapter/cnaAdapters.h"
@@ -10,7 +11,9 @@
 #include "vantrel/support/addressText.h"
 #include "vantrel/support/utime.h"
 
+#include <algorithm>
 #include <bitset>
+#include <set>
 
 namespace {
 
@@ -150,7 +153,10 @@ void nicadapter_buildActivePortsTable()
                                              .port_ordinal = ordinal++,
                                              .unreadable = record.info.unreadable});
     }
-    pglob.currentInstance = firstReadableInstance().value_or(0);
+    // The menus and the exports act on the current port, which is the first one while the user has chosen none; where
+    // it could not be read they refuse it, and do nothing meant for it to another port, until the user chooses one. A
+    // command line names its ports, and starts on the first that can be used.
+    pglob.currentInstance = interactive_mode ? 0 : firstReadableInstance().value_or(0);
 }
 
 // What these steps cannot read stays empty, and the load goes on.
@@ -224,6 +230,33 @@ std::optional<int> findChosenPort(const ChosenPort& chosen)
     return std::nullopt;
 }
 
+// What the load could not read, each as (adapter, port); the port is kNoPort for an adapter whose ports are not known,
+// and both are for a count of adapters that is not known.
+constexpr std::uint32_t kNoPort = UINT32_MAX;
+using Gaps = std::set<std::pair<std::uint32_t, std::uint32_t>>;
+
+Gaps gapsOfTheLoad()
+{
+    Gaps gaps;
+    if (pglob.adapterCountUnknown)
+        gaps.insert({kNoPort, kNoPort});
+    for (std::uint32_t index = 0; index < pglob.padapters.size(); ++index) {
+        const AdapterRecord& adapter = pglob.padapters[index];
+        if (adapter.pportentry.empty())
+            gaps.insert({index, kNoPort});
+        for (const PortRecord& record : adapter.pportentry)
+            if (record.info.unreadable)
+                gaps.insert({index, record.info.port_index});
+    }
+    return gaps;
+}
+
+// A reload that cannot read back what the load before it read has not brought the model up to date.
+bool lostSome(const Gaps& before, const Gaps& after)
+{
+    return !std::ranges::includes(before, after);
+}
+
 void releasePortModel()
 {
     for (std::size_t index = 0; index < pglob.padapters.size(); ++index)
@@ -248,9 +281,10 @@ Status nicadapter_loadAdapters()
 
     cnaSetCacheDataMode(1);
     cnaRefreshCacheData();
-    const std::optional<std::uint32_t> adapterCount = cnainterface_getNumberOfAdapters();
-    pglob.adapterCountUnknown = !adapterCount;
-    pglob.padapters.resize(adapterCount.value_or(0));
+    std::uint32_t adapterCount = 0;
+    pglob.adapterCountStatus = cnainterface_getNumberOfAdapters(adapterCount);
+    pglob.adapterCountUnknown = pglob.adapterCountStatus != CLI_ERR_NONE;
+    pglob.padapters.resize(adapterCount);
     if (pglob.padapters.empty())
         return CLI_ERR_NONE;
 
@@ -291,37 +325,50 @@ Status nicadapter_reloadAdapters()
     return status;
 }
 
-Status nicadapter_refreshAdapters()
+Refreshed nicadapter_refresh()
 {
     print("Refreshing CNA data ...\n");
     teaming_markStale();
 
     const ChosenPort chosen = chosenPort();
+    const Gaps gaps = gapsOfTheLoad();
 
-    const Status status = nicadapter_reloadAdapters();
-    if (status != CLI_ERR_NONE)
+    Refreshed refreshed{.status = nicadapter_reloadAdapters()};
+    if (refreshed.status != CLI_ERR_NONE)
         printError("Unable to refresh.\n");
+    // Each port and card that could not be read is named, the chosen one among them.
+    if (lostSome(gaps, gapsOfTheLoad()))
+        refreshed.readBack = reportUnreadPorts();
 
     // The port that the user chose stays the current one while it cannot be read, so that nothing meant for it is done
     // to another port; everything refuses it until the user chooses again.
     const std::optional<int> kept = findChosenPort(chosen);
     if (kept && isUnreadInstance(*kept)) {
         pglob.currentInstance = *kept;
-        reportUnreadInstance(*kept);
+        // Among the lines above is one for it, unless it has no number.
+        if (refreshed.readBack == CLI_ERR_NONE || *kept >= activePortCount())
+            reportUnreadInstance(*kept);
         print("Done.\n");
-        return status;
-    }
-    if (!hasCurrentPort()) {
-        print("Done.\n");
-        return status;
+        return refreshed;
     }
 
-    // The port with the kept address, or else the first that can be used, which there is, as there is a current port.
-    pglob.currentInstance = kept.value_or(firstReadableInstance().value_or(0));
+    // The port with the kept address, or else the first that can be used.
+    const std::optional<int> next = kept ? kept : firstReadableInstance();
+    if (!next) {
+        print("Done.\n");
+        return refreshed;
+    }
+    pglob.currentInstance = *next;
     print("Reset to %lld. CNA (Physical MAC=%s)\n", pglob.currentInstance + 1,
           nicadapter_MACADDRToStr(currentPort()->record.port.PhysicalMacAddr));
     print("Done.\n");
-    return status;
+    return refreshed;
+}
+
+Status nicadapter_refreshAdapters()
+{
+    const Refreshed refreshed = nicadapter_refresh();
+    return firstFailure(refreshed.status, refreshed.readBack);
 }
 
 Status nicadapter_refreshInteractive()

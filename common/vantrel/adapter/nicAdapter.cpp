@@ -57,7 +57,9 @@ bool isUnreadInstance(int instance)
 {
     if (instance < 0)
         return false;
-    return instance < activePortCount() ? pglob.activePorts[instance].unreadable : pglob.unlistedAdapter.has_value();
+    if (instance < activePortCount())
+        return pglob.activePorts[instance].unreadable;
+    return pglob.unlistedAdapter.has_value() || pglob.adapterCountUnknown;
 }
 
 bool isUnreadPort(const PortRecord& record)
@@ -73,13 +75,16 @@ bool isUnnumberedAdapter(std::uint32_t adapterIndex)
 
 bool anyPortUnread()
 {
-    return pglob.unlistedAdapter || std::ranges::any_of(pglob.activePorts, &PortInstance::unreadable);
+    return pglob.adapterCountUnknown || pglob.unlistedAdapter ||
+           std::ranges::any_of(pglob.activePorts, &PortInstance::unreadable);
 }
 
 Status reportUnreadInstance(int instance)
 {
     if (instance < activePortCount())
         printError("%lld. CNA Port could not be read.\n", instance + 1);
+    else if (!pglob.unlistedAdapter)
+        printError("%lld. CNA Port is not known: the number of CNAs could not be read.\n", instance + 1);
     else
         printError("%lld. CNA Port is not known: the ports of %lld. CNA could not be read, and the ports after them "
                    "are not numbered.\n",
@@ -92,8 +97,19 @@ Status refuseMissingPort(int instance)
     return isUnreadInstance(instance) ? reportUnreadInstance(instance) : CLI_ERR_CLI_PORTINV;
 }
 
+Status reportUncountedAdapters()
+{
+    if (!pglob.adapterCountUnknown)
+        return CLI_ERR_NONE;
+    printError("The number of CNAs could not be read.\n");
+    return pglob.adapterCountStatus;
+}
+
 Status reportUnnumberedPorts()
 {
+    // Without the count nothing of the host is known.
+    if (pglob.adapterCountUnknown)
+        return reportUncountedAdapters();
     if (!pglob.unlistedAdapter)
         return CLI_ERR_NONE;
     if (*pglob.unlistedAdapter + 1 == pglob.padapters.size())

@@ -35,7 +35,7 @@ bool isUnreadPort(const PortRecord& record);
 // The adapter lies after one whose ports could not be read, so that its ports have no instance.
 bool isUnnumberedAdapter(std::uint32_t adapterIndex);
 
-// Some port of the library's could not be read, or has no number.
+// Some port of the library's could not be read, or has no number, or the number of adapters could not be read.
 bool anyPortUnread();
 
 // Says which of the two it is, and answers 104.
@@ -44,7 +44,12 @@ Status reportUnreadInstance(int instance);
 // The refusal of an instance that findPort does not find: 104, with its line, for one that could not be read, else 113.
 Status refuseMissingPort(int instance);
 
-// For what goes over every port: 104 with a line that says where the numbered ports end, or 0 when they all are.
+// For what needs to know every adapter: 0 when their number could be read, else a line that says so and the status of
+// that read, which tells why.
+Status reportUncountedAdapters();
+
+// For what goes over every port: 104 with a line that says where the numbered ports end, or 0 when they all are. Where
+// the number of adapters could not be read, a line that says so and the status of that read.
 Status reportUnnumberedPorts();
 
 // For what goes through one port for the whole adapter: the same for the instances of that adapter, without the ports
@@ -52,7 +57,7 @@ Status reportUnnumberedPorts();
 Status reportUnreadPortsOf(std::uint32_t adapterIndex);
 
 // For what needs every port: 0 when they could all be read, else a line for each instance that could not and one for
-// the ports without number, and 104.
+// the ports without number, and 104; or what reportUnnumberedPorts says of a count that could not be read.
 Status reportUnreadPorts();
 
 std::optional<int> firstReadableInstance();

@@ -124,7 +124,8 @@ Status forEachPort(const PortLoop& loop, const std::function<Status(int)>& actio
         const bool unread = isUnreadInstance(instance);
         if ((loop.makeCurrent || chosenUnread) && !unread)
             pglob.currentInstance = instance;
-        printBanner(loop, instance);
+        if (!unread || !loop.claims)
+            printBanner(loop, instance);
         const Status status = unread ? reportUnreadInstance(instance) : action(instance);
         if (unread)
             unreached = status;

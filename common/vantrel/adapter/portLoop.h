@@ -12,6 +12,7 @@ enum class Combine { Sum, Last, FirstFailure, LastFailure };
 struct PortLoop {
     Format banner;            // takes the 1-based port index; may be empty
     bool spaced = false;      // an empty line before and after the banner
+    bool claims = false;      // the banner says that the action was done, so a port not reached gets none
     bool makeCurrent = false; // each port becomes the current one in its turn
     Combine combine = Combine::Sum;
     Status failure = CLI_ERR_NONE; // when given, it replaces any combined status but 0

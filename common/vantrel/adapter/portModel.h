@@ -115,7 +115,8 @@ struct PortInstance {
 
 struct NicAdapterGlobals {
     std::vector<AdapterRecord> padapters;
-    bool adapterCountUnknown = false; // then the library may have adapters that are not in the list
+    bool adapterCountUnknown = false;         // then the library may have adapters that are not in the list
+    Status adapterCountStatus = CLI_ERR_NONE; // of the read of the count
     std::vector<PortInstance> activePorts;
     // The first adapter whose ports could not be listed. No port after it has an instance, for its number would be a
     // guess: whatever a user names from there on is refused.

@@ -79,7 +79,7 @@ Status cl2_flashsupport_params(Words words)
     if (guard == CLI_ERR_NONE || kSupportedSwitch.matches(first))
         return rztool_main(words);
     trace("NO CNA(s) detected.");
-    return CLI_ERR_CLI_NO_PORT;
+    return guard;
 }
 
 Status cl2_netutilssupport_params(Words words)

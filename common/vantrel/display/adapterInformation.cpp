@@ -74,7 +74,8 @@ Status showAdapter(const Port& port)
         printField("FCoE Firmware Version", adapter.FCoEFirmwareVersion);
         printField("FCoE PMXAPI Version", adapter.FCoELibraryVersion);
     }
-    return pauseAfterOutput(functions);
+    // The addresses of a function that could not be read are missing above.
+    return pauseAfterOutput(firstFailure(functions, reportUnreadPortsOf(port.row.adapter_index)));
 }
 
 bool dsp_vpd_name_is_unknown(std::string_view name)

@@ -3,6 +3,7 @@
 #include "core/modes.h"
 #include "core/ossimpl.h"
 #include "framework/menuInput.h"
+#include "vantrel/adapter/nicAdapter.h"
 #include "vantrel/display/displayText.h"
 #include "vantrel/support/hostFacts.h"
 #include "vantrel/support/program.h"
@@ -100,7 +101,9 @@ Status nicadapter_viewInterfaces()
     std::fputs(formatText("cli path: %s\n", folder.empty() ? "." : folder).c_str(), stdout);
 
     print("======== Interfaces =========== \n");
-    return pauseAfterOutput(nicadapter_displayInterfaceTable());
+    const Status shown = nicadapter_displayInterfaceTable();
+    // Where the adapters could not be counted, the load read no interface.
+    return pauseAfterOutput(firstFailure(reportUncountedAdapters(), shown));
 }
 
 void traceInterfaceTable(std::span<const InterfaceRecord> interfaces)

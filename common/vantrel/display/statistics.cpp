@@ -195,9 +195,10 @@ Status displayUnderHeading(int instance)
 
 Status changeAllBaselines(Format banner, const std::function<Status(int)>& change)
 {
-    return forEachPort({.banner = banner, .failure = CLI_ERR_CLI_STATS_UNAVAILABLE_GEN}, [&](int instance) {
-        return statistics_are_available(instance) ? warnOfFailure(change(instance)) : CLI_ERR_CLI_STATS_UNAVAILABLE;
-    });
+    return forEachPort(
+        {.banner = banner, .claims = true, .failure = CLI_ERR_CLI_STATS_UNAVAILABLE_GEN}, [&](int instance) {
+            return statistics_are_available(instance) ? warnOfFailure(change(instance)) : CLI_ERR_CLI_STATS_UNAVAILABLE;
+        });
 }
 
 } // namespace

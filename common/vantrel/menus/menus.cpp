@@ -75,8 +75,17 @@ Status needsK5Generation()
     return nicadapter_checkCurrentPortIsK5K() ? CLI_ERR_NONE : CLI_ERR_PMX_NOT_SUPPORTED;
 }
 
+// A menu whose header cannot show the current port, as it could not be read, does not open: what it offers would be
+// for a port that is not there. Without any port it opens.
+Status refuseUnreadCurrentPort()
+{
+    return isUnreadInstance(pglob.currentInstance) ? reportUnreadInstance(pglob.currentInstance) : CLI_ERR_NONE;
+}
+
 Status needsTeaming()
 {
+    if (const Status status = refuseUnreadCurrentPort(); status != CLI_ERR_NONE)
+        return status;
     return vtdriver_checkVLANTeamingAvailable(true);
 }
 
@@ -288,7 +297,8 @@ constexpr CommandRow kHostLevelItems[] = {
     kRefresh,
     kExitWithCheck,
 };
-constexpr MenuRecord kHostLevelMenu{"HOST Level", "Host Level Info & Operations Menu", nullptr, kHostLevelItems};
+constexpr MenuRecord kHostLevelMenu{"HOST Level", "Host Level Info & Operations Menu", refuseUnreadCurrentPort,
+                                    kHostLevelItems};
 
 constexpr CommandRow kMainItems[] = {
     item("Display Program Version Information", MAIN_DisplayProgramVersion),

@@ -152,7 +152,8 @@ Status nicsriov_display_sriov_status_IMPLEMENTATION(int instance)
     // A status that could not be read is no "not supported": the result line says that it failed.
     if (status != CLI_ERR_NONE)
         return status;
-    return firstFailure(shown, nparStatus);
+    // The card's figures are shown through one port; a port of it that could not be read has none of its own here.
+    return firstFailure(firstFailure(shown, nparStatus), reportUnreadPortsOf(port->row.adapter_index));
 }
 
 // The maxima of an adapter that supports SR-IOV; for any other, the user learns why there are none.

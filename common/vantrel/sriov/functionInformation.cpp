@@ -44,7 +44,8 @@ Status nicsriov2_display_Pysical_Function_Information_IMPLEMENTATION(int instanc
     for (const std::uint32_t physicalPort : {1u, 2u})
         for (const Port& function : functionsOfPhysicalPort(*port, physicalPort))
             status = firstFailure(status, nicsriov2_display_pf_info(function));
-    return status;
+    // A function that could not be read is missing above.
+    return firstFailure(status, reportUnreadPortsOf(port->row.adapter_index));
 }
 
 void printVfLine(std::uint32_t slot, const SriovVfInfo& vf)

@@ -35,6 +35,19 @@ Status reportRestore(Status status)
     return status;
 }
 
+// The teams and VLANs of a card that the load could not read cannot be told from the host's, so nothing is restored
+// then; what waits keeps waiting.
+Status refuseWithoutEveryPort(const std::string& path)
+{
+    const Status status = reportUnreadPorts();
+    if (status == CLI_ERR_NONE)
+        return CLI_ERR_NONE;
+    reportRestore(status);
+    if (hasUnrestoredState(path))
+        tellWhereTheyWait(path);
+    return status;
+}
+
 // A file cut short restores what it holds, but not what it announces.
 Status requireWholeFile(const std::string& path)
 {
@@ -167,12 +180,16 @@ Status vtdriver_vtsave_implementation(const std::string& path)
 Status vtdriver_vtrestore_implementation(const std::string& path)
 {
     print(kRestoringAfterUpdate);
+    if (const Status status = refuseWithoutEveryPort(path); status != CLI_ERR_NONE)
+        return status;
     return reportRestore(restoreMarkedOrWhole(path));
 }
 
 Status vtdriver_vtrestore_implementation_V2(const std::string& path)
 {
     print(kRestoringAfterUpdate);
+    if (const Status status = refuseWithoutEveryPort(path); status != CLI_ERR_NONE)
+        return status;
     const Restoration restoration = restoreFrom(path);
     listErrors(restoration, kRestoreErrors);
     settleMark(path);
@@ -182,6 +199,8 @@ Status vtdriver_vtrestore_implementation_V2(const std::string& path)
 Status restoreAndReload(const std::string& path)
 {
     print(kRestoringAfterUpdate);
+    if (const Status status = refuseWithoutEveryPort(path); status != CLI_ERR_NONE)
+        return status;
     const Restoration restoration = restoreFrom(path);
     if (restoration.libraryStatus == CLI_ERR_NONE && !restoration.errors.empty())
         print(kRestoreFailed);

@@ -13,7 +13,8 @@ constexpr std::string_view kStateFile = "vtstate.cfg";
 constexpr std::string_view kStateFileUponUninstall = "vtstate.upon.uninstall.cfg";
 
 // These two say what they attempt and how it went. A restore in which the library met errors answers 102. A save over a
-// file whose teams and VLANs were taken down and never restored is refused with kTeamsWouldBeLost.
+// file whose teams and VLANs were taken down and never restored is refused with kTeamsWouldBeLost. Every restore is
+// refused before it changes anything where the load could not read a card or port, as reportUnreadPorts says.
 Status vtdriver_vtsave_implementation(const std::string& path);
 Status vtdriver_vtrestore_implementation(const std::string& path);
 

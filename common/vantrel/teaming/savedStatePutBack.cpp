@@ -33,6 +33,14 @@ void vtdriver_restore_error_callback(const RestoreStatusEvent* event)
 
 } // namespace
 
+void tellWhereTheyWait(const std::string& path)
+{
+    printRawAt(TraceLevel::Error,
+               "They wait in %s. Once the cause is mended, \"-vtrestore %s\" or the next driver update brings back "
+               "these and nothing else.\n",
+               path, path);
+}
+
 std::vector<VtCfgRecord> recordsOf(std::span<const Lack> lacks)
 {
     std::vector<VtCfgRecord> records;
@@ -86,10 +94,7 @@ void reportWaiting(const std::string& path, std::span<const Lack> lacks)
         else
             printRawAt(TraceLevel::Error, "  %s\n", recordTitle(lack.whole));
     }
-    printRawAt(TraceLevel::Error,
-               "They wait in %s. Once the cause is mended, \"-vtrestore %s\" or the next driver update brings back "
-               "these and nothing else.\n",
-               path, path);
+    tellWhereTheyWait(path);
 }
 
 std::vector<Lack> allLacking(std::span<const VtCfgRecord> records)

@@ -25,6 +25,9 @@ Restoration restoreFrom(const std::string& path);
 // Shows the heading only when there are errors.
 void listErrors(const Restoration& restoration, Format heading);
 
+// The line after what could not be brought back, which says how to bring it back.
+void tellWhereTheyWait(const std::string& path);
+
 // What a mark names of each lack: a team that has to be made again goes whole.
 std::vector<VtCfgRecord> recordsOf(std::span<const Lack> lacks);
 

@@ -148,7 +148,10 @@ Status TEAMS_reload_stale_teams()
 
 Status TEAMS_refresh_adapters_and_teams()
 {
-    return rebuildAfter(nicadapter_refreshAdapters());
+    // A refresh that could not read everything back says why with its own status.
+    const Status refreshed = nicadapter_refreshAdapters();
+    const Status rebuilt = rebuildAfter(CLI_ERR_NONE);
+    return refreshed != CLI_ERR_NONE ? refreshed : rebuilt;
 }
 
 Status TEAMS_reload_interfaces_and_teams()

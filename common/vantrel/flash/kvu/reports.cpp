@@ -9,6 +9,8 @@
 #include "vantrel/support/program.h"
 #include "vantrel/support/versions.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view kFirmwareComponent = "FRMW";
@@ -194,9 +196,14 @@ std::optional<Status> updateAdapter(ReportOutput& out, const KvuRequest& request
     if (adapter.pportentry.empty())
         return reportNotUpdated(out, request, {adapter, 0, std::nullopt}, version, whyUnreachable(adapterIndex));
     const std::vector<PciFunction> functions = functionsOf(adapterIndex);
-    if (!functions.front().port && xmltool_flash_requires_update(request.table, adapter.adapter, imageVersion) &&
+    // A card with a function that could not be read is not flashed: its report would not be true of it.
+    const bool partlyUnread = std::ranges::any_of(functions, &PciFunction::unread);
+    if ((!functions.front().port || partlyUnread) &&
+        xmltool_flash_requires_update(request.table, adapter.adapter, imageVersion) &&
         (!request.mac || xmltool_adapter_has_mac(out, adapter, *request.mac, request.comments)))
-        return reportFunctionsNotUpdated(out, request, functions, version, whyUnreachable(adapterIndex));
+        return reportFunctionsNotUpdated(out, request, functions, version,
+                                         functions.front().port ? "A function of this adapter could not be read."
+                                                                : whyUnreachable(adapterIndex));
 
     std::optional<Status> result;
     Status unplaced = CLI_ERR_NONE; // of the first function whose location could not be read
@@ -261,11 +268,13 @@ Status updateAdapters(ReportOutput& out, const KvuRequest& request, std::string_
     return status;
 }
 
-// An adapter that could not be read may have been one to list or to update. Of a port that could not be read the
-// report says so itself.
+// An adapter that could not be read may have been one to list or to update. A port that could not be read is in the
+// report, which says so, and fails it all the same.
 Status completeness()
 {
-    return anyAdapterUnread() ? CLI_ERR_CLI_PMXFAIL : CLI_ERR_NONE;
+    if (anyAdapterUnread())
+        return CLI_ERR_CLI_PMXFAIL;
+    return anyPortUnread() ? CLI_ERR_CLI_PORTOPEN : CLI_ERR_NONE;
 }
 
 } // namespace
@@ -276,7 +285,7 @@ Status xmltool_inventory_report(ReportOutput& out, const KvuRequest& request)
     // Also when the library could not count them: an empty inventory must not pass for a true one.
     if (pglob.padapters.empty()) {
         out.line("<KVUInventory lang=\"en\" />");
-        return CLI_ERR_CLI_NO_PORT;
+        return pglob.adapterCountUnknown ? reportUncountedAdapters() : CLI_ERR_CLI_NO_PORT;
     }
 
     out.line("<KVUInventory lang=\"en\">");
@@ -309,7 +318,7 @@ Status xmltool_execution_report(ReportOutput& out, const KvuRequest& request)
     Status status = CLI_ERR_NONE;
     if (pglob.padapters.empty()) {
         out.line("\t<!-- No adapters were found; nothing was updated. -->");
-        status = CLI_ERR_CLI_NO_PORT;
+        status = pglob.adapterCountUnknown ? reportUncountedAdapters() : CLI_ERR_CLI_NO_PORT;
     } else if (imageVersion.empty()) {
         // Not the name: a comment cannot hold every file name.
         out.line("\t<!-- Unable to read the version of the image; nothing was updated. -->");

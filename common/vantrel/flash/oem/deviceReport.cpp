@@ -171,6 +171,9 @@ Verdict carryOut(const RztoolInputDevice* decision, int instance, const ReportRe
     const bool flash = kUpgrade(action) || kDowngrade(action) || kRewrite(action);
     const bool asked = kTrue(decision->activate_now);
     const bool reset = asked && !resetUnknown;
+    // What the card's report says of its ports would not be true of the card that is flashed.
+    if (flash && std::ranges::any_of(pglob.padapters[findPort(instance)->row.adapter_index].pportentry, isUnreadPort))
+        return {.seconds = 0, .message = "Error. A port of this adapter could not be read"};
     if (request.form == ReportForm::Normal && !asked && !kFalse(decision->activate_now))
         return {.message = "User or application Error. Suspected activate_now value."};
     if (!flash && !kSkip(action))
@@ -442,9 +445,12 @@ Status rztool_iterate_devices(ReportOutput& out, const ReportRequest& request, c
         out.line("\t\t</device>");
 
         // An update that was made as asked is not undone by what the report could not tell of the card; yet a report
-        // that cannot tell where the card or its functions sit is no answer to the manager.
+        // that cannot tell where the card or its functions sit is no answer to the manager, and a port that the load
+        // could not read is in the report without its details, which is no success either.
         if (verdict.action == kError || (decisions.empty() && !unknowns.empty()) || anyUnplaced(unknowns))
             status = CLI_ERR_CLI_FLASH_UPDATE_ERROR;
+        else if (std::ranges::any_of(port->adapter.pportentry, isUnreadPort))
+            status = firstFailure(status, CLI_ERR_CLI_PORTOPEN);
     }
     status = firstFailure(status, reportUnreachable(out, passedOver, finder, !decisions.empty(), request.form));
     // An adapter that could not be read may have been one to describe or to update.

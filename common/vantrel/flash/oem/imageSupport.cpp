@@ -142,5 +142,5 @@ Status rztool_display_supported_adapters(const std::string& file)
         print("\nSearching for match between image file and detected devices ...\n\n");
         status = firstFailure(status, rztool_match_devices_with_dev_in_flash_file(rows, chips));
     }
-    return firstFailure(status, reportUnreadCards());
+    return firstFailure(firstFailure(status, reportUncountedAdapters()), reportUnreadCards());
 }

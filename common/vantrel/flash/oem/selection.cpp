@@ -231,6 +231,9 @@ Status forEachSelectedPort(const std::function<void(const Port&)>& visit)
 
 Status rztool_no_ports()
 {
+    // A count that could not be read is no host without adapters.
+    if (pglob.adapterCountUnknown)
+        return reportUncountedAdapters();
     printWarning("%s\n\n", kNoCnasDetected);
     return CLI_ERR_CLI_NO_PORT;
 }

@@ -14,6 +14,8 @@ constexpr Format kStillInstalled = "Failed to uninstall the driver. Please try a
 struct SetupResult {
     Status status = CLI_ERR_NONE;
     bool rebootRequired = false;
+    // The reload after it could not read back a card or port: what was done stands, but the run fails.
+    Status readBack = CLI_ERR_NONE;
 };
 
 // What an installer wrote: it tells of its errors and of the need for a reboot only there.

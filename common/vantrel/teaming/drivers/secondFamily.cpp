@@ -75,7 +75,7 @@ Status vtdriver_IM_update_vtdriver()
     if (removal.status != CLI_ERR_NONE)
         return removal.status;
     if (removal.rebootRequired)
-        return finishUpdate(true, false);
+        return firstFailure(finishUpdate(true, false), removal.readBack);
 
     print("About to install the driver.\n");
     const SetupResult install = installSecondFamily();
@@ -86,7 +86,7 @@ Status vtdriver_IM_update_vtdriver()
     }
     if (install.rebootRequired)
         adviseRestoreAfterReboot();
-    return finishUpdate(update.installed.has_value(), !install.rebootRequired);
+    return firstFailure(finishUpdate(update.installed.has_value(), !install.rebootRequired), removal.readBack);
 }
 
 Status vtdriver_IM_install_update_interactive()
@@ -99,7 +99,7 @@ Status vtdriver_IM_install_update_interactive()
     return external == Answer::No ? runUpdate(vtdriver_IM_update_vtdriver) : CLI_ERR_NONE;
 }
 
-Status removeTeamsAndDriver()
+SetupResult removeTeamsAndDriver()
 {
     Status status = requireSetupTool();
     if (status == CLI_ERR_NONE && vtdriver_IM_isVTDriverLoaded()) {
@@ -109,15 +109,15 @@ Status removeTeamsAndDriver()
         if (status == CLI_ERR_NONE)
             status = takeDownForRemoval();
         if (status != CLI_ERR_NONE)
-            return status;
-        status = vtdriver_IM_uninstall_vtdriver().status;
-        if (status != CLI_ERR_NONE)
+            return {.status = status};
+        const SetupResult removal = vtdriver_IM_uninstall_vtdriver();
+        if (removal.status != CLI_ERR_NONE)
             putBackTakenDown(kStateFileUponUninstall);
-        return status;
+        return removal;
     }
     if (status == CLI_ERR_NONE)
         status = requireAnsweredDriverQuery();
-    return status != CLI_ERR_NONE ? status : vtdriver_IM_uninstall_vtdriver().status;
+    return status != CLI_ERR_NONE ? SetupResult{.status = status} : vtdriver_IM_uninstall_vtdriver();
 }
 
 Status vtdriver_IM_uninstall_all()
@@ -128,15 +128,16 @@ Status vtdriver_IM_uninstall_all()
         return kFailed;
     }
     const UnstoppableRun unstoppable;
-    if (const Status status = removeTeamsAndDriver(); status != CLI_ERR_NONE) {
-        if (status == kTeamsWouldBeLost)
-            return status;
+    const SetupResult removal = removeTeamsAndDriver();
+    if (removal.status != CLI_ERR_NONE) {
+        if (removal.status == kTeamsWouldBeLost)
+            return removal.status;
         printError("Failed to un-installation IM drivers.\n");
         return kFailed;
     }
     print("Successfull Un-installation of IM drivers.\n");
     tellWhereRemovedTeamsWait();
-    return CLI_ERR_NONE;
+    return removal.readBack;
 }
 
 Status vtdriver_IM_uninstall_interactive()

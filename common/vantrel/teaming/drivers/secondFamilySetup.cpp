@@ -69,7 +69,7 @@ bool vtdriver_IM_install_new_vtdriver()
     return loaded;
 }
 
-Status uninstallWithAdaptersUnloaded()
+SetupResult uninstallWithAdaptersUnloaded()
 {
     const os::Command command = installerCommand(secondFamilySetupTool(), {"-t", "-u", secondFamilyPackage().folder});
     if (const Status status = nicadapter_unloadAdapters(); status != CLI_ERR_NONE)
@@ -77,15 +77,15 @@ Status uninstallWithAdaptersUnloaded()
     vtdriver_sleep_millis();
     const Status ran = runInstaller(command, TraceLevel::Debug);
     vtdriver_sleep_millis();
-    const Status reloaded = nicadapter_refreshAdapters();
+    const Refreshed reloaded = nicadapter_refresh();
 
     if (ran != CLI_ERR_NONE)
-        return kFailed;
-    if (reloaded != CLI_ERR_NONE)
-        return reloaded;
+        return {.status = kFailed};
+    if (reloaded.status != CLI_ERR_NONE)
+        return {.status = reloaded.status};
     const bool gone = vtdriver_IM_wait_for_state(false);
     trace(gone ? kUninstalled : kStillInstalled);
-    return gone ? CLI_ERR_NONE : kFailed;
+    return {.status = gone ? CLI_ERR_NONE : kFailed, .readBack = reloaded.readBack};
 }
 
 } // namespace
@@ -128,7 +128,8 @@ SetupResult vtdriver_IM_uninstall_vtdriver()
     log_install_date_time();
     print("Uninstalling IM VLAN and Teaming drivers ... ");
 
-    const Status status = uninstallWithAdaptersUnloaded();
+    const SetupResult removal = uninstallWithAdaptersUnloaded();
+    const Status status = removal.status;
     concludeInstallerRun();
     if (status == CLI_ERR_NONE) {
         trace(kUninstalled);
@@ -140,7 +141,7 @@ SetupResult vtdriver_IM_uninstall_vtdriver()
         log.show();
     if (log.asksForReboot())
         print(kRebootAfterUninstall);
-    return {.status = status, .rebootRequired = log.asksForReboot()};
+    return {.status = status, .rebootRequired = log.asksForReboot(), .readBack = removal.readBack};
 }
 
 Status vtdriver_IM_test_install_new_vtdriver()

@@ -379,6 +379,29 @@ TEST_F(Teams, PropertiesLeftUnwrittenAreTakenFromTheConfiguration)
     EXPECT_THAT(unwritten.out, Not(HasSubstr("Suspected team type")));
 }
 
+// A team whose configuration cannot be read has no members or values to show: none is made up, and the displays fail.
+TEST_F(Teams, AConfigurationThatCannotBeReadShowsNoMembersOrValues)
+{
+    ASSERT_EQ(run("-teamnew 1 1,2 blue").status, 0u);
+    for (const VrelStatus answer : {14u, 0u}) {
+        host.fail("cnaGetTeamConfig", answer);
+        const Outcome list = run("-teamlist");
+        EXPECT_EQ(list.status, 102u) << answer;
+        EXPECT_THAT(list.out, HasSubstr("Team:  1 Team Description: ")) << answer;
+        EXPECT_THAT(list.out, Not(HasSubstr("Team Members:"))) << answer;
+        EXPECT_THAT(list.err, HasSubstr("Error: Unable to read the configuration of the team: ")) << answer;
+
+        // Both displays of the team's values fail, and the sum of their statuses says so.
+        for (const char* line : {"-vt_c 1", "-teaminfo 1"}) {
+            const Outcome values = run(line);
+            EXPECT_EQ(values.status, 204u) << line << ", " << answer;
+            EXPECT_THAT(values.err, HasSubstr("2 displays failed (statuses 102 and 102) (status 204)")) << line;
+            EXPECT_THAT(values.out, Not(HasSubstr("User_Assigned_Name"))) << line << ", " << answer;
+        }
+        host.clearFaults();
+    }
+}
+
 TEST_F(Teams, NothingWorksWithoutTheDriverOrTheRights)
 {
     environment["VANTREL_ADMIN"] = "0";

@@ -6,6 +6,7 @@
 #include "vantrel/support/upcalls.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -218,6 +219,19 @@ void noteStatusSum(std::span<const Status> failures, std::string_view unit)
         lastSum.total += failure;
     lastSum.failures.assign(failures.begin(), failures.end());
     lastSum.unit = unit;
+}
+
+Status sumOfStatuses(std::span<const Status> parts, std::string_view unit)
+{
+    std::vector<Status> failures;
+    std::ranges::copy_if(parts, std::back_inserter(failures), [](Status part) { return part != CLI_ERR_NONE; });
+    // A single failure leaves a sum noted before, such as one among the parts, as it was.
+    if (failures.size() > 1)
+        noteStatusSum(failures, unit);
+    Status total = CLI_ERR_NONE;
+    for (const Status failure : failures)
+        total += failure;
+    return total;
 }
 
 void forgetStatusSum()

@@ -4,6 +4,7 @@
 #include "core/appTrace.h"
 #include "vantrel/support/statusTables.h"
 
+#include <span>
 #include <string>
 
 // The text of a row, without a line feed; empty for an index outside the table.
@@ -19,6 +20,9 @@ std::string describeStatus(Status status);
 // A loop that adds up the failures of its ports or cards ("ports", "cards") leaves them here; a sum of fewer than
 // two failures is no sum.
 void noteStatusSum(std::span<const Status> failures, std::string_view unit);
+
+// The sum of the parts, noted as such where two or more of them failed.
+Status sumOfStatuses(std::span<const Status> parts, std::string_view unit);
 
 // A command begins: no status is a sum yet.
 void forgetStatusSum();

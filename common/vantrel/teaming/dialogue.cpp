@@ -4,11 +4,13 @@
 #include "framework/menuInput.h"
 #include "vantrel/adapter/nicAdapter.h"
 #include "vantrel/adapter/portModel.h"
+#include "vantrel/support/appReturn.h"
 #include "vantrel/teaming/driverInfo.h"
 
 #include <cstdio>
 #include <numeric>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -160,8 +162,8 @@ Status withChosenTeams(const TeamQuestion& question, Status (*action)(const Chos
         printAt(question.refusalLevel, question.refusal);
         return CLI_ERR_CLI_INV;
     }
-    Status sum = CLI_ERR_NONE;
+    std::vector<Status> statuses;
     for (const ChosenTeam& team : chosen)
-        sum += action(team);
-    return sum;
+        statuses.push_back(action(team));
+    return sumOfStatuses(statuses, "teams");
 }

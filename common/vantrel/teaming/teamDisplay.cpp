@@ -5,12 +5,15 @@
 #include "vantrel/adapter/nicAdapter.h"
 #include "vantrel/display/hostInformation.h"
 #include "vantrel/support/addressText.h"
+#include "vantrel/support/appReturn.h"
 #include "vantrel/teaming/dialogue.h"
 #include "vantrel/teaming/interfaceCache.h"
 #include "vantrel/teaming/interfaceProperties.h"
 #include "vantrel/teaming/portRules.h"
 #include "vantrel/teaming/virtualInterface.h"
 #include "vantrel/teaming/vlanTable.h"
+
+#include <array>
 
 namespace {
 
@@ -57,9 +60,12 @@ void TEAMS_show_port_preview_with_index(const Port& port, const TeamRecord& team
 }
 
 // A member of ours that could not be read is named as such in its place, and fails the listing.
+// A team whose configuration could not be read has no members to show; it fails the listing, as an unread member does.
 template <typename ShowPort>
 Status printMembers(const TeamRecord& team, ShowPort showPort)
 {
+    if (team.configRead != CLI_ERR_NONE)
+        return reportUnreadTeamConfig(team.configRead);
     if (!team.members.empty())
         print("Team Members:\n");
     Status status = CLI_ERR_NONE;
@@ -157,7 +163,8 @@ Status TEAMS_DisplayTeamInformation_IMPLEMENTATION()
     constexpr TeamQuestion kQuestion{.offersAll = true, .withoutTeams = CLI_ERR_NONE, .refusalLevel = TraceLevel::User};
     return withChosenTeams(kQuestion, [](const ChosenTeam& team) {
         const Status status = TEAMS_display_team_info(team);
-        return status + conf_vt_display_interface_params(team.info.name, CNA_IF_KIND_TEAM);
+        return sumOfStatuses(std::array{status, conf_vt_display_interface_params(team.info.name, CNA_IF_KIND_TEAM)},
+                             "displays");
     });
 }
 

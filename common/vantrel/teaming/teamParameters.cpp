@@ -2,10 +2,12 @@
 
 #include "core/modes.h"
 #include "vantrel/adapter/cnaTeaming.h"
+#include "vantrel/support/appReturn.h"
 #include "vantrel/teaming/dialogue.h"
 #include "vantrel/teaming/teamDisplay.h"
 #include "vantrel/teaming/teamSave.h"
 
+#include <array>
 #include <utility>
 
 namespace {
@@ -18,7 +20,7 @@ Status applyValues(const TeamRecord& team, const ParameterValues& values)
         status = conf_vt_configure_vt_params(values);
     if (status == CLI_ERR_NONE)
         status = conf_vt_save_extended_params(false);
-    return shown + status;
+    return sumOfStatuses(std::array{shown, status}, "steps");
 }
 
 } // namespace
@@ -56,7 +58,7 @@ Status TEAMS_DisplayTeamParameters()
         print("\n");
         print("***** Team: %lld Description: %s ******\n", team.number, team.info.description);
         const Status status = conf_vt_display_interface_params(team.info.name, CNA_IF_KIND_TEAM);
-        return status + conf_vt_display_current_vt_params();
+        return sumOfStatuses(std::array{status, conf_vt_display_current_vt_params()}, "displays");
     });
 }
 

@@ -138,6 +138,12 @@ Status refuseParameter(PortParamId id)
     return CLI_ERR_CLI_INV;
 }
 
+// A VLAN has no configuration of its own, so only a team's load can fail for it.
+Status teamConfigurationRead(Status loaded, std::uint32_t kind)
+{
+    return kind == CNA_IF_KIND_TEAM ? loaded : CLI_ERR_NONE;
+}
+
 } // namespace
 
 void conf_vt_reset_vt_params()
@@ -157,13 +163,18 @@ Status conf_vt_load_vt_params(const std::string& if_key, std::uint32_t kind)
     if (status == CLI_ERR_NONE)
         return loadTeamConfig(config);
     // Only a team has a configuration to read.
-    return kind == CNA_IF_KIND_TEAM ? reportUnreadTeamConfig(status) : kFailed;
+    if (kind != CNA_IF_KIND_TEAM)
+        return kFailed;
+    virtualInterface.team_cfg_status = status;
+    return reportUnreadTeamConfig(status);
 }
 
 Status conf_vt_display_current_vt_params()
 {
     if (virtualInterface.if_kind != CNA_IF_KIND_TEAM && virtualInterface.if_kind != CNA_IF_KIND_VLAN)
         return CLI_ERR_CLI_INV;
+    if (virtualInterface.team_cfg_status != CLI_ERR_NONE)
+        return virtualInterface.team_cfg_status;
     for (const ParamRow* const row : rowsOfGroups(PortParam, kTeamParameterGroup)) {
         std::string text;
         if (row->get(*row, &virtualInterface, text) == CLI_ERR_NONE && row->check(*row) == CLI_ERR_NONE)
@@ -178,9 +189,11 @@ Status conf_vt_display_interface_params(const std::string& if_key, std::uint32_t
         return pauseAfterOutput(status);
     if (const Status status = TEAMS_reinit_teams(true); status != CLI_ERR_NONE)
         return status;
-    conf_vt_load_vt_params(if_key, kind);
+    const Status configuration = teamConfigurationRead(conf_vt_load_vt_params(if_key, kind), kind);
     const Status status = conf_ifp_display_configurable_properties();
-    return status != CLI_ERR_NONE ? status : conf_vt_display_current_vt_params();
+    if (status != CLI_ERR_NONE)
+        return firstFailure(configuration, status);
+    return configuration != CLI_ERR_NONE ? configuration : conf_vt_display_current_vt_params();
 }
 
 Status conf_vt_configure_interface(const InterfaceEdit& edit)
@@ -188,7 +201,10 @@ Status conf_vt_configure_interface(const InterfaceEdit& edit)
     if (const Status status = requireTeaming(); status != CLI_ERR_NONE)
         return pauseAfterOutput(status);
     Status sum = TEAMS_reinit_teams(true);
-    conf_vt_load_vt_params(edit.if_key, edit.kind);
+    // Values edited over a configuration that could not be read would be written over the team's own.
+    if (const Status configuration = teamConfigurationRead(conf_vt_load_vt_params(edit.if_key, edit.kind), edit.kind);
+        configuration != CLI_ERR_NONE)
+        return configuration;
     if (!edit.newName.empty())
         virtualInterface.user_name = edit.newName;
 

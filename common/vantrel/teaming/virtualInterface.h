@@ -10,7 +10,8 @@ constexpr std::uint32_t kMillisPerSecond = 1000;
 constexpr std::int32_t kLongestFailbackSeconds = 299;
 
 struct VirtualInterfaceRecord {
-    TeamConfig team_cfg{}; // all zero for a VLAN, and when it cannot be read
+    TeamConfig team_cfg{};                 // all zero for a VLAN, and when it cannot be read
+    Status team_cfg_status = CLI_ERR_NONE; // of a team's read of it; its values are not shown while it is not 0
     std::string if_key;
     std::uint32_t if_kind = 0; // CNA_IF_KIND_*
 

@@ -1,6 +1,7 @@
 // Installing, updating and removing the two families of the VLAN/teaming driver, with the stand-in installers.
 #include "support/teamingTest.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -618,6 +619,29 @@ TEST_F(SecondDriverFamily, AMissingSetupToolOrAnExternalSourceTouchesNothing)
     EXPECT_THAT(dialogue(family.remove, "y\n", 1).err, HasSubstr("Unable to find " + path(kSetupTool)));
     EXPECT_EQ(run("-imvt_dirtest").status, 1u);
     expectUntouched();
+}
+
+// The reload after the old driver went may fail; the host is not left without a driver for that. The new one is
+// installed, the teams come back, and the update answers the reload's failure.
+TEST_F(SecondDriverFamily, AReloadThatFailsAfterTheRemovalStillInstallsTheDriver)
+{
+    const Outcome good = dialogue(family.update, kPackaged);
+    ASSERT_THAT(good.out, HasSubstr("Successfully restored TEAMs/VLANs\n"));
+    const auto unloaded = std::ranges::find(good.calls, "cnaFreeLibrary");
+    ASSERT_NE(unloaded, good.calls.end());
+    const auto reload = static_cast<int>(std::count_if(
+                            good.calls.begin(), unloaded,
+                            [](const std::string& call) { return call.starts_with("cnaGetInterfacesV2"); })) +
+                        1;
+
+    setUpHost();
+    host.fail("cnaGetInterfacesV2", 14, {.calls = {reload}});
+    const Outcome outcome = dialogue(family.update, kPackaged, 1);
+    EXPECT_THAT(outcome.err, HasSubstr("Error: Unable to refresh.\n"));
+    EXPECT_THAT(outcome.err, Not(HasSubstr("Problems with uninstallation of the driver.")));
+    EXPECT_THAT(outcome.out, HasSubstr("Successfully restored TEAMs/VLANs\n"));
+    EXPECT_EQ(driver("version"), family.packagedVersion);
+    expectTeamsAndVlans();
 }
 
 TEST_F(SecondDriverFamily, ARebootRequestPutsOffTheRest)

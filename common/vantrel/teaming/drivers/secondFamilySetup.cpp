@@ -81,11 +81,13 @@ SetupResult uninstallWithAdaptersUnloaded()
 
     if (ran != CLI_ERR_NONE)
         return {.status = kFailed};
-    if (reloaded.status != CLI_ERR_NONE)
-        return {.status = reloaded.status};
+    // Whether the driver went is asked of the library, whatever the reload could read. A reload that failed is told
+    // at the end, so that an update still installs the driver that the host has just lost.
     const bool gone = vtdriver_IM_wait_for_state(false);
     trace(gone ? kUninstalled : kStillInstalled);
-    return {.status = gone ? CLI_ERR_NONE : kFailed, .readBack = reloaded.readBack};
+    if (!gone)
+        return {.status = firstFailure(reloaded.status, kFailed)};
+    return {.status = CLI_ERR_NONE, .readBack = firstFailure(reloaded.status, reloaded.readBack)};
 }
 
 } // namespace

@@ -568,6 +568,10 @@ constexpr std::string_view kUpdateAsAsked =
     "an update follows the actions of its input file; the report says of each card that the image's version could "
     "not be read, and an update that was made as asked is not undone by what the report could not tell";
 
+constexpr std::string_view kPortNamesAfterAnUpdate =
+    "an update follows the actions of its input file; the report writes a port whose interface it could not read as "
+    "unknown and names that in the card's message, and its status fails only for a card whose action is an error";
+
 constexpr std::string_view kTextWithoutStatus =
     "the library gives the text of one of its statuses with no status of its own, and gives none for a status that "
     "it does not describe; the list of statuses shows such a status without its text";
@@ -595,6 +599,7 @@ const std::vector<KeptZero> kKeptZeros = {
     {"cnaGetFlashImageVersion", "update the flash", kVersionsBeforeAnUpdate},
     {"cnaGetFirmwareDump", "-minidump 1 dump.bin force", kDumpOfTheCard},
     {"cnaGetFlashImageVersion", "-flashsupport -u", kUpdateAsAsked},
+    {"cnaGetInterface", "-flashsupport -u", kPortNamesAfterAnUpdate},
     {"cnaGetStatusDescription", "-ei", kTextWithoutStatus},
     {"cnaGetStatusDescription", "-rc", kTextWithoutStatus},
 };
@@ -628,40 +633,6 @@ struct OpenFaults {
 
 // clang-format off
 const std::vector<OpenFaults> kOpenFaults = {
-    {"a failed cnaLoadFlashImageV3 is passed over: passes over a failed write",
-     {
-         {"-flashsupport -i ALL -a k5k.img", "cnaLoadFlashImageV3", kFailed, {2, 3, 4}},
-     }},
-    {"a port, link, beacon, boot, team or version read that fails is passed over: answers 0; answers 0 on an unfilled record",
-     {
-         {"-team_primarypreview", "cnaGetTeamConfig", kFailed, {5, 6}},
-         {"-team_primarypreview", "cnaGetTeamConfig", kUnfilled, {5, 6}},
-         {"-zvt", "cnaGetTeamConfig", kFailed, {5, 6}},
-         {"-zvt", "cnaGetTeamConfig", kUnfilled, {5, 6}},
-     }},
-    {"a team or the teaming driver that cannot be read is taken as none: answers 0; answers 0 on an unfilled record",
-     {
-         {"-teaminfo 2", "cnaGetTeamConfig", kFailed, {8}},
-         {"-teaminfo 2", "cnaGetTeamConfig", kUnfilled, {8}},
-         {"-teaminfo ALL", "cnaGetTeamConfig", kFailed, {8, 12}},
-         {"-teaminfo ALL", "cnaGetTeamConfig", kUnfilled, {8, 12}},
-         {"-teamlist", "cnaGetTeamConfig", kFailed, {5, 6}},
-         {"-teamlist", "cnaGetTeamConfig", kUnfilled, {5, 6}},
-         {"-vt_c 1", "cnaGetTeamConfig", kFailed, {7}},
-         {"-vt_c 1", "cnaGetTeamConfig", kUnfilled, {7}},
-     }},
-    {"an interface or its VLANs that cannot be read are passed over: answers 0; answers 0 on an unfilled record",
-     {
-         {"-flashsupport -u k5k.img in.xml out.xml", "cnaGetInterface", kFailed, {1, 2}},
-         {"-flashsupport -u k5k.img in.xml out.xml", "cnaGetInterface", kUnfilled, {1, 2}},
-         {"-updaate_imvtdriver", "cnaGetInterfacesV2", kFailed, {16, 17}},
-         {"-updaate_imvtdriver", "cnaGetInterfacesV2", kUnfilled, {16, 17}},
-     }},
-    {"an interface that the update report cannot name, or an interface list that a reload in the middle of an operation cannot read: answers 0; answers 0 on an unfilled record; changes more than without the fault",
-     {
-         {"restore defaults, then change the port's alias", "cnaGetInterfacesV2", kFailed, {4}},
-         {"restore defaults, then change the port's alias", "cnaGetInterfacesV2", kUnfilled, {4}},
-     }},
 };
 // clang-format on
 
@@ -773,7 +744,24 @@ std::string describe(const Changes& changes)
     return text;
 }
 
+// The adapter library's log, and what each of its calls answered.
+struct Calls {
+    std::vector<std::string> calls;
+    std::vector<VrelStatus> answers;
+};
+
+constexpr std::string_view kAnswerMark = "= ";
+
 struct Attempt : Outcome, Snapshot {
+    std::vector<VrelStatus> answers; // of each call, in the order of the calls
+
+    // Whether the fault's call, as this run made it, answered success.
+    bool succeeded(const Fault& fault) const
+    {
+        const std::size_t position = positionOf(fault);
+        return position >= answers.size() || answers[position] == CLI_ERR_NONE;
+    }
+
     std::vector<Fault> possibleFaults() const
     {
         std::map<std::string, int> counts;
@@ -826,6 +814,7 @@ protected:
     EveryCommand()
     {
         constexpr int kMiniDumpMaskBit = 27;
+        environment["NETPMXAPI_SIM_ANSWERS"] = "1";
         enableFeatureBit(kMiniDumpMaskBit);
         // The settings of a virtual function that its dialogue offers.
         for (const int bit : {20, 21, 22, 23})
@@ -906,7 +895,9 @@ protected:
         Attempt result{{.status = vrel_ReLoadAdapters(&record)}};
         if (result.status == CLI_ERR_NONE)
             result.status = perform(change);
-        result.calls = takeCalls();
+        Calls taken = takeCalls();
+        result.calls = std::move(taken.calls);
+        result.answers = std::move(taken.answers);
         EXPECT_EQ(vrel_Cleanup(), CLI_ERR_NONE);
         result.err = testing::internal::GetCapturedStderr();
         result.out = testing::internal::GetCapturedStdout();
@@ -951,7 +942,8 @@ protected:
         }
         if (changesTheHost(fault.function) && !fault.saysDone()) {
             expect(bad.status != 0, "a write failed, and it answered 0");
-            expect(change.success.empty() || successesIn(bad) < successesIn(good),
+            // A write that the library refused without the fault too takes no success away.
+            expect(change.success.empty() || !good.succeeded(fault) || successesIn(bad) < successesIn(good),
                    "a write failed, and it said as often as without the fault that it had worked");
         } else if (bad.status == 0 && !fault.saysDone() && kept == nullptr) {
             // A failed call, or a record left as it was set up, may end in 0 only where the run did not need it: it
@@ -1132,14 +1124,22 @@ private:
     }
 
     // Those since the last time.
-    std::vector<std::string> takeCalls() const
+    // Those since the last time, each followed in the log by a line with what it answered.
+    Calls takeCalls() const
     {
         const std::string& logFile = environment.at("NETPMXAPI_SIM_LOG");
         const std::string log = os::readFile(logFile).value();
         std::filesystem::resize_file(logFile, 0);
         EXPECT_THAT(log, Not(HasSubstr("cnaFreeMem block=unknown")));
-        const std::vector<std::string_view> calls = splitTokens(log, "\n");
-        return {calls.begin(), calls.end()};
+        Calls taken;
+        for (const std::string_view line : splitTokens(log, "\n")) {
+            if (line.starts_with(kAnswerMark))
+                taken.answers.push_back(static_cast<VrelStatus>(toNumber(line.substr(kAnswerMark.size()))));
+            else
+                taken.calls.emplace_back(line);
+        }
+        EXPECT_EQ(taken.answers.size(), taken.calls.size());
+        return taken;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "sim/library/call.h"
 
 #include "sim/library/faults.h"
+#include "sim/platform/platform.h"
 
 #include <set>
 #include <utility>
@@ -177,11 +178,23 @@ CNA_STATUS Call::answer(const std::function<void()>& resolve, const std::functio
 
 CNA_STATUS Call::run(const std::function<void()>& resolve, const std::function<CNA_STATUS()>& body)
 {
+    bool logged = false;
+    const CNA_STATUS status = logAndAnswer(resolve, body, logged);
+    // With NETPMXAPI_SIM_ANSWERS=1 each logged call is followed by a line "= STATUS" with what it answered.
+    if (logged && pathFromEnvironment("NETPMXAPI_SIM_ANSWERS") == "1")
+        logLine("= " + std::to_string(status));
+    return status;
+}
+
+CNA_STATUS Call::logAndAnswer(const std::function<void()>& resolve, const std::function<CNA_STATUS()>& body,
+                              bool& logged)
+{
     try {
         if (refreshFirst)
             refreshState();
         resolve();
         logLine(logText());
+        logged = true;
         return answer(resolve, body);
     } catch (const StateAccessError& error) {
         discardChanges();

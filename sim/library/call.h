@@ -76,6 +76,8 @@ public:
 
 private:
     CNA_STATUS run(const std::function<void()>& resolve, const std::function<CNA_STATUS()>& body);
+    CNA_STATUS logAndAnswer(const std::function<void()>& resolve, const std::function<CNA_STATUS()>& body,
+                            bool& logged);
     CNA_STATUS answer(const std::function<void()>& resolve, const std::function<CNA_STATUS()>& body);
     std::string logText() const;
 

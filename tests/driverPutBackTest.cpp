@@ -158,8 +158,12 @@ protected:
             return;
         }
         EXPECT_TRUE(whole || waits) << failed.out << failed.err;
+        // A removal that was made, with only the reload after it failing, says where they wait as a good one does.
         if (!whole) {
-            EXPECT_THAT(failed.err, HasSubstr("They wait in " + path(flow.savedFile)));
+            const bool named =
+                failed.err.find("They wait in " + path(flow.savedFile)) != std::string::npos ||
+                failed.out.find("that were removed wait in " + path(flow.savedFile)) != std::string::npos;
+            EXPECT_TRUE(named) << failed.out << failed.err;
         }
         if (failed.out.find("The teams and VLANs are back as they were.\n") != std::string::npos ||
             failed.out.find("Successfully restored TEAMs/VLANs") != std::string::npos) {

@@ -65,11 +65,7 @@ Status cnainterface_setDCBxConfig(CNA_PORT_HANDLE port, const DCBXConfig& config
 
 Status cnainterface_getDCBxTLVDetailParams(CNA_PORT_HANDLE port, DCBXTLVParams& params)
 {
-    const Status status = callLibrary([&] { return cnaGetDCBXTLVParams(port, markedThroughout(params)); });
-    if (!isStillMarked(params))
-        return status;
-    zeroed(params);
-    return status == CLI_ERR_NONE ? unfilledRecord() : status;
+    return readMarkedThroughout(params, [&](DCBXTLVParams* record) { return cnaGetDCBXTLVParams(port, record); });
 }
 
 Status cnainterface_getDCBxTLVRawParams(CNA_PORT_HANDLE port, std::vector<std::uint8_t>& bytes)

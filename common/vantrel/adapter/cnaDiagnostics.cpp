@@ -86,14 +86,9 @@ Status cnainterface_getDMIDiagTestCaps(CNA_PORT_HANDLE port, DMIDiagTestCaps& ca
 Status cnainterface_getParsedTransceiverDMIData(CNA_PORT_HANDLE port, ParsedTransceiverDMIData& parsed)
 {
     RawTransceiverDMIData raw{};
-    // Any one reading may take any value, the mark all of them at once.
-    const Status status =
-        callLibrary([&] { return cnaGetParsedTransceiverDMIData(port, &raw, markedThroughout(parsed)); });
-    if (status == CLI_ERR_NONE && isStillMarked(parsed)) {
-        parsed = {};
-        return unfilledRecord();
-    }
-    return status;
+    // Any one reading may take any value, so all of them are marked at once.
+    return readMarkedThroughout(
+        parsed, [&](ParsedTransceiverDMIData* record) { return cnaGetParsedTransceiverDMIData(port, &raw, record); });
 }
 
 void cnainterface_getPortWOLFilters()
@@ -108,12 +103,7 @@ Status cnainterface_setParityControl(CNA_PORT_HANDLE port, std::uint32_t mode)
 
 Status cnainterface_getParityInfo(CNA_PORT_HANDLE port, ParityInfo& info)
 {
-    Status status = callLibrary([&] { return cnaGetParityInfo(port, markedThroughout(info)); });
-    if (status == CLI_ERR_NONE && isStillMarked(info)) {
-        info = {};
-        status = unfilledRecord();
-    }
-    return traceResult(status);
+    return traceResult(readMarkedThroughout(info, [&](ParityInfo* record) { return cnaGetParityInfo(port, record); }));
 }
 
 Status cnainterface_getetFirmwareDump(CNA_PORT_HANDLE port, const std::string& path, std::uint64_t* dumpSize,

@@ -19,7 +19,10 @@ const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
 TEST(KvuDeviceTable, KeepsTheFirst250WellFormedLines)
 {
-    std::string text = "1 2 3 = 1\n1 2 3 4 5 = 2\n# 1 2 3 4 = 3\n1 2 3 4\n\tAAAA bbbb\t1cccc zz = 5.2.10  # new\r\n";
+    // An id that does not fit in 16 bits, or is no hexadecimal number, would name another card.
+    std::string text = "1 2 3 = 1\n1 2 3 4 5 = 2\n# 1 2 3 4 = 3\n1 2 3 4\n17a31 7a31 4710 0a01 = 4\n"
+                       "7a31 7a31 14710 0a01 = 5\n-7a31 7a31 4710 0a01 = 6\n1 2 zz 4 = 7\n"
+                       "\tAAAA bbbb\t0cccc 0 = 5.2.10  # new\r\n";
     for (int line = 0; line < 250; ++line)
         text += "1 2 3 4 = " + std::to_string(line) + "\n";
 
@@ -58,6 +61,9 @@ TEST_F(KvuTool, InventoryKeepsToTheTableUnlessToldOtherwise)
 TEST_F(KvuTool, UpdateFlashesTheCardsOfTheTable)
 {
     host.set("/adapters/0/portCount", "1");
+    writeFile("kvutool.cfg", "17a31 7a31 4710 0a01 = 2.11\n");
+    EXPECT_THAT(adaptersOf(update()), IsEmpty());
+
     writeFile("kvutool.cfg", "1 2 3 4 = 1.2.3.4.5\n7a31 7a31 4750 0a01 = 2.21\n7a31 7a31 4810 0a01 = 2.11\n"
                              "7a31 7a31 4710 0a01 = 2.11\n");
     const Outcome outcome = update();

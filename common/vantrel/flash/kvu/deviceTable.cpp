@@ -6,19 +6,37 @@
 #include "os/files.h"
 #include "vantrel/teaming/driverInfo.h"
 
+#include <array>
+#include <limits>
+
 namespace {
 
 constexpr std::size_t kMostEntries = 250;
 constexpr std::size_t kLongestVersion = 63;
 
+// Hexadecimal digits alone, of a number that fits in 16 bits; anything else would name another card.
+std::optional<std::uint16_t> readId(std::string_view text)
+{
+    const std::optional<std::uint32_t> id = Core_IsHexString(text) ? Core_HexToUint(text) : std::nullopt;
+    if (!id || *id > std::numeric_limits<std::uint16_t>::max())
+        return std::nullopt;
+    return static_cast<std::uint16_t>(*id);
+}
+
 std::optional<XmltoolPciEntry> xmltool_parse_config_entry(std::string_view name, std::string_view value)
 {
-    const std::vector<std::string_view> ids = splitTokens(name, kBlanks);
-    if (ids.size() != 4)
+    const std::vector<std::string_view> words = splitTokens(name, kBlanks);
+    if (words.size() != 4)
         return std::nullopt;
+    std::array<std::uint16_t, 4> ids{};
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        const std::optional<std::uint16_t> id = readId(words[at]);
+        if (!id)
+            return std::nullopt;
+        ids[at] = *id;
+    }
 
-    const auto id = [&](std::size_t at) { return static_cast<std::uint16_t>(Core_HexToUint(ids[at]).value_or(0)); };
-    XmltoolPciEntry entry{id(0), id(1), id(2), id(3), cutText(value, kLongestVersion)};
+    XmltoolPciEntry entry{ids[0], ids[1], ids[2], ids[3], cutText(value, kLongestVersion)};
     trace("Found:    %04x %04x %04x %04x = %s\n", entry.VendorID, entry.SubVendorID, entry.DeviceID, entry.SubDeviceID,
           entry.version);
     return entry;

@@ -201,6 +201,15 @@ bool putInPlace(const fs::path& draft, const fs::path& path)
 bool replaceFile(const fs::path& named, const std::string& text, std::ios::openmode mode)
 {
     const fs::path path = followLinks(named);
+    // A device or a pipe is written as it is: a file in its place would break whatever uses it.
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (!error && fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status)) {
+        std::ofstream file(path, mode);
+        file << text;
+        file.close();
+        return !file.fail();
+    }
     const std::optional<fs::path> draft = writeDraft(path, text, mode);
     return draft && putInPlace(*draft, path);
 }

@@ -57,7 +57,8 @@ void requireSoundState();
 void discardChanges();
 
 // Afterwards the file holds either all of the text or what it held before; no reader sees a part. A symbolic link
-// stays, and its target is replaced. `mode` adds to std::ios::out, so std::ios::binary keeps the line ends as they are.
+// stays, and its target is replaced. A device or a pipe is written in place. `mode` adds to std::ios::out, so
+// std::ios::binary keeps the line ends as they are.
 [[nodiscard]] bool replaceFile(const std::filesystem::path& path, const std::string& text, std::ios::openmode mode);
 
 } // namespace sim

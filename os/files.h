@@ -80,6 +80,13 @@ bool appendToFile(const std::string& path, std::string_view bytes);
 // Afterwards the file holds either all of the new bytes or what it held before.
 bool replaceFile(const std::string& path, std::string_view bytes);
 
+// A device, a pipe or a socket, which is written in place, never replaced by a file; false for a file and a folder.
+bool isSpecialFile(const std::string& path);
+
+// What the links that the path names lead to, so that a file put in place of it leaves the links as they are; the path
+// itself when it names no link. On Windows the path itself.
+std::string linkTarget(const std::string& path);
+
 // Both overwrite an existing target.
 bool copyFile(const std::string& from, const std::string& to);
 bool renameFile(const std::string& from, const std::string& to);

@@ -267,6 +267,8 @@ TEST_F(KvuTool, RefusalsComeBeforeAnyFlash)
         EXPECT_EQ(outcome.status, status) << word;
         EXPECT_THAT(adaptersOf(outcome), IsEmpty()) << word;
     }
+    EXPECT_THAT(update("output=absent/out.xml").err,
+                HasSubstr("Error: Unable to open file for writing: absent/out.xml\n"));
     EXPECT_EQ(run("-kvutool mode=update").status, 100);
 
     writeFile("new.bin", "no image");

@@ -113,7 +113,7 @@ TEST_F(OemReport, ActionFollowsTheVersions)
     EXPECT_THAT(values(outcome.out, "action"), ElementsAre("rewrite", "downgrade", "skip", "error"));
     EXPECT_THAT(values(outcome.out, "active_version"), ElementsAre("2.11.0.0", "3.0.0", "3.1.17", ""));
 
-    EXPECT_THAT(values(run("-flashsupport -d absent.bin").out, "action"), testing::Each("error"));
+    EXPECT_EQ(run("-flashsupport -d absent.bin").status, 110);
     EXPECT_EQ(run("-d absent.bin").status, 110);
 }
 
@@ -185,28 +185,47 @@ TEST_F(OemReport, BadInputFlashesNothing)
         editInput(removed, "");
         const Outcome outcome = run("-flashsupport -u new.bin in.xml out.xml");
         EXPECT_EQ(outcome.status, 196) << removed;
-        EXPECT_EQ(outcome.out, message);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_THAT(outcome.err, HasSubstr(std::string{"Error: "} + message));
         EXPECT_THAT(adaptersOf(outcome), IsEmpty());
     }
-    EXPECT_EQ(run("-flashsupport -u new.bin absent.xml").out, "Unable to open file for reading: absent.xml\n");
+    EXPECT_THAT(run("-flashsupport -u new.bin absent.xml").err,
+                HasSubstr("Error: Unable to open file for reading: absent.xml\n"));
 
-    writeFile("in.xml", "<rz_rom_discovery>\n<type value=\"MORVEK_NIC\" />\n");
+    // An input cut short, even between two devices, may have lost the decisions of those that follow.
+    decide({"upgrade", "upgrade", "upgrade", "upgrade"});
+    const std::string whole = readFile("in.xml");
+    for (const std::string& cut : {whole.substr(0, whole.size() - 25), whole.substr(0, whole.find("</device>") + 10),
+                                   whole.substr(0, whole.rfind("</rz_rom_discovery>") + 15)}) {
+        writeFile("in.xml", cut);
+        for (const char* form : {"", " -k5"}) {
+            const Outcome outcome = run(std::string{"-flashsupport -u new.bin in.xml out.xml"} + form);
+            EXPECT_EQ(outcome.status, 196) << cut;
+            EXPECT_THAT(outcome.err, HasSubstr("Unable to find mandatory tag: </rz_rom_discovery> at the end"));
+            EXPECT_THAT(adaptersOf(outcome), IsEmpty());
+        }
+    }
+
+    writeFile("in.xml",
+              "<rz_rom_discovery>\n<type value=\"MORVEK_NIC\" />\n<devices>\n</devices>\n</rz_rom_discovery>");
     EXPECT_EQ(run("-flashsupport -u new.bin in.xml out.xml").status, 0);
     EXPECT_FALSE(exists("out.xml"));
 }
 
+// Then there is no report at all, and nothing is flashed.
 TEST_F(OemReport, ReportThatCannotBeWrittenIsAFailure)
 {
-    decide({});
-    const Outcome update = run("-flashsupport -u new.bin in.xml absent/out.xml");
-    EXPECT_EQ(update.status, 110);
-    EXPECT_THAT(adaptersOf(update), IsEmpty());
-    EXPECT_EQ(run("-flashsupport -d new.bin absent/out.xml").status, 110);
+    decide({"upgrade", "upgrade", "upgrade", "upgrade"});
+    for (const char* line :
+         {"-flashsupport -u new.bin in.xml absent/out.xml", "-flashsupport -d new.bin absent/out.xml",
+          "-d new.bin absent/out.xml", "-updtdiscover new.bin absent/out.xml"}) {
+        const Outcome outcome = run(line);
+        EXPECT_EQ(outcome.status, 110) << line;
+        EXPECT_EQ(outcome.out, "") << line;
+        EXPECT_THAT(outcome.err, HasSubstr("Error: Unable to open file for writing: absent/out.xml\n")) << line;
+        EXPECT_THAT(adaptersOf(outcome), IsEmpty()) << line;
+    }
     EXPECT_EQ(run("-flashsupport -d new.bin /dev/full").status, 110);
-
-    const Outcome fallback = run("-d new.bin absent/out.xml");
-    EXPECT_EQ(fallback.status, 110);
-    EXPECT_EQ(fallback.out, readFile("in.xml"));
 }
 
 TEST_F(OemReport, ACardThatBootsFromSanIsNeverSaidToActivateNow)
@@ -308,11 +327,12 @@ TEST_F(OemReport, AnErrorSaysWhatFailed)
     EXPECT_EQ(values(run("-flashsupport -d new.bin").out, "message").front(),
               "Error. Unable to read the version of the image");
 
-    for (const char* line :
-         {"-flashsupport -d nothere.img report.xml", "-flashsupport -u nothere.img in.xml out.xml"}) {
+    for (const char* line : {"-flashsupport -d nothere.img report.xml", "-flashsupport -u nothere.img in.xml out.xml",
+                             "-flashsupport -d .", "-flashsupport -u . in.xml", "-updtdiscover . report.xml"}) {
         const Outcome missing = run(line);
         EXPECT_EQ(missing.status, 110) << line;
-        EXPECT_EQ(missing.out, "Unable to find/read file: nothere.img\n") << line;
+        EXPECT_EQ(missing.out, "") << line;
+        EXPECT_THAT(missing.err, HasSubstr("Error: Unable to find/read file: ")) << line;
         EXPECT_FALSE(std::filesystem::exists(path("report.xml"))) << line;
     }
 }

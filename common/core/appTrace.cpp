@@ -66,12 +66,12 @@ bool isForTheUser(TraceLevel level)
 
 TraceLevel effectiveLevel(TraceLevel level)
 {
+    if (level == TraceLevel::Report)
+        return TraceLevel::Error;
     if (apptrace_state.force_trace && level == TraceLevel::User)
         return TraceLevel::Debug;
     if (!isQuietToolMode())
         return level;
-    if (level == TraceLevel::Report)
-        return TraceLevel::User;
     return isForTheUser(level) ? TraceLevel::Debug : level;
 }
 
@@ -116,8 +116,8 @@ void writeToConsole(const Line& line)
         return;
     }
 
-    // In the quiet tool modes standard output belongs to the XML report, and to the few messages that stand in for
-    // one that cannot be written; whatever the configuration lets through of the trace goes beside it.
+    // In the quiet tool modes standard output belongs to the XML report; whatever the configuration lets through of the
+    // trace goes beside it.
     const bool buffered = cfg.van_trel_trace_output_buffered.value;
     const bool traced = isQuietToolMode() && line.level != TraceLevel::User;
     const bool toErrorStream = (line.level == TraceLevel::Error && !buffered) || traced || apptrace_muted;

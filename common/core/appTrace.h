@@ -8,7 +8,7 @@
 
 enum class TraceLevel : std::int32_t {
     User = 0,
-    Report = 2, // user output that the quiet tool modes let through
+    Report = 2, // an error that the quiet tool modes let through, such as why they write no report
     Error = 50,
     Warning = 100,
     Debug200 = 200,

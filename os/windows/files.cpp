@@ -43,6 +43,22 @@ bool copyFile(const std::string& from, const std::string& to)
     return CopyFileA(from.c_str(), to.c_str(), FALSE) != FALSE;
 }
 
+bool isSpecialFile(const std::string& path)
+{
+    // Such as NUL, CON or a named pipe; a folder does not open here.
+    const HANDLE handle = openAttributes(path);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    const bool special = GetFileType(handle) != FILE_TYPE_DISK;
+    CloseHandle(handle);
+    return special;
+}
+
+std::string linkTarget(const std::string& path)
+{
+    return path;
+}
+
 bool renameFile(const std::string& from, const std::string& to)
 {
     return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;

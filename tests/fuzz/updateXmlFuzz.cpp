@@ -6,7 +6,9 @@
 
 void fuzzOne(std::string_view input)
 {
-    require(unescapeXml(escapeXml(input)) == input);
+    const std::string escaped = escapeXml(input);
+    require(unescapeXml(escaped) == xmlCharacters(input));
+    require(escaped.find("--") == std::string::npos && escaped.find('\n') == std::string::npos);
 
     for (const ReportForm form : {ReportForm::Normal, ReportForm::K5Compatible}) {
         std::vector<RztoolInputDevice> devices;

@@ -44,7 +44,7 @@ Status cl2_updtdiscover()
     const std::optional<std::string> image = optionText(Option::FirmwareFile);
     if (!image)
         return kNoImageGiven;
-    return rztool_discovery_with_fallback({.imageFile = *image, .reportFile = optionText(Option::FirmwareFile2)});
+    return rztool_main_discovery({.imageFile = *image, .reportFile = optionText(Option::FirmwareFile2)});
 }
 
 Status showErrorInfo()

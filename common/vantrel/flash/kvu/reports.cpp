@@ -49,7 +49,8 @@ std::string xmltool_short_version(std::string_view text)
 
 std::string displayName(const AdapterRecord& adapter)
 {
-    return formatText("%s %s %s", "Morvek", adapter.adapter.Model, "Adapter");
+    // The model is not the last text here, so a character that its field cut is dropped now.
+    return formatText("%s %s %s", "Morvek", cutXmlText(textOf(adapter.adapter.Model)), "Adapter");
 }
 
 void writeDeclaration(ReportOutput& out, const KvuRequest& request)

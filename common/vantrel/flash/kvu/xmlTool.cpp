@@ -192,19 +192,18 @@ Status xmltool_analyze_user_input(Words words)
     return globals.macRefused ? kFailed : CLI_ERR_NONE;
 }
 
+// The dump file is not written, and so not touched either.
 Status xmltool_process()
 {
-    // The file is created and stays empty.
-    if (!globals.dumpFile.empty() && !os::openFile(globals.dumpFile, "w+b"))
-        printWarning("Unable to open file for writing: %s\n", globals.dumpFile);
-
     ReportOutput out;
     if (globals.toStandardOutput)
         out.addStandardOutput();
     if (globals.toErrorStream)
         out.addErrorStream();
-    if (!globals.outputFile.empty() && !out.addFile(globals.outputFile))
+    if (!globals.outputFile.empty() && !out.addFile(globals.outputFile)) {
+        printAt(TraceLevel::Report, "Unable to open file for writing: %s\n", globals.outputFile);
         return CLI_ERR_CLI_INVFILE;
+    }
 
     const Status status = runMode(out);
     return firstFailure(status, out.finish());

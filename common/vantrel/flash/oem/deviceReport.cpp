@@ -33,6 +33,11 @@ constexpr std::string_view kResetUnknown =
 constexpr std::string_view kResetQuestion = "whether the card can be reset";
 constexpr std::size_t kLongestMessage = 127;
 
+std::string cutMessage(std::string_view message)
+{
+    return std::string{cutXmlText(message, kLongestMessage)};
+}
+
 // What of a card the library could not tell. Each is written as unknown, never as a value, and is named in the card's
 // message.
 using Unknowns = std::vector<std::string_view>;
@@ -107,8 +112,10 @@ private:
             return equal;
         };
         const AdapterProperties& card = adapter.adapter;
+        // The serial number as the report wrote it.
         return same(rztool_get_device_id_value(card), rows_[index].device_id) &&
-               (form_ == ReportForm::K5Compatible || same(textOf(card.SerialNumber), rows_[index].device_sn));
+               (form_ == ReportForm::K5Compatible ||
+                same(xmlCharacters(textOf(card.SerialNumber)), rows_[index].device_sn));
     }
 
     std::span<const RztoolInputDevice> rows_;
@@ -140,8 +147,7 @@ std::string_view rztool_get_action_value(std::string_view imageText, std::string
 
 Verdict failure(std::string_view what, Status status)
 {
-    return {.message =
-                cutText(formatText("Error. %s (%s)", what, cnainterface_getFailureReason(status)), kLongestMessage)};
+    return {.message = cutMessage(formatText("Error. %s (%s)", what, cnainterface_getFailureReason(status)))};
 }
 
 // An "error" says which of the two versions could not be read.
@@ -186,8 +192,7 @@ Verdict carryOut(const RztoolInputDevice* decision, int instance, const ReportRe
         const Status status =
             rztool_update_images_by_instance_implementation(instance, request.imageFile, reset, &leftRunning);
         if (status != CLI_ERR_NONE)
-            return {.message =
-                        cutText(formatText("Flash update Error: %s", cliret_getDescription(status)), kLongestMessage)};
+            return {.message = cutMessage(formatText("Flash update Error: %s", cliret_getDescription(status)))};
         leftRunning = leftRunning || (asked && resetUnknown);
     }
     const auto taken = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
@@ -328,8 +333,7 @@ void addUnknowns(Verdict& verdict, Unknowns& unknowns)
     for (const std::string_view what : std::set<std::string_view>{unknowns.begin(), unknowns.end()})
         named += (named.empty() ? "" : ", ") + std::string{what};
     const std::string note = "Unable to read " + named;
-    verdict.message =
-        cutText(verdict.message.empty() ? "Error. " + note : verdict.message + ". " + note, kLongestMessage);
+    verdict.message = cutMessage(verdict.message.empty() ? "Error. " + note : verdict.message + ". " + note);
 }
 
 // A card that the report cannot describe through a port: what is known of it, and why it was not handled.

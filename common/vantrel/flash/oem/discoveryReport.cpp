@@ -9,11 +9,20 @@ namespace {
 
 constexpr Format kCannotRead = "Unable to open file for reading: %s\n";
 
+// A report on an image that cannot be read would say nothing true of any card.
+bool imageReadable(const ReportRequest& request)
+{
+    if (image_file_readable(request.imageFile))
+        return true;
+    printAt(TraceLevel::Report, "Unable to find/read file: %s\n", request.imageFile);
+    return false;
+}
+
 bool openReportFile(ReportOutput& out, const std::string& path)
 {
     if (out.addFile(path))
         return true;
-    printError("Unable to open file for writing: %s\n", path);
+    printAt(TraceLevel::Report, "Unable to open file for writing: %s\n", path);
     return false;
 }
 
@@ -51,6 +60,8 @@ Status writeDocument(ReportOutput& out, const ReportRequest& request, std::span<
 
 Status rztool_main_discovery(const ReportRequest& request)
 {
+    if (!imageReadable(request))
+        return CLI_ERR_CLI_INVFILE;
     ReportOutput out;
     if (!request.reportFile)
         out.addStandardOutput();
@@ -59,21 +70,12 @@ Status rztool_main_discovery(const ReportRequest& request)
     return writeDocument(out, request);
 }
 
-Status rztool_discovery_with_fallback(const ReportRequest& request)
-{
-    ReportOutput out;
-    const bool fallsBack = request.reportFile && !openReportFile(out, *request.reportFile);
-    if (!request.reportFile || fallsBack)
-        out.addStandardOutput();
-    return firstFailure(writeDocument(out, request), fallsBack ? CLI_ERR_CLI_INVFILE : CLI_ERR_NONE);
-}
-
 Status rztool_main_update(const ReportRequest& request, const std::string& inputFile)
 {
+    if (!imageReadable(request))
+        return CLI_ERR_CLI_INVFILE;
     const std::optional<std::string> text = os::readFile(inputFile);
     if (!text) {
-        // The quiet mode lets only the second one through.
-        printError(kCannotRead, inputFile);
         printAt(TraceLevel::Report, kCannotRead, inputFile);
         return CLI_ERR_CLI_INV;
     }

@@ -14,11 +14,8 @@ struct ReportRequest {
 // All of these answer CLI_ERR_CLI_FLASH_UPDATE_ERROR when the action of any device is "error", and otherwise
 // CLI_ERR_CLI_INVFILE when the report file cannot be written.
 
-// A report file that does not open ends the command.
+// A report file that does not open ends the command, and nothing is written.
 Status rztool_main_discovery(const ReportRequest& request);
-
-// The same, except that standard output stands in for such a file.
-Status rztool_discovery_with_fallback(const ReportRequest& request);
 
 // Flashes the adapters that the input file marks. Without a report file no report is written.
 Status rztool_main_update(const ReportRequest& request, const std::string& inputFile);

@@ -80,21 +80,12 @@ std::optional<ReportRequest> readReportWords(const Invocation& call, std::size_t
     return request;
 }
 
-// A report on an image that cannot be read would say nothing true of any card. The quiet mode lets this line through.
-bool imageReadable(const ReportRequest& request)
-{
-    if (image_file_readable(request.imageFile))
-        return true;
-    printAt(TraceLevel::Report, kUnreadableFile, request.imageFile);
-    return false;
-}
-
 Status discover(const Invocation& call)
 {
     const std::optional<ReportRequest> request = readReportWords(call, 1);
     if (!request)
         return refuseWithHelp();
-    return imageReadable(*request) ? rztool_main_discovery(*request) : CLI_ERR_CLI_INVFILE;
+    return rztool_main_discovery(*request);
 }
 
 template <bool NoUpdate>
@@ -106,8 +97,6 @@ Status updateFromInput(const Invocation& call)
     if (!request)
         return refuseWithHelp();
     request->no_update = NoUpdate;
-    if (!imageReadable(*request))
-        return CLI_ERR_CLI_INVFILE;
     const std::optional<std::string> input = call.argument(2);
     return input ? rztool_main_update(*request, *input) : CLI_ERR_CLI_INV;
 }

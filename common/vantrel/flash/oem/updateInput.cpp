@@ -38,15 +38,17 @@ std::string rztool_get_tag_value(std::string_view line, std::size_t longest)
     if (!holds(line, "value") || !holds(line, "=") || quote == std::string_view::npos)
         return {};
     const std::string_view rest = line.substr(quote + 1);
-    return cutText(unescapeXml(rest.substr(0, rest.find('"'))), longest);
+    return std::string{cutXmlText(unescapeXml(rest.substr(0, rest.find('"'))), longest)};
 }
 
-// Also checks the frame of the document.
+// Also checks the frame of the document. One that does not end after its devices may have been cut short, and what a
+// cut left out cannot be told.
 Status rztool_get_device_count(const Lines& lines, int& count)
 {
     int closed = 0;
     bool typeFound = false;
     bool rootFound = false;
+    bool ended = false;
     for (const std::string_view line : lines) {
         if (holds(line, "<device>"))
             ++count;
@@ -56,6 +58,10 @@ Status rztool_get_device_count(const Lines& lines, int& count)
             typeFound = true;
         else if (holds(line, "<rz_rom_discovery"))
             rootFound = true;
+        if (holds(line, "<device>") || holds(line, "</device>"))
+            ended = false;
+        else if (holds(line, "</rz_rom_discovery>"))
+            ended = true;
     }
 
     Status status = CLI_ERR_NONE;
@@ -65,6 +71,8 @@ Status rztool_get_device_count(const Lines& lines, int& count)
         status = reportBadInput("Unable to find mandatory tag: <type value=\"%s\" /> \n", kReportType);
     if (count != closed)
         status = reportBadInput("Mismatch between count for tags: <device>(%d) vs. </device>(%d) /> \n", count, closed);
+    if (!ended)
+        status = reportBadInput("Unable to find mandatory tag: </rz_rom_discovery> at the end of the input\n");
     return status;
 }
 

@@ -216,14 +216,18 @@ TEST_F(OemReport, BadInputFlashesNothing)
 TEST_F(OemReport, ReportThatCannotBeWrittenIsAFailure)
 {
     decide({"upgrade", "upgrade", "upgrade", "upgrade"});
-    for (const char* line :
-         {"-flashsupport -u new.bin in.xml absent/out.xml", "-flashsupport -d new.bin absent/out.xml",
-          "-d new.bin absent/out.xml", "-updtdiscover new.bin absent/out.xml"}) {
-        const Outcome outcome = run(line);
-        EXPECT_EQ(outcome.status, 110) << line;
-        EXPECT_EQ(outcome.out, "") << line;
-        EXPECT_THAT(outcome.err, HasSubstr("Error: Unable to open file for writing: absent/out.xml\n")) << line;
-        EXPECT_THAT(adaptersOf(outcome), IsEmpty()) << line;
+    // A folder is refused before anything is flashed, and not when the report is to take its place.
+    for (const char* file : {"absent/out.xml", "."}) {
+        for (const std::string words : {"-flashsupport -u new.bin in.xml ", "-flashsupport -d new.bin ", "-d new.bin ",
+                                        "-updtdiscover new.bin "}) {
+            const std::string line = words + file;
+            const Outcome outcome = run(line);
+            EXPECT_EQ(outcome.status, 110) << line;
+            EXPECT_EQ(outcome.out, "") << line;
+            EXPECT_THAT(outcome.err, HasSubstr(std::string{"Error: Unable to open file for writing: "} + file + "\n"))
+                << line;
+            EXPECT_THAT(adaptersOf(outcome), IsEmpty()) << line;
+        }
     }
     EXPECT_EQ(run("-flashsupport -d new.bin /dev/full").status, 110);
 }

@@ -146,8 +146,13 @@ bool ReportOutput::addFile(const std::string& path)
         file_ = os::openFile(path, "w");
         return file_ != nullptr;
     }
-    // Each process has a draft of its own, so that two writing one report leave one of theirs and not a mix.
+    // A folder, or a file that this process may not write, is refused now rather than after the run.
     target_ = os::linkTarget(path);
+    if (os::pathExists(target_) && !os::openFile(target_, "a")) {
+        target_.clear();
+        return false;
+    }
+    // Each process has a draft of its own, so that two writing one report leave one of theirs and not a mix.
     draft_ = target_ + '.' + std::to_string(os::processId()) + ".tmp";
     file_ = os::openFile(draft_, "w");
     return file_ != nullptr;

@@ -35,7 +35,7 @@ public:
 
     // The report goes into a draft beside the file, which takes the file's place once the report is whole, so that the
     // file is left as it was by a run that writes none or fails to write it; a device or a pipe is written in place.
-    // False when it does not open.
+    // False for a folder, and for a file or a draft that cannot be written.
     bool addFile(const std::string& path);
 
     // Writes the text as it is and flushes it, so that a reader sees how far a long update has come.

@@ -1,6 +1,7 @@
 #include "vantrel/flash/oem/discoveryReport.h"
 
 #include "core/appTrace.h"
+#include "core/outsideFile.h"
 #include "vantrel/flash/imageFile.h"
 #include "vantrel/flash/oem/deviceReport.h"
 #include "vantrel/support/program.h"
@@ -70,7 +71,7 @@ Status rztool_discovery_with_fallback(const ReportRequest& request)
 
 Status rztool_main_update(const ReportRequest& request, const std::string& inputFile)
 {
-    const std::optional<std::string> text = os::readFile(inputFile);
+    const std::optional<std::string> text = readOutsideFile(inputFile, kMostDocumentBytes);
     if (!text) {
         // The quiet mode lets only the second one through.
         printError(kCannotRead, inputFile);

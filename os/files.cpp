@@ -83,19 +83,34 @@ bool writeAndClose(File file, std::string_view bytes)
     return std::fclose(file.release()) == 0 && written;
 }
 
-std::optional<std::string> readFile(const std::string& path)
+FileBytes readRegularFile(const std::string& path, std::size_t limit)
 {
-    const File file = openFile(path, "rb");
+    FileBytes read;
+    const File file = openRegularFile(path, read.trouble);
     if (!file)
-        return std::nullopt;
+        return read;
 
+    // The size is counted as the bytes arrive, as a file may grow while it is read.
     std::string bytes;
     std::array<char, 16384> chunk{};
-    while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), file.get()))
+    while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), file.get())) {
+        if (count > limit - bytes.size()) {
+            read.trouble = FileTrouble::tooLarge;
+            return read;
+        }
         bytes.append(chunk.data(), count);
-    if (std::ferror(file.get()) != 0)
-        return std::nullopt;
-    return bytes;
+    }
+    if (std::ferror(file.get()) != 0) {
+        read.trouble = FileTrouble::unreadable;
+        return read;
+    }
+    read.bytes = std::move(bytes);
+    return read;
+}
+
+std::optional<std::string> readFile(const std::string& path, std::size_t limit)
+{
+    return readRegularFile(path, limit).bytes;
 }
 
 bool appendToFile(const std::string& path, std::string_view bytes)

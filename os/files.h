@@ -65,14 +65,44 @@ File openHeld(const std::string& path, const std::function<void()>& onLongWait);
 // meanwhile, so the hold is taken again until it is on the file at the path. Null when it cannot be had.
 File holdLockFile(const std::string& path, const std::function<void()>& onLongWait);
 
+// True for a pipe or a socket, whose reader may go away.
+bool isPipe(std::FILE* file);
+
 // Cuts an open file to nothing; what is written next starts it.
 bool emptyFile(std::FILE* file);
+
+// What tells one state of a regular file from another, as a write leaves it.
+struct FileStamp {
+    long long size = 0;
+    long long modified = 0; // in the system's own unit
+    unsigned long long identity = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+// Nothing for a missing file, and for anything that is not a regular file.
+std::optional<FileStamp> regularFileStamp(const std::string& path);
 
 bool pathExists(const std::string& path);
 bool isFolder(const std::string& path);
 
-// The whole file, untranslated.
-std::optional<std::string> readFile(const std::string& path);
+// Why a file could not be read. A pipe, a device or a folder is not a regular file.
+enum class FileTrouble { none, missing, notRegular, tooLarge, unreadable };
+
+// Opens a regular file to read, untranslated, without ever waiting on a pipe or a device. Null, with `trouble` set,
+// for anything else.
+File openRegularFile(const std::string& path, FileTrouble& trouble);
+
+struct FileBytes {
+    std::optional<std::string> bytes;
+    FileTrouble trouble = FileTrouble::none;
+};
+
+// The whole of a regular file, untranslated, if it holds at most `limit` bytes.
+FileBytes readRegularFile(const std::string& path, std::size_t limit);
+
+// The same, for a caller that needs no reason.
+std::optional<std::string> readFile(const std::string& path, std::size_t limit);
 
 // Untranslated; creates a missing file.
 bool appendToFile(const std::string& path, std::string_view bytes);

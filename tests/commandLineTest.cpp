@@ -2,7 +2,11 @@
 
 #include "vantrel/display/portInformation.h"
 
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
+
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +43,58 @@ TEST_F(CommandLine, AnswersWithTheStatusOfWhatWentWrong)
         EXPECT_THAT(outcome.err, HasSubstr(error)) << line;
         EXPECT_THAT(outcome.out, IsEmpty()) << line;
     }
+}
+
+// A failure names the file or the word that it refuses, and keeps its status.
+TEST_F(CommandLine, FailureNamesWhatItRefuses)
+{
+    std::filesystem::create_directory(path("folder.img"));
+    const struct {
+        const char* line;
+        VrelStatus status;
+        const char* says;
+    } cases[] = {
+        {"-validateflash 1 nothere.img", 1, "Error: Unable to open file: nothere.img\n"},
+        {"-validateflash 1 folder.img", 1, "Error: Unable to read file: folder.img: it is no regular file"},
+        {"-flashsupport -s nothere.img", 1, "Error: Unable to open file: nothere.img\n"},
+        {"-flashsupport -s folder.img", 1, "Error: Unable to read file: folder.img: it is no regular file"},
+        {"-kvutool mode=inventory mac=zz", 1, "Error: The mac value zz is no MAC address\n"},
+        {"-updimages 1 nothere.img", 110, "Error: Unable to find file: nothere.img\n"},
+        {"-offline_flash 1 nothere.img", 110, "Error: Unable to find file: nothere.img\n"},
+        {"-flashsupport -d nothere.img", 110, "nothere.img"},
+        {"-flashsupport -i 1 -a nothere.img", 100, "nothere.img"},
+    };
+    for (const auto& [line, status, says] : cases) {
+        const Outcome outcome = run(line);
+        EXPECT_EQ(outcome.status, status) << line;
+        EXPECT_THAT(outcome.out + outcome.err, HasSubstr(says)) << line;
+    }
+}
+
+// A command whose output could not be written has failed, and says so where it can; a reader that went away is no
+// failure of the command.
+TEST_F(CommandLine, FailsWhenItsOutputIsLost)
+{
+    std::filesystem::copy_file(VREL_SOURCE_DIR "/sim/samples/k5k.img", path("k5k.img"));
+    const Outcome full = session([] {
+        ASSERT_NE(std::freopen("/dev/full", "w", stdout), nullptr);
+        EXPECT_EQ(command("-i"), 1u);
+        EXPECT_EQ(command("-v"), 1u);
+        EXPECT_EQ(command("-updtdiscover k5k.img"), 110u);
+    });
+    EXPECT_EQ(occurrences(full.err, "Error: Unable to write standard output\n"), 3);
+
+    const Outcome closed = session([] {
+        std::array<int, 2> ends{};
+        ASSERT_EQ(pipe(ends.data()), 0);
+        close(ends[0]);
+        ASSERT_EQ(dup2(ends[1], STDOUT_FILENO), STDOUT_FILENO);
+        std::signal(SIGPIPE, SIG_IGN);
+        EXPECT_EQ(command("-i"), 0u);
+    });
+    EXPECT_THAT(closed.err, Not(HasSubstr("Unable to write")));
+
+    EXPECT_EQ(session([] { EXPECT_EQ(command("-i"), 0u); }).err, "");
 }
 
 // However a command names a port that could not be read, it is refused alike, and nothing is written.

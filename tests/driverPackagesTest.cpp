@@ -173,6 +173,22 @@ TEST_F(DriverPackages, ArchiveIsUnpackedFlatWhereverItsNamesPoint)
     EXPECT_FALSE(exists("wip"));
 }
 
+// Someone who may not install is refused before the package is unpacked to be checked.
+TEST_F(DriverPackages, IsNotUnpackedForSomeoneWhoMayNotInstall)
+{
+    writeFile("package.zip", zipOf({kInf}));
+    environment["VANTREL_ADMIN"] = "0";
+    const Outcome outcome = run("-VTDRIVERFILE package.zip -updaate_vtdriver", "yes\n");
+    EXPECT_EQ(outcome.status, 169u);
+    EXPECT_FALSE(exists("wip"));
+
+    environment.erase("VANTREL_ADMIN");
+    writeFile("package.zip", zipOf({}).substr(1));
+    const Outcome damaged = run("-VTDRIVERFILE package.zip -updaate_vtdriver", "no\n");
+    EXPECT_EQ(damaged.status, 100u);
+    EXPECT_THAT(damaged.err, HasSubstr("error searching for param"));
+}
+
 TEST_F(DriverPackages, NamesThatAreNoPlainFileAreRefused)
 {
     const std::string names[] = {

@@ -853,7 +853,7 @@ protected:
         std::map<std::string, std::string> files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator{path()})
             if (const auto type = entry.path().extension(); entry.is_regular_file() && type != ".exe" && type != ".log")
-                files[entry.path().lexically_relative(path())] = os::readFile(entry.path()).value();
+                files[entry.path().lexically_relative(path())] = os::readFile(entry.path(), SIZE_MAX).value();
         return {host.get(""), files};
     }
 
@@ -1128,7 +1128,7 @@ private:
     Calls takeCalls() const
     {
         const std::string& logFile = environment.at("NETPMXAPI_SIM_LOG");
-        const std::string log = os::readFile(logFile).value();
+        const std::string log = os::readFile(logFile, SIZE_MAX).value();
         std::filesystem::resize_file(logFile, 0);
         EXPECT_THAT(log, Not(HasSubstr("cnaFreeMem block=unknown")));
         Calls taken;

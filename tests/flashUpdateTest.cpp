@@ -442,9 +442,16 @@ TEST_F(FlashUpdate, ACardResetThatDidNotHappenSaysWhy)
     EXPECT_THAT(update.out + update.err,
                 HasSubstr("Unable to tell whether this card can be reset (System error); it is not reset.\n"));
     EXPECT_THAT(update.out, HasSubstr(kRebootBanner));
-    const Outcome offline = run("-offline_flash 1 reset k5k.img");
-    EXPECT_THAT(offline.out, HasSubstr("Unable to tell whether this adapter can be reset (System error).\n"));
-    EXPECT_THAT(offline.out, Not(HasSubstr("Reset is not supported")));
+    for (const char* line : {"-offline_flash 1 reset k5k.img", "-offline_flash 1 k5k.img"}) {
+        const Outcome offline = run(line);
+        EXPECT_EQ(offline.status, 0u) << line;
+        EXPECT_THAT(offline.out,
+                    HasSubstr("Unable to tell whether this adapter can be reset (System error); it is not reset.\n"));
+        EXPECT_THAT(offline.out, Not(HasSubstr("Reset is not supported")));
+        EXPECT_THAT(offline.out, HasSubstr(kRebootBanner));
+        EXPECT_THAT(offline.callsTo("cnaLoadFlashImageBufferV2"), ElementsAre(HasSubstr("reset=0"))) << line;
+        EXPECT_THAT(offline.callsTo("cnaChipReset"), IsEmpty()) << line;
+    }
 
     host.clearFaults();
     configure("van.trel.trace.generic.params.22 = w");

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -50,13 +52,13 @@ TEST_F(HostServices, AToolGetsItsArgumentsAndFolderAndReplacesTheLog)
         log);
     EXPECT_EQ(result.status, 0u);
     EXPECT_EQ(result.exitCode, 3u);
-    EXPECT_EQ(os::readFile(log), "tool.log\n[a b][][$(id);]");
+    EXPECT_EQ(os::readFile(log, SIZE_MAX), "tool.log\n[a b][][$(id);]");
 }
 
 TEST_F(HostServices, OutputLargerThanThePipeIsKept)
 {
     ASSERT_EQ(executeCommand({"/bin/sh", {"-c", "head -c 200000 /dev/zero"}}, log).status, 0u);
-    EXPECT_EQ(os::readFile(log).value().size(), 200000u);
+    EXPECT_EQ(os::readFile(log, SIZE_MAX).value().size(), 200000u);
 }
 
 TEST_F(HostServices, AToolThatCannotRunChangesNothing)
@@ -64,7 +66,7 @@ TEST_F(HostServices, AToolThatCannotRunChangesNothing)
     ASSERT_TRUE(os::replaceFile(log, "earlier"));
     EXPECT_EQ(executeCommand({path("missing.exe")}, log).status, 14u);
     EXPECT_EQ(executeCommand({"/bin/sh", {"-c", ":"}, path("missing")}, log).status, 14u);
-    EXPECT_EQ(os::readFile(log), "earlier");
+    EXPECT_EQ(os::readFile(log, SIZE_MAX), "earlier");
 
     EXPECT_EQ(executeCommand({"/bin/sh", {"-c", ": > ran"}, folder}, path("missing/tool.log")).status, 14u);
     EXPECT_FALSE(os::pathExists(path("ran")));
@@ -81,13 +83,13 @@ TEST_F(HostServices, TheInstallLogGetsDateAndTimeWhateverTheFolderIsCalled)
     setenv("VANTREL_INSTALL_DIR", folder.c_str(), 1);
     appendToInstallLog("first\n");
     log_install_date_time();
-    EXPECT_THAT(os::readFile(path("mvvt_driverinstall.log")).value_or(""),
+    EXPECT_THAT(os::readFile(path("mvvt_driverinstall.log"), SIZE_MAX).value_or(""),
                 testing::MatchesRegex("first\n... [0-9/]{10}\n[0-9:]{5} [AP]M\n"));
 }
 
 TEST_F(HostServices, FileFailuresAreReported)
 {
-    EXPECT_FALSE(os::readFile(folder));
+    EXPECT_FALSE(os::readFile(folder, SIZE_MAX));
     EXPECT_FALSE(os::appendToFile("/dev/full", "x"));
     EXPECT_FALSE(os::removeFile(folder));
     EXPECT_TRUE(os::removeFile(path("missing")));

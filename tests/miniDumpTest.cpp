@@ -43,6 +43,16 @@ TEST_F(MiniDump, SaysThroughWhichPortAFailureWasPassedAndThatNoFileIsNoDump)
     const Outcome none = run("-minidump 3 none.bin");
     EXPECT_EQ(none.status, 1u);
     EXPECT_EQ(none.out, "Failed to create FW minidump file: none.bin\n");
+
+    // An older file, or a folder, that the library left as it was is no dump of this run.
+    writeFile("old.bin", "an older dump");
+    for (const char* path : {"old.bin", "."}) {
+        const Outcome left = run(std::string{"-minidump 1 "} + path + " force");
+        EXPECT_EQ(left.status, 1u) << path;
+        EXPECT_THAT(left.out, HasSubstr(std::string{"Failed to create FW minidump file: "} + path + "\n"));
+        EXPECT_THAT(left.out, Not(HasSubstr("Successfully")));
+    }
+    EXPECT_EQ(readFile("old.bin"), "an older dump");
 }
 
 TEST_F(MiniDump, TheDialogueForcesADumpOnlyWhereThatIsAllowed)

@@ -178,7 +178,7 @@ Helper holdLock(const std::string& lockFile, int lock, const std::string& errorS
         if (!held || write(ready[1], "x", 1) != 1)
             _exit(1);
         std::array<char, 4096> events{};
-        while (os::readFile(errorStream).value_or("").find(text) == std::string::npos)
+        while (os::readFile(errorStream, SIZE_MAX).value_or("").find(text) == std::string::npos)
             if (read(stream, events.data(), events.size()) <= 0)
                 _exit(1);
         _exit(0);

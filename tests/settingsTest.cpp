@@ -429,6 +429,33 @@ TEST_F(Settings, AliasLongerThanItsFieldIsRefusedBeforeAnythingIsWritten)
     EXPECT_THAT(shown, HasSubstr(line("CNA_Alias", longest)));
 }
 
+// A line feed or an escape sequence would let an alias forge lines of the port listings.
+TEST_F(Settings, AliasWithAControlCharacterIsRefusedBeforeAnythingIsWritten)
+{
+    for (const std::string text : {"a\nb", "\x1b[2J", "a\tb", "a\x7f"}) {
+        for (const std::string name : {"ALIAS", "PHYMACALIAS", "LAAMACALIAS"}) {
+            const Outcome outcome = expectStatus(runWords({"-n", "1", name, text}), 100);
+            EXPECT_THAT(outcome.out + outcome.err, HasSubstr("_Alias may not hold control characters.\n")) << name;
+            EXPECT_THAT(writes(outcome), IsEmpty()) << name;
+        }
+        const Outcome adapter = expectStatus(runWords({"-nh", "1", "CNA_Alias", text}), 100);
+        EXPECT_THAT(adapter.out + adapter.err, HasSubstr("Parameter CNA_Alias may not hold control characters.\n"));
+        EXPECT_THAT(writes(adapter), IsEmpty());
+        const Outcome exported = session([&] {
+            ASSERT_EQ(vrel_SetInteractiveMode(0), 0u);
+            EXPECT_EQ(vrel_SetAdapterAlias(1, text.c_str()), 100u);
+        });
+        EXPECT_THAT(writes(exported), IsEmpty());
+    }
+    // A line can bring no line feed, but it can bring an escape sequence.
+    const Outcome asked =
+        session([] { EXPECT_EQ(vrel_ChangeCNAAliasNameInteractive(0), 100u); }, std::string{"\x1b[2J\n"});
+    EXPECT_THAT(asked.out + asked.err, HasSubstr("may not hold control characters"));
+    EXPECT_THAT(writes(asked), IsEmpty());
+
+    expectStatus(runWords({"-n", "1", "ALIAS", "caf\xc3\xa9 rack"}), 0);
+}
+
 TEST_F(Settings, RefusedAliasIsNotShown)
 {
     host.fail("cnaSetAliasByMACAddr", 14, {.calls = {1}});

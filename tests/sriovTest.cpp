@@ -315,7 +315,7 @@ TEST_F(Sriov, SettingsReachOnlyTheChosenFunction)
     EXPECT_THAT(shown("4 2 vflist"), HasSubstr("02:11:22:33:44:55  VLAN ID: 256  Bandwidth(min-max):  20- 50"));
     EXPECT_EQ(occurrences(shown("all all vfinfo"), "support : disabled"), 1);
 
-    EXPECT_THAT(shown("all all vfset_bandwidth 30"), HasSubstr("(30) Bandwidth for Virtual Function 0\n"));
+    EXPECT_THAT(shown("all all vfset_bandwidth 30"), HasSubstr("(30) Bandwidth for all Virtual Functions\n"));
     EXPECT_EQ(occurrences(shown("all all vflist"), " 30- 30"), 8);
 
     EXPECT_THAT(refused("3 5 vfset_vlanid 1"), EndsWith("Failed to save VLAN ID\n"));
@@ -604,6 +604,25 @@ TEST_F(Sriov, EmptyListsAreAnswers)
     EXPECT_EQ(occurrences(shown("3 all vpinfo"), "Virtual Port ID:"), 2);
     host.set("/adapters/1/ports/0/sriov/vfSlots", "[]");
     EXPECT_THAT(shown("3 all vflist"), EndsWith("No VF(s) to display\n"));
+}
+
+// Two functions with one unicast address would take each other's frames; the zero address only clears them. The
+// announcement names what it sets.
+TEST_F(Sriov, AnAddressIsGivenToOneFunctionOnly)
+{
+    for (const std::string words : {"3 all vfset_mac 02:11:22:33:44:55", "all all vfset_mac 02:11:22:33:44:55",
+                                    "all 1 vfset_mac 02:11:22:33:44:55"})
+        EXPECT_THAT(refused(words, 100), HasSubstr(" would be the address of more than one virtual function; name one "
+                                                   "function of one port.\n"))
+            << words;
+    const Outcome vfForm = run("-vfsriov 3 all vfset_mac 021122334455");
+    EXPECT_EQ(vfForm.status, 100u);
+    EXPECT_THAT(vfForm.callsTo("cnaSRIOVSet"), IsEmpty());
+    EXPECT_THAT(shown("3 all vfset_mac 00:00:00:00:00:00"),
+                HasSubstr("About to set SR-IOV VF MAC Address to 00:00:00:00:00:00 for all Virtual Functions\n"));
+    EXPECT_THAT(shown("3 all vfset_vlanid 5"), HasSubstr("About to set VLAN ID to 5 for all Virtual Functions\n"));
+    EXPECT_THAT(shown("3 2 vfset_mac 02:11:22:33:44:55"),
+                HasSubstr("About to set SR-IOV VF MAC Address to 02:11:22:33:44:55 for Virtual Function 2\n"));
 }
 
 TEST_F(Sriov, FunctionsTakeOnlyUnicastAddresses)

@@ -1,4 +1,5 @@
 // The name, primary member, type and properties of a team.
+#include "core/text.h"
 #include "support/teamingTest.h"
 
 namespace {
@@ -57,6 +58,8 @@ TEST_F(TeamParameters, RefusedCommandsSaveNothing)
         {"-vt_n 1 VT_MODE 3 IFP_RSS 0", 100},
         {"-team_setname 1 " + std::string(128, 'n'), 100},
         {"-vt_n 1 IFP_RSS 0 User_Assigned_Name " + std::string(128, 'n'), 100},
+        {"-team_setname 1 a\nb", 100},
+        {"-vt_n 1 IFP_RSS 0 User_Assigned_Name \x1b[2J", 100},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.line);
@@ -65,7 +68,14 @@ TEST_F(TeamParameters, RefusedCommandsSaveNothing)
         EXPECT_THAT(outcome.out, Not(HasSubstr("Successfully")));
         EXPECT_THAT(outcome.callsTo("cnaSetTeamConfig"), IsEmpty());
         EXPECT_THAT(outcome.callsTo("cnaSetIfPropertyList"), IsEmpty());
+        if (holdsControlCharacter(each.line)) {
+            EXPECT_THAT(outcome.out + outcome.err, HasSubstr("may not hold control characters.\n"));
+        }
     }
+    const Outcome created = run("-teamnew 1 7,8 a\tb");
+    EXPECT_EQ(created.status, 100u);
+    EXPECT_THAT(created.out + created.err, HasSubstr("The team name may not hold control characters.\n"));
+    EXPECT_THAT(created.callsTo("cnaCreateTeam"), IsEmpty());
 }
 
 TEST_F(TeamParameters, LongestNameThatFitsIsSavedWhole)

@@ -1,5 +1,7 @@
 #include "zip/zipReader.h"
 
+#include "os/files.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -205,6 +207,12 @@ void ZipEntryCloser::operator()(ZipEntry* entry) const
 
 std::unique_ptr<ZipArchive> zipr_open_archive(const std::string& path, ZipError& error)
 {
+    // A pipe would keep the open waiting, and a device would never end.
+    os::FileTrouble trouble = os::FileTrouble::none;
+    if (!os::openRegularFile(path, trouble)) {
+        error = ZipError::NotOpened;
+        return nullptr;
+    }
     auto archive = std::make_unique<ZipArchive>();
     archive->file.open(path, std::ios::binary);
     error = archive->file ? zipr_read_central_dir(*archive) : ZipError::NotOpened;

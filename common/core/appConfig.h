@@ -132,7 +132,8 @@ std::string_view cfgn_get_name_from_line(std::string_view line);
 std::string_view cfgn_get_value_from_line(std::string_view line);
 
 std::vector<cfgn_name_value> cfgn_parse_config_text(std::string_view text);
-std::optional<std::vector<cfgn_name_value>> cfgn_read_config_file(const std::string& path);
+// Nothing for a file that is missing or refused; `tellTrouble` says why a refused one was.
+std::optional<std::vector<cfgn_name_value>> cfgn_read_config_file(const std::string& path, bool tellTrouble);
 
 void cfgn_set_defaults();
 void cfgn_apply_name_value_list(std::span<const cfgn_name_value> pairs);

@@ -1,7 +1,7 @@
 // The file format: one "name = value" a line, and "#" starts a comment.
 #include "core/appConfig.h"
 
-#include "os/files.h"
+#include "core/outsideFile.h"
 
 namespace {
 
@@ -32,9 +32,12 @@ std::vector<cfgn_name_value> cfgn_parse_config_text(std::string_view text)
     return pairs;
 }
 
-std::optional<std::vector<cfgn_name_value>> cfgn_read_config_file(const std::string& path)
+std::optional<std::vector<cfgn_name_value>> cfgn_read_config_file(const std::string& path, bool tellTrouble)
 {
-    const std::optional<std::string> text = os::readFile(path);
+    os::FileBytes read = os::readRegularFile(path, kMostSettingsFileBytes);
+    if (tellTrouble)
+        tellFileTrouble(path, read.trouble, kMostSettingsFileBytes);
+    const std::optional<std::string>& text = read.bytes;
     if (!text) {
         printAt(TraceLevel::Dump, "Unable to open %s\n", path);
         return std::nullopt;

@@ -4,9 +4,12 @@
 #include "core/core.h"
 #include "core/modes.h"
 #include "core/traceFile.h"
+#include "os/files.h"
 #include "os/time.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -21,6 +24,15 @@ struct Line {
 
     bool showsSource() const { return !raw && cfg.van_trel_trace_output_src_line_and_file.value; }
 };
+
+// Set when a write of standard output failed for another reason than a closed pipe.
+bool outputLost = false;
+
+void noteStandardOutputFailure()
+{
+    if (errno != EPIPE)
+        outputLost = true;
+}
 
 // The part of the host's buffer that is still free, its last byte included. Empty while none is attached.
 std::span<char> bufferRoom;
@@ -123,9 +135,11 @@ void writeToConsole(const Line& line)
     const bool toErrorStream = (line.level == TraceLevel::Error && !buffered) || traced || apptrace_muted;
     std::FILE* const stream = toErrorStream ? stderr : stdout;
     const std::string text = compose(line, withPrefix, kSourceSuffix);
-    std::fwrite(text.data(), 1, text.size(), stream);
-    if (!buffered)
-        std::fflush(stream);
+    errno = 0;
+    const bool written =
+        std::fwrite(text.data(), 1, text.size(), stream) == text.size() && (buffered || std::fflush(stream) == 0);
+    if (!written && stream == stdout)
+        noteStandardOutputFailure();
 }
 
 void writeToFile(const Line& line)
@@ -159,6 +173,30 @@ void write(Line line, const char* format, FormatArguments arguments)
 void apptrace_print(int line, const char* file, TraceLevel level, const char* format, FormatArguments arguments)
 {
     write({.sourceLine = line, .sourceFile = file, .level = level, .raw = false}, format, arguments);
+}
+
+void apptrace_print_error_always(int line, const char* file, const char* format, FormatArguments arguments)
+{
+    if (!isQuietToolMode()) {
+        apptrace_print(line, file, TraceLevel::Error, format, arguments);
+        return;
+    }
+    apptrace_print(line, file, TraceLevel::Debug, format, arguments);
+    const std::string text = "Error: " + formatArguments(format, arguments);
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
+}
+
+bool apptrace_standard_output_lost()
+{
+    errno = 0;
+    if (std::fflush(stdout) != 0)
+        noteStandardOutputFailure();
+    // Writers of their own, such as the XML reports, leave only the stream's error behind.
+    if (std::ferror(stdout) != 0 && !os::isPipe(stdout))
+        outputLost = true;
+    std::clearerr(stdout);
+    return std::exchange(outputLost, false);
 }
 
 void apptrace_print_raw(int line, const char* file, TraceLevel level, const char* format, FormatArguments arguments)

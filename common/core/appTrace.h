@@ -36,6 +36,13 @@ inline bool apptrace_muted = false;
 
 void apptrace_print(int line, const char* file, TraceLevel level, const char* format, FormatArguments arguments);
 
+// An error on the error stream that the quiet tool modes let through too, beside their report.
+void apptrace_print_error_always(int line, const char* file, const char* format, FormatArguments arguments);
+
+// Flushes standard output, and tells whether any of it was lost since the last call. A closed pipe does not count:
+// where it does not end the process, its reader has gone on purpose.
+bool apptrace_standard_output_lost();
+
 // Without prefix, date or source position.
 void apptrace_print_raw(int line, const char* file, TraceLevel level, const char* format, FormatArguments arguments);
 
@@ -70,6 +77,12 @@ template <typename... Args>
 void printError(FormatOf<sizeof...(Args)> format, const Args&... args)
 {
     printAt(TraceLevel::Error, format, args...);
+}
+
+template <typename... Args>
+void printErrorAlways(FormatOf<sizeof...(Args)> format, const Args&... args)
+{
+    apptrace_print_error_always(format.line, format.file, format.text, {toFormatArgument(args)...});
 }
 
 template <typename... Args>

@@ -117,7 +117,10 @@ std::optional<std::string> OSSLocateFile(std::string_view directory, std::string
 {
     const std::string working = OSSGetWorkingDirectory();
     for (const std::string_view folder : {std::string_view{working}, directory, std::string_view{"."}}) {
-        if (std::string path = os::joinPath(folder, name); os::openFile(path, "rb"))
+        // A pipe or a device is found too, so that reading it can refuse it by name; a folder is passed by.
+        std::string path = os::joinPath(folder, name);
+        os::FileTrouble trouble = os::FileTrouble::none;
+        if (os::openRegularFile(path, trouble) || (trouble == os::FileTrouble::notRegular && !os::isFolder(path)))
             return path;
     }
     return std::nullopt;

@@ -44,6 +44,16 @@ constexpr bool consistsOf(std::string_view text, std::string_view characters)
     return !text.empty() && text.find_first_not_of(characters) == std::string_view::npos;
 }
 
+// A byte below the blank, or DEL: what could end a line or steer a terminal where the text is listed. The bytes of a
+// multibyte character pass.
+constexpr bool holdsControlCharacter(std::string_view text)
+{
+    for (const char character : text)
+        if (const auto byte = static_cast<unsigned char>(character); byte < 0x20 || byte == 0x7f)
+            return true;
+    return false;
+}
+
 constexpr std::string_view kDigits = "0123456789";
 constexpr std::string_view kHexDigits = "0123456789abcdefABCDEF";
 

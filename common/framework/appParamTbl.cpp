@@ -66,7 +66,10 @@ Status checkFileExists(const ParamRow& row)
 {
     if (!row.given())
         return CLI_ERR_CLI_INV;
-    return os::pathExists(*row.text()) ? CLI_ERR_NONE : CLI_ERR_CLI_INVFILE;
+    if (os::pathExists(*row.text()))
+        return CLI_ERR_NONE;
+    printErrorAlways("Unable to find file: %s\n", *row.text());
+    return CLI_ERR_CLI_INVFILE;
 }
 
 Status checkVTDriverFile(const ParamRow& row)
@@ -75,6 +78,15 @@ Status checkVTDriverFile(const ParamRow& row)
         return CLI_ERR_CLI_INV;
     return vtdriver_is_readable_package(*row.text()) ? CLI_ERR_NONE : CLI_ERR_CLI_INVFILE;
 }
+
+} // namespace
+
+bool optionCheckWrites(const ParamRow& row)
+{
+    return row.check == checkVTDriverFile;
+}
+
+namespace {
 
 Status checkChipResetOpt(const ParamRow& row)
 {

@@ -34,6 +34,9 @@ ParamTable app_param_table();
 Status setOption(Option id, std::string_view text);
 Status checkOption(Option id);
 Status setAndCheckOption(Option id, std::string_view text);
+
+// True for an option whose check writes files: a driver package is unpacked to be checked.
+bool optionCheckWrites(const ParamRow& row);
 void clearOption(Option id);
 std::optional<std::string> optionText(Option id);
 

@@ -14,7 +14,8 @@ struct ParsedLine {
     const CommandRow* command = nullptr;
     std::vector<std::string> positional;
     bool faulty = false;
-    Status refusal = CLI_ERR_NONE; // of an option that named a port that could not be read, which ends the line
+    Status refusal = CLI_ERR_NONE;    // of an option that named a port that could not be read, which ends the line
+    std::vector<ParamRow*> unchecked; // set, and checked once the command's right is known
 };
 
 ParamRow* findOption(std::string_view word)
@@ -53,6 +54,11 @@ Status cfi_cmdline_setOption(ParamRow& option, Words& rest)
     return !rest.empty() ? paramEntry_setAndCheck(option, takeWord(rest)) : CLI_ERR_CLI_INV;
 }
 
+Status setOptionUnchecked(ParamRow& option, Words& rest)
+{
+    return !rest.empty() && option.set != nullptr ? option.set(option, takeWord(rest)) : CLI_ERR_CLI_INV;
+}
+
 ParsedLine parse(Words rest)
 {
     ParsedLine line;
@@ -61,7 +67,10 @@ ParsedLine parse(Words rest)
         if (line.command != nullptr || !isSwitch(word)) {
             line.positional.push_back(word);
         } else if (ParamRow* const option = findOption(word)) {
-            const Status status = cfi_cmdline_setOption(*option, rest);
+            const bool later = optionCheckWrites(*option);
+            const Status status = later ? setOptionUnchecked(*option, rest) : cfi_cmdline_setOption(*option, rest);
+            if (later && status == CLI_ERR_NONE)
+                line.unchecked.push_back(option);
             if (status == CLI_ERR_CLI_PORTOPEN) {
                 line.refusal = status;
                 return line;
@@ -113,9 +122,20 @@ Status cfi_cmdline(Words words)
     const ParsedLine line = parse(words);
     if (line.refusal != CLI_ERR_NONE)
         return line.refusal;
+    // Someone who may not run the command is refused before an option's check writes anything.
     if (line.command != nullptr && !line.faulty)
+        if (const Status status = cfi_checkRight(*line.command, line.positional); status != CLI_ERR_NONE)
+            return status;
+    bool faulty = line.faulty;
+    for (ParamRow* const option : line.unchecked) {
+        if (option->check(*option) != CLI_ERR_NONE) {
+            printError("error searching for param\n");
+            faulty = true;
+        }
+    }
+    if (line.command != nullptr && !faulty)
         return run(*line.command, line.positional);
 
     printError("Error on cfi_cmdline\n");
-    return line.faulty ? CLI_ERR_CLI_INV : CLI_ERR_NONE;
+    return faulty ? CLI_ERR_CLI_INV : CLI_ERR_NONE;
 }

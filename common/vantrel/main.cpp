@@ -53,7 +53,7 @@ void main_initialize(const StartOptions& options)
 
     const Status status = cnainterface_loadLibrary();
     vtdriver_show_VTDriverProperties(false);
-    xmltool_load_config_file();
+    xmltool_load_config_file(false);
     TEAMS_readAllowCNAsIn802_3Teams();
     if (status != CLI_ERR_NONE)
         trace("Problem with initialization of netPMXAPI lib. rc=%d (0x%x)\n", status, status);

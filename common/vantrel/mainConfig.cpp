@@ -85,7 +85,8 @@ void main_load_configuration(bool announce)
     trace("Working dir      : %s\n", nutils_get_working_dir());
 
     const std::string path = locateFile(installation);
-    const auto pairs = cfgn_read_config_file(path);
+    // Every pass reads the file; the one that announces it says why it was refused.
+    const auto pairs = cfgn_read_config_file(path, announce);
     trace(" return value from cfgn_read_config_file rc = %d \n", pairs ? CLI_ERR_NONE : CLI_ERR_CLI_INV);
 
     // Set before the file is applied: that may load the adapter library, whose masks depend on it.

@@ -54,7 +54,12 @@ Status runCommandLine(std::span<char*> arguments)
     const std::vector<std::string> words{given.begin(), given.end()};
     cfi_initAllCmdTbl();
     enterToolModes(words);
-    return cfi_cmdline(words);
+    const Status status = cfi_cmdline(words);
+    // Output that never arrived leaves the user without what was asked for, or without the word that it failed.
+    if (!apptrace_standard_output_lost())
+        return status;
+    printErrorAlways("Unable to write standard output\n");
+    return status == CLI_ERR_NONE ? kFailed : status;
 }
 
 Status setFlag(bool& flag, bool value)

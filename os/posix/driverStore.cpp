@@ -14,7 +14,8 @@ std::optional<std::string> infFolder()
 
 std::optional<std::vector<std::string>> addedServices(const std::string& infPath, const std::string& infClass)
 {
-    const std::optional<std::string> text = readFile(infPath);
+    constexpr std::size_t kMostInfBytes = std::size_t{16} << 20;
+    const std::optional<std::string> text = readFile(infPath, kMostInfBytes);
     return text ? addedServicesInText(*text, infClass) : std::nullopt;
 }
 

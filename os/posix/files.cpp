@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,6 +56,32 @@ bool removeFile(const std::string& path)
     return unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
+File openRegularFile(const std::string& path, FileTrouble& trouble)
+{
+    // Without O_NONBLOCK the open of a pipe would wait for a writer.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        trouble = errno == ENOENT || errno == ENOTDIR ? FileTrouble::missing : FileTrouble::unreadable;
+        return nullptr;
+    }
+    struct stat status {};
+    const bool known = fstat(descriptor, &status) == 0;
+    const int flags = fcntl(descriptor, F_GETFL);
+    if (!known || !S_ISREG(status.st_mode) || flags < 0 || fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        trouble = known && !S_ISREG(status.st_mode) ? FileTrouble::notRegular : FileTrouble::unreadable;
+        close(descriptor);
+        return nullptr;
+    }
+    File file{fdopen(descriptor, "rb")};
+    if (!file) {
+        close(descriptor);
+        trouble = FileTrouble::unreadable;
+        return nullptr;
+    }
+    trouble = FileTrouble::none;
+    return file;
+}
+
 File openToAppend(const std::string& path)
 {
     return openFile(path, "a");
@@ -66,6 +93,17 @@ std::optional<long long> fileSize(const std::string& path)
     if (stat(path.c_str(), &status) != 0 || S_ISDIR(status.st_mode))
         return std::nullopt;
     return status.st_size;
+}
+
+std::optional<FileStamp> regularFileStamp(const std::string& path)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    constexpr long long kNanoseconds = 1'000'000'000;
+    return FileStamp{.size = status.st_size,
+                     .modified = status.st_mtim.tv_sec * kNanoseconds + status.st_mtim.tv_nsec,
+                     .identity = status.st_ino};
 }
 
 bool isFileAt(std::FILE* file, const std::string& path)
@@ -94,6 +132,12 @@ HoldAttempt tryHoldFile(std::FILE* file)
     if (result == 0)
         return HoldAttempt::held;
     return errno == EWOULDBLOCK ? HoldAttempt::busy : HoldAttempt::failed;
+}
+
+bool isPipe(std::FILE* file)
+{
+    struct stat status {};
+    return fstat(fileno(file), &status) == 0 && (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode));
 }
 
 bool emptyFile(std::FILE* file)

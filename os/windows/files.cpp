@@ -93,6 +93,40 @@ File openToAppend(const std::string& path)
     return file;
 }
 
+File openRegularFile(const std::string& path, FileTrouble& trouble)
+{
+    // A folder does not open this way, and the type tells a disk file from a pipe, a console or a device.
+    const HANDLE handle =
+        CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        trouble = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileTrouble::missing
+                  : isFolder(path)                                               ? FileTrouble::notRegular
+                                                                                 : FileTrouble::unreadable;
+        return nullptr;
+    }
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+        CloseHandle(handle);
+        trouble = FileTrouble::notRegular;
+        return nullptr;
+    }
+    const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+    if (descriptor == -1) {
+        CloseHandle(handle);
+        trouble = FileTrouble::unreadable;
+        return nullptr;
+    }
+    File file{_fdopen(descriptor, "rb")};
+    if (!file) {
+        _close(descriptor);
+        trouble = FileTrouble::unreadable;
+        return nullptr;
+    }
+    trouble = FileTrouble::none;
+    return file;
+}
+
 std::optional<long long> fileSize(const std::string& path)
 {
     const HANDLE handle = openAttributes(path);
@@ -102,6 +136,24 @@ std::optional<long long> fileSize(const std::string& path)
     const bool known = GetFileSizeEx(handle, &size) != FALSE;
     CloseHandle(handle);
     return known ? std::optional<long long>{size.QuadPart} : std::nullopt;
+}
+
+std::optional<FileStamp> regularFileStamp(const std::string& path)
+{
+    const HANDLE handle = openAttributes(path);
+    if (handle == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool known =
+        GetFileInformationByHandle(handle, &information) != FALSE && GetFileType(handle) == FILE_TYPE_DISK;
+    CloseHandle(handle);
+    if (!known || (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return std::nullopt;
+    const auto wide = [](DWORD high, DWORD low) { return (static_cast<unsigned long long>(high) << 32) | low; };
+    return FileStamp{.size = static_cast<long long>(wide(information.nFileSizeHigh, information.nFileSizeLow)),
+                     .modified = static_cast<long long>(
+                         wide(information.ftLastWriteTime.dwHighDateTime, information.ftLastWriteTime.dwLowDateTime)),
+                     .identity = wide(information.nFileIndexHigh, information.nFileIndexLow)};
 }
 
 bool isFileAt(std::FILE* file, const std::string& path)
@@ -143,6 +195,12 @@ HoldAttempt tryHoldFile(std::FILE* file)
         return HoldAttempt::held;
     const DWORD error = GetLastError();
     return error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING ? HoldAttempt::busy : HoldAttempt::failed;
+}
+
+bool isPipe(std::FILE* file)
+{
+    const HANDLE handle = handleOf(file);
+    return handle != INVALID_HANDLE_VALUE && GetFileType(handle) == FILE_TYPE_PIPE;
 }
 
 bool emptyFile(std::FILE* file)

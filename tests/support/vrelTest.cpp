@@ -29,7 +29,7 @@ std::string makeRoot()
 
 Json readJson(const std::string& file)
 {
-    return Json::parse(os::readFile(file).value());
+    return Json::parse(os::readFile(file, SIZE_MAX).value());
 }
 
 void writeText(const std::string& file, std::string_view text)
@@ -91,7 +91,7 @@ std::vector<std::string> Outcome::callsTo(std::string_view start) const
 
 void SimulatedHost::use(const std::string& name) const
 {
-    writeText(stateFile_, os::readFile(VREL_SOURCE_DIR "/sim/hosts/" + name + ".json").value());
+    writeText(stateFile_, os::readFile(VREL_SOURCE_DIR "/sim/hosts/" + name + ".json", SIZE_MAX).value());
 }
 
 void SimulatedHost::set(const std::string& pointer, const std::string& json) const
@@ -171,9 +171,9 @@ Outcome VrelTest::finish(pid_t process, const std::string& slot) const
     int ending = 0;
     waitpid(process, &ending, 0);
     Outcome outcome{.status = static_cast<VrelStatus>(WEXITSTATUS(ending)),
-                    .out = os::readFile(root_ + "/out" + slot).value_or(""),
-                    .err = os::readFile(root_ + "/err" + slot).value_or("")};
-    const std::string log = os::readFile(root_ + "/calls" + slot).value_or("");
+                    .out = os::readFile(root_ + "/out" + slot, SIZE_MAX).value_or(""),
+                    .err = os::readFile(root_ + "/err" + slot, SIZE_MAX).value_or("")};
+    const std::string log = os::readFile(root_ + "/calls" + slot, SIZE_MAX).value_or("");
     for (const std::string_view call : splitTokens(log, "\n"))
         outcome.calls.emplace_back(call);
 
@@ -279,7 +279,7 @@ bool VrelTest::exists(const std::string& name) const
 
 std::string VrelTest::readFile(const std::string& name) const
 {
-    const std::optional<std::string> bytes = os::readFile(path(name));
+    const std::optional<std::string> bytes = os::readFile(path(name), SIZE_MAX);
     EXPECT_TRUE(bytes) << "cannot read " << name;
     return bytes.value_or("");
 }

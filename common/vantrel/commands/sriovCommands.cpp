@@ -174,7 +174,12 @@ bool takeVfValue(std::string_view word)
     case VfSetting::Mac:
         if (!takeMac(word, values.mac))
             return refuse(kSuspectedWord, word);
-        return !isGroupMac(values.mac) || refuse(kGroupMacRefused, word);
+        if (isGroupMac(values.mac))
+            return refuse(kGroupMacRefused, word);
+        // Functions that share a unicast address take each other's frames; the zero address only clears them.
+        return isZeroMac(values.mac) || (input.item && input.target_kind != SriovTarget::All) ||
+               refuse("%s would be the address of more than one virtual function; name one function of one port.\n",
+                      word);
     case VfSetting::AntiSpoof:
         return takeNumber(word, 1, values.antiSpoof);
     case VfSetting::VlanId:

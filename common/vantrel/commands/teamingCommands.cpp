@@ -66,6 +66,8 @@ Status takeTeamName(std::string_view name)
         return CLI_ERR_NONE;
     if (name.size() > kMaxTeamNameLength)
         printWarning("The team name is longer than %d characters.\n", kMaxTeamNameLength);
+    else if (holdsControlCharacter(name))
+        printWarning("The team name may not hold control characters.\n");
     else
         printWarning("The team name %s may hold only letters, digits, \"-\" and \"_\".\n", name);
     return CLI_ERR_CLI_INV;

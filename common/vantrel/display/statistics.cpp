@@ -1,5 +1,6 @@
 #include "vantrel/display/statistics.h"
 
+#include "core/outsideFile.h"
 #include "os/files.h"
 #include "vantrel/adapter/appCNAInterface.h"
 #include "vantrel/adapter/nicAdapter.h"
@@ -158,7 +159,7 @@ Status saveBaselines(const Port& port, std::span<const NewBaseline> baselines)
     for (const NewBaseline& baseline : baselines) {
         if (isNotSupported(baseline.reading.status))
             continue;
-        std::optional<std::string> old = os::readFile(*baseline.path);
+        std::optional<std::string> old = os::readFile(*baseline.path, kMostDocumentBytes);
         if (cfi_stats_set_stats(*baseline.path, signatureOf(port, baseline.type), baseline.reading.counters) !=
             CLI_ERR_NONE) {
             for (const auto& [path, bytes] : previous)

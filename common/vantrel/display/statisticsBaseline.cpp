@@ -65,7 +65,8 @@ std::optional<Counters> parseBaseline(std::string_view bytes, const StatsSignatu
 
 std::optional<Counters> cfi_stats_get_stats(const std::string& path, const StatsSignature& expected)
 {
-    const os::File file = os::openFile(path, "rb");
+    os::FileTrouble trouble = os::FileTrouble::none;
+    const os::File file = os::openRegularFile(path, trouble);
     if (!file)
         return std::nullopt;
     std::string bytes(sizeof expected + recordSize(expected.type), '\0');

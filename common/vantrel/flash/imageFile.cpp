@@ -31,9 +31,10 @@ std::string versionLine(std::string_view text)
 ImageRead readImageFile(const std::string& path, std::vector<std::uint8_t>& image)
 {
     image.clear();
-    const os::File file = os::openFile(path, "rb");
+    os::FileTrouble trouble = os::FileTrouble::none;
+    const os::File file = os::openRegularFile(path, trouble);
     if (!file)
-        return os::isFolder(path) ? ImageRead::CannotRead : ImageRead::CannotOpen;
+        return trouble == os::FileTrouble::notRegular ? ImageRead::CannotRead : ImageRead::CannotOpen;
     const std::optional<std::uint32_t> size = sizeOf(file.get());
     if (!size)
         return ImageRead::CannotRead;
@@ -53,21 +54,22 @@ ImageRead readImageFile(const std::string& path, std::vector<std::uint8_t>& imag
     return ImageRead::Complete;
 }
 
-bool readImageOrTrace(const std::string& path, std::vector<std::uint8_t>& image)
+bool readImageOrReport(const std::string& path, std::vector<std::uint8_t>& image)
 {
     const ImageRead read = readImageFile(path, image);
     if (read == ImageRead::CannotOpen)
-        trace("Error opening flash image file %s\n", path);
+        printErrorAlways("Unable to open file: %s\n", path);
     else if (read == ImageRead::CannotRead)
-        trace("Error seeking end of flash image file %s\n", path);
+        printErrorAlways("Unable to read file: %s: it is no regular file, or not one that can be read whole\n", path);
     else if (read == ImageRead::NoMemory)
-        trace("Error allocating image buffer");
+        printErrorAlways("Unable to read file: %s: there is not enough memory for it\n", path);
     return read == ImageRead::Complete;
 }
 
 bool image_file_readable(const std::string& path)
 {
-    return os::openFile(path, "rb") != nullptr;
+    os::FileTrouble trouble = os::FileTrouble::none;
+    return os::openRegularFile(path, trouble) != nullptr;
 }
 
 Status image_GetImageVersions_all(const std::string& path, FlashImageVersion& versions)

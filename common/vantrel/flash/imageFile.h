@@ -8,12 +8,14 @@
 
 enum class ImageRead { Complete, CannotOpen, CannotRead, NoMemory };
 
-// All of the file or nothing. A folder, and a file too large for the library's 32-bit sizes, cannot be read.
+// All of the file or nothing. What is not a regular file (a folder, a pipe, a device), and a file too large for the
+// library's 32-bit sizes, cannot be read.
 ImageRead readImageFile(const std::string& path, std::vector<std::uint8_t>& image);
 
-// The same, and the trace says why it failed.
-bool readImageOrTrace(const std::string& path, std::vector<std::uint8_t>& image);
+// The same, and a line on the error stream names the file and says why it failed.
+bool readImageOrReport(const std::string& path, std::vector<std::uint8_t>& image);
 
+// A regular file that opens.
 bool image_file_readable(const std::string& path);
 
 // The version text of the whole image.

@@ -26,7 +26,7 @@ Status image_validate_images_by_instance_implementation(int instance, const std:
         return CLI_ERR_CLI_INV;
     }
     std::vector<std::uint8_t> image;
-    if (!readImageOrTrace(path, image))
+    if (!readImageOrReport(path, image))
         return kFailed;
     const std::optional<Port> port = findPort(instance);
     if (!port)

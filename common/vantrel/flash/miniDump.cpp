@@ -36,10 +36,12 @@ Status dumpFromPort(const Port& port, const std::string& path, bool force)
     std::uint64_t dumpSize = kMaxDumpSize;
     std::uint64_t dumpType = force ? CNA_DUMP_FORCED : CNA_DUMP_EXISTING;
     std::uint64_t reserved = 0;
+    const std::optional<os::FileStamp> before = os::regularFileStamp(path);
     Status status = cnainterface_getetFirmwareDump(port.handle(), path, &dumpSize, &dumpType, &reserved);
     trace("FW Mini Dump size = %lld.\n", dumpSize);
-    // The library writes the file itself; a success that left none has given no dump.
-    if (status == CLI_ERR_NONE && !os::pathExists(path))
+    // The library writes the file itself. A success that left none, or left an older file as it was, gave no dump.
+    const std::optional<os::FileStamp> after = os::regularFileStamp(path);
+    if (status == CLI_ERR_NONE && (!after || after == before))
         status = kFailed;
     reportOutcome(TraceLevel::Debug, status, path);
     return status;

@@ -11,15 +11,20 @@
 
 namespace {
 
-// The reset is asked for all the same; the user learns whether it can happen.
-void tellResetSupport(const Port& port)
+// A card that says it cannot be reset is asked for the reset all the same, and the user learns that it may not happen.
+// One that cannot say is not reset, as on every other road.
+bool tellResetSupport(const Port& port)
 {
     bool supported = false;
     if (const Status status = cnainterface_isChipResetSupported(port.adapter.adapter_handle, supported);
-        status != CLI_ERR_NONE)
-        print("Unable to tell whether this adapter can be reset (%s).\n", cnainterface_getFailureReason(status));
-    else if (!supported)
+        status != CLI_ERR_NONE) {
+        print("Unable to tell whether this adapter can be reset (%s); it is not reset.\n",
+              cnainterface_getFailureReason(status));
+        return false;
+    }
+    if (!supported)
         print("Reset is not supported for this adapter.\n");
+    return true;
 }
 
 // The failures whose text speaks for itself.
@@ -73,12 +78,10 @@ Status image_update_ofline_images_by_instance(FlashImage image, bool reset, int 
     }
 
     const std::optional<AdapterBootInfo> boot = readBootInfo(*port);
-    if (reset) {
-        tellResetSupport(*port);
-        if (!boot)
-            print("Unable to read the boot settings of this adapter; it is not reset.\n");
-    }
-    const bool resetWithheld = reset && !allowsUnattendedReset(boot);
+    const bool supportKnown = !reset || tellResetSupport(*port);
+    if (reset && !boot)
+        print("Unable to read the boot settings of this adapter; it is not reset.\n");
+    const bool resetWithheld = reset && (!supportKnown || !allowsUnattendedReset(boot));
     const Status status =
         cnainterface_disableAndLoadFlashImageBufferV2(port->adapter.adapter_handle, image, reset && !resetWithheld);
     if (status != CLI_ERR_NONE)

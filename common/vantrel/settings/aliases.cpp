@@ -134,6 +134,11 @@ Status setAlias(ParamRow& row, std::string_view text)
 Status checkAlias(const ParamRow& row)
 {
     traceAliasHandler("check", row);
+    // A line feed or an escape sequence in an alias would forge lines in the port listings.
+    if (row.given() && holdsControlCharacter(*row.text())) {
+        printWarning("Parameter %s may not hold control characters.\n", row.name);
+        return CLI_ERR_CLI_INV;
+    }
     return validIf(row.given() && row.text()->size() <= kMaxAliasLength);
 }
 

@@ -147,6 +147,8 @@ Status getProperty(const ParamRow& row, ParamTarget, std::string& text)
 Status checkTeamParameter(const ParamRow& row)
 {
     const TeamRow& entry = enter("check", kTeamParameters, row);
+    if (row.text() && holdsControlCharacter(*row.text()))
+        printWarning("Parameter %s may not hold control characters.\n", row.name);
     return validIf(row.text() && entry.accepts(*row.text()));
 }
 

@@ -78,35 +78,37 @@ bool nicsriov2_ask_VF_Anti_MAC_Spoof(VfValues& values)
                      values.antiSpoof, 1);
 }
 
-// The number that the announcements show: 0 for all functions.
-std::int32_t vfNumber(std::uint32_t vfIndex)
+// What the announcements name: one function, counted from 1, or all of them.
+std::string functionsNamed(std::uint32_t vfIndex)
 {
-    return static_cast<std::int32_t>(vfIndex + 1);
+    if (vfIndex == static_cast<std::uint32_t>(kAllFunctions))
+        return "all Virtual Functions";
+    return formatText("Virtual Function %lld", std::int64_t{vfIndex} + 1);
 }
 
 Status nicsriov2_save_VF_VLAN_ID(const Port& port, std::uint32_t vfIndex, const VfValues& values)
 {
-    print("About to set VLAN ID to %d for Virtual Function %lld\n", values.vlanId, vfNumber(vfIndex));
+    print("About to set VLAN ID to %d for %s\n", values.vlanId, functionsNamed(vfIndex));
     return cnainterface_SRIOVSetVfPortVlanId(port.handle(), vfIndex, values.vlanId);
 }
 
 Status nicsriov2_save_VF_BW(const Port& port, std::uint32_t vfIndex, const VfValues& values)
 {
-    print("About to set Minimum (%d) and Maximum (%d) Bandwidth for Virtual Function %lld\n", values.minBandwidth,
-          values.maxBandwidth, vfNumber(vfIndex));
+    print("About to set Minimum (%d) and Maximum (%d) Bandwidth for %s\n", values.minBandwidth, values.maxBandwidth,
+          functionsNamed(vfIndex));
     return cnainterface_SRIOVSetVfBandwidth(port.handle(), vfIndex, values.minBandwidth, values.maxBandwidth);
 }
 
 Status nicsriov2_save_SRIOV_VF_MAC(const Port& port, std::uint32_t vfIndex, const VfValues& values)
 {
-    print("About to set SR-IOV VF MAC Address to %s for Virtual Function %lld\n", nicsriov2_get_MAC_text(values.mac),
-          vfNumber(vfIndex));
+    print("About to set SR-IOV VF MAC Address to %s for %s\n", nicsriov2_get_MAC_text(values.mac),
+          functionsNamed(vfIndex));
     return cnainterface_SRIOVSetVfMacAddress(port.handle(), vfIndex, values.mac);
 }
 
 Status nicsriov2_save_VF_MAC_spoof(const Port& port, std::uint32_t vfIndex, const VfValues& values)
 {
-    print("About to set Anti MAC Spoof Check to %d for Virtual Function %lld\n", values.antiSpoof, vfNumber(vfIndex));
+    print("About to set Anti MAC Spoof Check to %d for %s\n", values.antiSpoof, functionsNamed(vfIndex));
     return cnainterface_SRIOVSetVfAntiMacSpoofChk(port.handle(), vfIndex, values.antiSpoof != 0);
 }
 

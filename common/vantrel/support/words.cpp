@@ -47,7 +47,8 @@ bool nutils_is_blank_string(std::string_view text)
 
 bool nutils_is_valid_name_string(std::string_view text)
 {
-    return holdsLettersDigitsOr(text, "-_ \t\r\n\v\f");
+    // White space other than the blank would end or break the line where the name is listed.
+    return holdsLettersDigitsOr(text, "-_ ");
 }
 
 Status nutils_check_name_chars(std::string_view text)

@@ -16,7 +16,7 @@ bool fitsNumber(std::string_view text);
 // Empty, or nothing but blanks and line ends. A tab is not blank here.
 bool nutils_is_blank_string(std::string_view text);
 
-// Letters, digits, white space, "-" and "_"; the empty text passes.
+// Letters, digits, blanks, "-" and "_"; the empty text passes.
 bool nutils_is_valid_name_string(std::string_view text);
 
 // kFailed unless the trimmed text is letters and digits, with "-" allowed between them.

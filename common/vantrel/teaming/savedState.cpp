@@ -1,6 +1,7 @@
 #include "vantrel/teaming/savedState.h"
 
 #include "core/modes.h"
+#include "core/outsideFile.h"
 #include "core/scoped.h"
 #include "os/files.h"
 #include "vantrel/adapter/cnaTeaming.h"
@@ -51,7 +52,8 @@ Status refuseWithoutEveryPort(const std::string& path)
 // A file cut short restores what it holds, but not what it announces.
 Status requireWholeFile(const std::string& path)
 {
-    const std::optional<std::string> shortfall = vtcfg_unheld_records(os::readFile(path).value_or(""));
+    const std::optional<std::string> shortfall =
+        vtcfg_unheld_records(os::readFile(path, kMostDocumentBytes).value_or(""));
     if (!shortfall)
         return CLI_ERR_NONE;
     printError("The file %s is damaged: %s that it announces are not in it, and were not restored.\n", path,
@@ -256,7 +258,7 @@ Status saveAndRemoveTeaming(const TakeDown& how)
             saved = requireHeldByFile(path);
         std::vector<VtCfgRecord> marked;
         if (saved == CLI_ERR_NONE) {
-            marked = vtcfg_records(os::readFile(path).value_or(""));
+            marked = vtcfg_records(os::readFile(path, kMostDocumentBytes).value_or(""));
             if (!noteHostFacts(marked)) {
                 printError("Not taking down teams and VLANs: they cannot all be read.\n");
                 saved = kTeamsWouldBeLost;

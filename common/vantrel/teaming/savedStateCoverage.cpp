@@ -1,6 +1,7 @@
 #include "vantrel/teaming/savedStateCoverage.h"
 
 #include "core/appTrace.h"
+#include "core/outsideFile.h"
 #include "core/scoped.h"
 #include "os/files.h"
 #include "vantrel/adapter/cnaTeaming.h"
@@ -160,7 +161,7 @@ std::optional<std::vector<Owner>> hostOwners()
 
 std::optional<VtCfgStorage> readSavedState(const std::string& path)
 {
-    const std::optional<std::string> text = os::readFile(path);
+    const std::optional<std::string> text = os::readFile(path, kMostDocumentBytes);
     VtCfgStorage storage;
     if (!text || vtcfg_read_vtinfo(*text, path, storage) != CLI_ERR_NONE)
         return std::nullopt;
@@ -390,9 +391,10 @@ std::optional<std::vector<std::string>> differencesFromHost(const std::string& p
 {
     const std::string fresh = path + ".check";
     const Status saved = cnainterface_saveConfigToFile(fresh);
-    const std::optional<std::string> now = saved == CLI_ERR_NONE ? os::readFile(fresh) : std::nullopt;
+    const std::optional<std::string> now =
+        saved == CLI_ERR_NONE ? os::readFile(fresh, kMostDocumentBytes) : std::nullopt;
     os::removeFile(fresh);
-    const std::optional<std::string> before = os::readFile(path);
+    const std::optional<std::string> before = os::readFile(path, kMostDocumentBytes);
     if (!now || !before)
         return std::nullopt;
 

@@ -20,9 +20,11 @@ struct FileForm {
     Status (*restore)(const std::string& path);
 };
 
+// A pipe or a device is no saved state, and would keep the open waiting.
 bool isReadable(const std::string& path)
 {
-    return os::openFile(path, "r") != nullptr;
+    os::FileTrouble trouble = os::FileTrouble::none;
+    return os::openRegularFile(path, trouble) != nullptr;
 }
 
 // Nothing at the end of the input, for a name too long, and for the reserved file.

@@ -1,6 +1,7 @@
 #include "vantrel/teaming/savedStateMark.h"
 
 #include "core/appTrace.h"
+#include "core/outsideFile.h"
 #include "os/files.h"
 
 #include <algorithm>
@@ -32,8 +33,8 @@ std::string unrestoredMark(const std::string& path)
 
 Mark readMark(const std::string& path)
 {
-    const std::optional<std::string> mark = os::readFile(unrestoredMark(path));
-    const std::optional<std::string> file = mark ? os::readFile(path) : std::nullopt;
+    const std::optional<std::string> mark = os::readFile(unrestoredMark(path), kMostDocumentBytes);
+    const std::optional<std::string> file = mark ? os::readFile(path, kMostDocumentBytes) : std::nullopt;
     if (!file)
         return {};
     const std::size_t check = mark->find("\n" + std::string{kFileCheckTag});
@@ -66,7 +67,7 @@ bool writeMark(const std::string& path, std::span<const VtCfgRecord> records)
 {
     if (records.empty())
         return !os::pathExists(unrestoredMark(path)) || os::removeFile(unrestoredMark(path));
-    const std::optional<std::string> file = os::readFile(path);
+    const std::optional<std::string> file = os::readFile(path, kMostDocumentBytes);
     return file && os::replaceFile(unrestoredMark(path), std::string{kUnrestoredMarkText} + fileCheck(*file) +
                                                              vtcfg_text_of(records) + std::string{kMarkEnd});
 }

@@ -1,6 +1,7 @@
 #include "vantrel/teaming/savedStateView.h"
 
 #include "core/appTrace.h"
+#include "core/outsideFile.h"
 #include "os/files.h"
 #include "vantrel/support/addressText.h"
 #include "vantrel/teaming/savedStateFile.h"
@@ -99,7 +100,7 @@ Status vtdriver_vtcfgview_implementation(const std::string& path)
         return CLI_ERR_CLI_FILE_NOT_FOUND;
     }
     // A folder, or a file that may not be read, has nothing to show: it is no empty saved state.
-    const std::optional<std::string> text = os::isFolder(path) ? std::nullopt : os::readFile(path);
+    const std::optional<std::string> text = readOutsideFile(path, kMostDocumentBytes);
     if (!text) {
         print("Unable to find or read file: %s\n", path);
         return CLI_ERR_CLI_INVFILE;
@@ -114,7 +115,7 @@ Status vtdriver_vtcfgview_implementation(const std::string& path)
 
 Status vtcfg_load_vtinfo_storage(const std::string& path, bool dump)
 {
-    const std::optional<std::string> text = os::readFile(path);
+    const std::optional<std::string> text = os::readFile(path, kMostDocumentBytes);
     if (!text) {
         trace("Unable to open %s\n", path);
         vtcfg_free_vtinfo_storage();

@@ -3,6 +3,7 @@
 #include "core/appConfig.h"
 #include "core/appTrace.h"
 #include "core/core.h"
+#include "core/outsideFile.h"
 #include "os/files.h"
 #include "vantrel/teaming/driverInfo.h"
 
@@ -70,10 +71,13 @@ DeviceTable xmltool_parse_config_text(std::string_view text)
     return table;
 }
 
-DeviceTable xmltool_read_config_file(const std::string& path)
+DeviceTable xmltool_read_config_file(const std::string& path, bool tellTrouble)
 {
-    if (const std::optional<std::string> text = os::readFile(path))
-        return xmltool_parse_config_text(*text);
+    const os::FileBytes read = os::readRegularFile(path, kMostSettingsFileBytes);
+    if (tellTrouble)
+        tellFileTrouble(path, read.trouble, kMostSettingsFileBytes);
+    if (read.bytes)
+        return xmltool_parse_config_text(*read.bytes);
     trace("Unable to open %s\n", path);
     return {};
 }

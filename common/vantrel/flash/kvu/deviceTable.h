@@ -24,8 +24,8 @@ using DeviceTable = std::vector<XmltoolPciEntry>;
 // Malformed lines, and those beyond the 250th entry, are passed over.
 DeviceTable xmltool_parse_config_text(std::string_view text);
 
-// Empty when the file does not open.
-DeviceTable xmltool_read_config_file(const std::string& path);
+// Empty when the file is missing or refused; `tellTrouble` says why it was refused.
+DeviceTable xmltool_read_config_file(const std::string& path, bool tellTrouble);
 
 void xmltool_trace_config(const DeviceTable& table);
 

@@ -22,7 +22,7 @@ struct XmltoolGlobals {
     bool toErrorStream = false;
     std::string outputFile;
     std::string dumpFile;
-    bool macRefused = false;
+    std::optional<std::string> refusedMac;
     KvuRequest request;
     char packageVersion[32] = {};
 };
@@ -93,7 +93,7 @@ Status takeMac(std::string_view value)
 {
     globals.request.mac = nicadapter_StrToMACADDR(value);
     if (!globals.request.mac)
-        globals.macRefused = true;
+        globals.refusedMac = std::string{value};
     return CLI_ERR_NONE;
 }
 
@@ -166,11 +166,11 @@ Status runMode(ReportOutput& out)
 
 } // namespace
 
-void xmltool_load_config_file()
+void xmltool_load_config_file(bool tellTrouble)
 {
     globals = {};
     DeviceTable& table = globals.request.table;
-    table = xmltool_read_config_file(os::joinPath(get_vantrel_path(), "kvutool.cfg"));
+    table = xmltool_read_config_file(os::joinPath(get_vantrel_path(), "kvutool.cfg"), tellTrouble);
     if (!table.empty())
         copyText(globals.packageVersion, table.front().version);
     xmltool_trace_config(table);
@@ -183,13 +183,17 @@ std::span<char> xmltool_package_version()
 
 Status xmltool_analyze_user_input(Words words)
 {
-    xmltool_load_config_file();
+    // Only the mode that uses the table says that it was refused.
+    xmltool_load_config_file(true);
     if (words.empty())
         askForVersion();
     for (const std::string& word : words)
         if (const Status status = takeWord(word); status != CLI_ERR_NONE || globals.mode == Mode::Version)
             return status;
-    return globals.macRefused ? kFailed : CLI_ERR_NONE;
+    if (!globals.refusedMac)
+        return CLI_ERR_NONE;
+    printErrorAlways("The mac value %s is no MAC address\n", *globals.refusedMac);
+    return kFailed;
 }
 
 // The dump file is not written, and so not touched either.

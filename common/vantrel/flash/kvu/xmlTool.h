@@ -4,7 +4,8 @@
 #include "framework/parseArgs.h"
 
 // Clears the mode's state, the package version included, and reads the installation directory's device table.
-void xmltool_load_config_file();
+// `tellTrouble` says why a table that is there was refused.
+void xmltool_load_config_file(bool tellTrouble);
 
 // The version of the table's first entry, until the host stores another. The field never moves.
 std::span<char> xmltool_package_version();

@@ -1,6 +1,7 @@
 #include "vantrel/flash/oem/discoveryReport.h"
 
 #include "core/appTrace.h"
+#include "core/outsideFile.h"
 #include "vantrel/flash/imageFile.h"
 #include "vantrel/flash/oem/deviceReport.h"
 #include "vantrel/support/program.h"
@@ -74,7 +75,7 @@ Status rztool_main_update(const ReportRequest& request, const std::string& input
 {
     if (!imageReadable(request))
         return CLI_ERR_CLI_INVFILE;
-    const std::optional<std::string> text = os::readFile(inputFile);
+    const std::optional<std::string> text = readOutsideFile(inputFile, kMostDocumentBytes);
     if (!text) {
         printAt(TraceLevel::Report, kCannotRead, inputFile);
         return CLI_ERR_CLI_INV;

@@ -125,7 +125,7 @@ Status rztool_display_supported_adapters(const std::string& file)
         return CLI_ERR_CLI_INV;
     }
     std::vector<std::uint8_t> image;
-    if (!readImageOrTrace(file, image))
+    if (!readImageOrReport(file, image))
         return kFailed;
     const Status versions = rztool_display_image_versions(file);
 

@@ -2,6 +2,7 @@
 
 #include "core/featureMasks.h"
 #include "core/modes.h"
+#include "core/outsideFile.h"
 #include "vantrel/flash/imageFile.h"
 #include "vantrel/flash/oem/activation.h"
 #include "vantrel/flash/oem/cardOperations.h"
@@ -145,7 +146,7 @@ Status withBoardFile(const Invocation& call)
     const std::optional<std::string> file = call.argument(1);
     if (!file)
         return refuse("Config file must be specified.\n");
-    return image_file_readable(*file) ? Run(*file) : refuse(kUnreadableFile, *file);
+    return checkOutsideFile(*file, kMostDocumentBytes) ? Run(*file) : refuse(kUnreadableFile, *file);
 }
 
 Status checkSwitchOrder(const Invocation& call)

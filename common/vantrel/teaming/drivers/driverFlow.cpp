@@ -2,6 +2,7 @@
 
 #include "core/modes.h"
 #include "core/ossimpl.h"
+#include "core/outsideFile.h"
 #include "core/scoped.h"
 #include "framework/appParamTbl.h"
 #include "framework/menuInput.h"
@@ -63,7 +64,7 @@ void InstallLog::show() const
 std::optional<InstallLog> vtdriver_check_install_log()
 {
     OSSSleep(1);
-    if (std::optional<std::string> text = os::readFile(installLogPath())) {
+    if (std::optional<std::string> text = os::readFile(installLogPath(), kMostDocumentBytes)) {
         std::erase(*text, '\r');
         return InstallLog{*text};
     }

@@ -1,6 +1,7 @@
 #include "vantrel/teaming/drivers/packageFiles.h"
 
 #include "core/appTrace.h"
+#include "core/outsideFile.h"
 #include "os/files.h"
 #include "os/folders.h"
 
@@ -59,7 +60,7 @@ std::optional<DriverVersion> driverVersionInText(std::string_view infText)
 
 std::optional<DriverVersion> vtdriver_read_inf_driverver(const std::string& infPath)
 {
-    const std::optional<std::string> text = os::readFile(infPath);
+    const std::optional<std::string> text = readOutsideFile(infPath, kMostDocumentBytes);
     if (!text)
         trace("Unable to open %s\n", infPath);
     return text ? driverVersionInText(*text) : std::nullopt;

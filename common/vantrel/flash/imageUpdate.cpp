@@ -190,7 +190,7 @@ Status image_update_images_for_all_adapters(const std::string& path, bool reset)
 Status image_update_images_interactive()
 {
     if (!hasCurrentPort())
-        return kFailed;
+        return reportNoPorts();
     // Without prompts the file cannot be asked for: this is the refusal of a command line that names none.
     if (!isInteractive()) {
         Core_PrintReturnCodeMessage(CLI_ERR_CLI_INV);

@@ -24,6 +24,32 @@ TEST_F(Dcbx, EditorChangesOnlyWhatTheFamilyHas)
     EXPECT_EQ(host.get("/adapters/2/ports/0/dcbx/lanBandwidth"), "50");
 }
 
+// A negative number, or one beyond what the value means, is asked for again and never written.
+TEST_F(Dcbx, EditorRefusesValuesOutOfTheirRange)
+{
+    struct Refused {
+        const char* name;
+        std::string input; // the answers before the refused ones
+        const char* place;
+        const char* kept;
+    };
+    const Refused cases[] = {
+        {"Port_Pause_Type", "\n\n", "pauseType", "2"},
+        {"SAN_Priority_CoS", "\n\n\n", "sanPriority", "3"},
+        {"FCOE_Priority_CoS", "\n\n\n\n", "fcoePriority", "3"},
+        {"PriorityTxMode", "\n\n\n\n\n", "txMode", "0"},
+        {"SAN_Bandwidth_Percentage", "\n\n\n\n\n\n\n\n", "sanBandwidth", "50"},
+    };
+    for (const Refused& refused : cases) {
+        const Outcome outcome = run("-set_dcbxparam 1", refused.input + "-1\n101\n65536\n" + std::string(9, '\n'));
+        EXPECT_EQ(occurrences(outcome.err, std::string{"invalid for "} + refused.name + ".\n"), 3) << refused.name;
+        EXPECT_EQ(host.get(std::string{"/adapters/0/ports/0/dcbx/"} + refused.place), refused.kept) << refused.name;
+    }
+    const Outcome groups = run("-set_dcbxparam 5", std::string(8, '\n') + "101\n-1\n60\n40\n" + std::string(6, '\n'));
+    EXPECT_EQ(occurrences(groups.err, "invalid for Priority_Group_0_Percentage.\n"), 2);
+    EXPECT_EQ(host.get("/adapters/2/ports/0/dcbx/groupBandwidth"), "[60,40,0,0,0,0,0,0]");
+}
+
 TEST_F(Dcbx, IeeeEditorLeavesTheOtherSettingsAlone)
 {
     host.set("/adapters/1/ports/0/dcbx/sanPriority", "5");

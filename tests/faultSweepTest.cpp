@@ -17,6 +17,7 @@
 #include "vantrel/menus/settingsActions.h"
 #include "vantrel/menus/sriovActions.h"
 #include "vantrel/settings/aliases.h"
+#include "vantrel/support/addressText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -436,6 +437,20 @@ std::string_view firstWord(std::string_view line)
     return line.substr(0, line.find(' '));
 }
 
+// What opens the line of a menu item among the forms.
+constexpr std::string_view kMenuItem = "menu: ";
+
+// A line that names a failure: an error or a warning, one of the failure lines of the menus, such as "Unable to set
+// Port Alias" and "Failed to save VLAN ID", or a value shown as unknown, which is how a display tells of one that it
+// could not read.
+bool namesAFailure(std::string_view line)
+{
+    constexpr std::string_view kWords[] = {"Error",   "Warning",   "Unable",     "unable",        "Failed",
+                                           "failed",  "cannot",    "Cannot",     "not supported", "invalid",
+                                           "Invalid", "could not", kUnknownValue};
+    return std::ranges::any_of(kWords, [line](std::string_view word) { return line.find(word) != line.npos; });
+}
+
 // Of the command tables: each row that the command line reaches in the forms its validator tells, unless the forms
 // above give its lines, and each menu item among them, on the demo host.
 std::vector<Change> formsOfTheTables()
@@ -467,7 +482,7 @@ std::vector<Change> formsOfTheTables()
                                      .mayChangeNothing = true});
                 }
             } else if (!row.description.empty() && met.insert(row.description).second) {
-                forms.push_back({.line = "menu: " + std::string{row.description},
+                forms.push_back({.line = std::string{kMenuItem} + std::string{row.description},
                                  .family = "demo",
                                  .action = row.handler,
                                  .forAnyUser = row.changes == nullptr,
@@ -754,6 +769,7 @@ constexpr std::string_view kAnswerMark = "= ";
 
 struct Attempt : Outcome, Snapshot {
     std::vector<VrelStatus> answers; // of each call, in the order of the calls
+    bool performed = false;          // the load before the change worked, so that the change ran
 
     // Whether the fault's call, as this run made it, answered success.
     bool succeeded(const Fault& fault) const
@@ -893,7 +909,8 @@ protected:
         takeCalls();
 
         Attempt result{{.status = vrel_ReLoadAdapters(&record)}};
-        if (result.status == CLI_ERR_NONE)
+        result.performed = result.status == CLI_ERR_NONE;
+        if (result.performed)
             result.status = perform(change);
         Calls taken = takeCalls();
         result.calls = std::move(taken.calls);
@@ -922,33 +939,56 @@ protected:
             ADD_FAILURE() << "find: " << what << " | answered " << bad.status << " | " << wrong;
     }
 
+    // A menu item answers what its rules give, and the menu passes nothing on: what it tells is on the screen. Where
+    // the load before it failed, the item did not run, and the load's status tells.
+    bool judgedByScreen(const Attempt& bad) const { return change.line.starts_with(kMenuItem) && bad.performed; }
+
+    // Whether the run tells of a failure: by its status, or for a menu item by a failure line that the run without the
+    // fault did not print.
+    bool toldOfFailure(const Attempt& bad, const Attempt& good) const
+    {
+        if (!judgedByScreen(bad))
+            return bad.status != 0;
+        const std::string goodScreen = good.out + "\n" + good.err;
+        const std::vector<std::string_view> printed = splitTokens(goodScreen, "\n");
+        const std::set<std::string_view> seen{printed.begin(), printed.end()};
+        const std::string screen = bad.out + "\n" + bad.err;
+        return std::ranges::any_of(splitTokens(screen, "\n"), [&seen](std::string_view line) {
+            return !seen.contains(line) && namesAFailure(line);
+        });
+    }
+
     // What is wrong with a run that met the fault, a line each; nothing when it told the truth.
     std::vector<std::string> wrongsOf(const Fault& fault, const Attempt& bad, const Attempt& good) const
     {
         std::vector<std::string> wrongs;
-        const KeptZero* const kept = keptZero(change.line, fault.function);
+        const bool byScreen = judgedByScreen(bad);
+        // A menu item's silence is judged by its screen, whatever its status.
+        const KeptZero* const kept = byScreen ? nullptr : keptZero(change.line, fault.function);
+        const bool told = toldOfFailure(bad, good);
         const auto expect = [&wrongs](bool holds, std::string wrong) {
             if (!holds)
                 wrongs.push_back(std::move(wrong));
         };
         if (!fault.saysDone() && teamsAndVlansIn(bad.hostState) <
                                      std::min(teamsAndVlansIn(before.hostState), teamsAndVlansIn(good.hostState))) {
-            expect(bad.status != 0, "a team or VLAN is lost, and it answered 0");
+            expect(told, "a team or VLAN is lost, and it answered 0");
             expect(bad.files.contains(kStateFile), "a team or VLAN is lost, and so is the saved state");
             expect(bad.files.contains(kUnrestoredMark), "a team or VLAN is lost, and no retry would restore it");
         }
-        if (good.status != 0) {
+        if (good.status != 0 && !byScreen) {
             expect(bad.status != 0, "a failure has turned a refusal into a success");
         }
         if (changesTheHost(fault.function) && !fault.saysDone()) {
-            expect(bad.status != 0, "a write failed, and it answered 0");
+            expect(told, "a write failed, and it answered 0");
             // A write that the library refused without the fault too takes no success away.
             expect(change.success.empty() || !good.succeeded(fault) || successesIn(bad) < successesIn(good),
                    "a write failed, and it said as often as without the fault that it had worked");
-        } else if (bad.status == 0 && !fault.saysDone() && kept == nullptr) {
+        } else if (!told && !fault.saysDone() && kept == nullptr) {
             // A failed call, or a record left as it was set up, may end in 0 only where the run did not need it: it
             // then shows and does just what it does without the fault. A line that names the failure is no excuse.
-            expect(bad.hostState == good.hostState && bad.files == good.files && bad.out == good.out,
+            expect(bad.hostState == good.hostState && bad.files == good.files && bad.out == good.out &&
+                       (!byScreen || bad.err == good.err),
                    fault.status == CLI_ERR_NONE ? "a record was left unfilled, and it answered 0 with another result"
                                                 : "a call failed, and it answered 0 with another result");
         }
@@ -957,7 +997,7 @@ protected:
         // nothing at all where no step came before it.
         const Changes made = changesOf(bad);
         const Changes wanted = changesOf(good);
-        if (!change.eachApart && bad.status != 0 && good.positionOf(fault) <= good.firstChange()) {
+        if (!change.eachApart && told && good.positionOf(fault) <= good.firstChange()) {
             expect(made.empty(), "it failed before it changed anything, yet left " + describe(made));
         }
         const Changes extra = beyondTheGoodRun(bad, good);
@@ -969,7 +1009,7 @@ protected:
             }
         if (!fault.saysDone() && successesIn(bad) > 0 && successesIn(bad) >= successesIn(good)) {
             Changes undone = beyond(wanted, made);
-            if (kept != nullptr && bad.status == 0)
+            if (kept != nullptr && !told)
                 std::erase_if(undone, [kept](const auto& place) {
                     return !kept->leftAlone.empty() && place.first.ends_with(kept->leftAlone);
                 });
@@ -1213,7 +1253,7 @@ TEST(FaultSweepCommands, RunEveryRowOfTheCommandTables)
             if (row.key.starts_with('-')) {
                 EXPECT_TRUE(swept(row.key)) << row.key;
             } else if (!row.description.empty()) {
-                EXPECT_TRUE(swept("menu: " + std::string{row.description})) << row.description;
+                EXPECT_TRUE(swept(std::string{kMenuItem} + std::string{row.description})) << row.description;
             }
         }
 }

@@ -508,6 +508,23 @@ TEST_F(SavedState, FrameSizeOfAMemberNeedsConsentUnderTheSecondFamily)
         "\nyes\n");
     EXPECT_THAT(agreed.out, HasSubstr("all ports that are part of Morvek MV4712 Ethernet #1 Team?"));
     EXPECT_THAT(agreed.callsTo("cnaSetMTU"), ElementsAre(HasSubstr("port=0"), HasSubstr("port=1")));
+    // Each member takes the size through its own activation.
+    EXPECT_THAT(agreed.callsTo("cnaActivateConfigParameters"), ElementsAre(HasSubstr("port=0"), HasSubstr("port=1")));
+    EXPECT_EQ(host.get("/adapters/0/ports/1/settings/mtu"), "9000");
+}
+
+TEST_F(SavedState, AMemberWhoseFrameSizeIsNotActivatedIsNamed)
+{
+    host.set("/adapters/0/ports/0/support", R"({"set": 299008, "set2": 0})");
+    host.fail("cnaActivateConfigParameters", 14, {.calls = {2}});
+    const Outcome outcome = session(
+        [] {
+            EXPECT_EQ(vrel_ConfigurePortSettingsInteractive(0), 0u);
+            EXPECT_NE(vrel_SavePortConfigurationInteractive(0), 0u);
+        },
+        "9000\n\n\n\nyes\n");
+    EXPECT_THAT(outcome.err, HasSubstr("Unable to activate the frame size of port 2: System error\n"));
+    EXPECT_THAT(outcome.out, Not(HasSubstr("Successfully saved")));
 }
 
 // Each read that tells the driver, the teams or the port's interface fails in turn, or answers an empty record. The

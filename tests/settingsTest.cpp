@@ -310,6 +310,29 @@ TEST_F(Settings, ARestoreOfDefaultsThatFailedSaysSo)
     EXPECT_THAT(expectStatus(run("-rd 1"), 1).err, HasSubstr("Unable to restore port default values ("));
 }
 
+// The defaults are written before the reload that fails; the next refresh comes back to the chosen port.
+TEST_F(Settings, ARestoreOfDefaultsWhoseReloadFailedSaysWhatWasDone)
+{
+    ASSERT_EQ(run("-n 3 Frame_Size 9000").status, 0u);
+    host.fail("cnaGetInterfacesV2", 14, {.calls = {3}});
+    const Outcome menu = run("", "9\n3\n6\n4\n4\n\nR\n");
+    const std::string screen = menu.out + menu.err;
+    EXPECT_THAT(screen, HasSubstr("Successfully restored port default values.\n"
+                                  "Warning: Unable to read the ports again after restoring the defaults.\n"));
+    EXPECT_THAT(screen, Not(HasSubstr("Unable to restore port default values")));
+    EXPECT_THAT(menu.out, HasSubstr("Reset to 3. CNA (Physical MAC=02:4d:56:02:00:01)\n"));
+    EXPECT_EQ(host.get("/adapters/1/ports/0/settings/mtu"), "null");
+
+    host.clearFaults();
+    ASSERT_EQ(run("-n 3 Frame_Size 9000").status, 0u);
+    host.fail("cnaGetInterfacesV2", 14, {.calls = {3}});
+    const Outcome line = run("-rd 3");
+    EXPECT_NE(line.status, 0u);
+    EXPECT_THAT(line.out + line.err,
+                HasSubstr("Warning: Unable to read the ports again after restoring the defaults."));
+    EXPECT_EQ(host.get("/adapters/1/ports/0/settings/mtu"), "null");
+}
+
 TEST_F(Settings, ValuesDoNotTravelToThePortOfTheNextCommand)
 {
     const Outcome outcome = session(

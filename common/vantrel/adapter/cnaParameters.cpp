@@ -228,13 +228,12 @@ Status cnainterface_RestoreDefaultsForPort(CNA_PORT_HANDLE port)
         printError("Unable to restore port default values (%s).\n", cnainterface_getFailureReason(status));
     } else {
         print("Restoring port default values...\n");
-        // The defaults were written even where the reload cannot read back every port; the run still fails then.
+        // The defaults are written, whatever the reload after them reads back; the run still fails where it cannot.
         const Refreshed refreshed = nicadapter_refresh();
         status = firstFailure(refreshed.status, refreshed.readBack);
-        if (refreshed.status == CLI_ERR_NONE)
-            print("Successfully restored port default values.\n");
-        else
-            printWarning("Unable to restore port default values.\n");
+        print("Successfully restored port default values.\n");
+        if (refreshed.status != CLI_ERR_NONE)
+            printWarning("Unable to read the ports again after restoring the defaults.\n");
     }
     trace("%s: rc=%d\n", __func__, status);
     return status;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <bitset>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -215,6 +216,21 @@ ChosenPort chosenPort()
             .unnumbered = instance >= activePortCount() && isUnreadInstance(instance)};
 }
 
+// The choice that a reload which failed could not find again, and the port that it left current: the next refresh
+// looks for the chosen port, unless the user has chosen another one since.
+struct PendingChoice {
+    ChosenPort chosen;
+    int leftCurrent;
+};
+
+std::optional<PendingChoice> pendingChoice;
+
+ChosenPort choiceToFind()
+{
+    const std::optional<PendingChoice> pending = std::exchange(pendingChoice, std::nullopt);
+    return pending && pending->leftCurrent == pglob.currentInstance ? pending->chosen : chosenPort();
+}
+
 // After a reload: the instance of the port with the address, whether it can be read or not. A port that now lies
 // behind an adapter whose ports could not be listed, and one whose address was not known, keep their numbers, which
 // are still theirs as long as nothing before them changed.
@@ -308,6 +324,7 @@ Status nicadapter_loadAdapters()
 
 Status nicadapter_unloadAdapters()
 {
+    pendingChoice.reset();
     releasePortModel();
     teaming_onUnload();
     return cnainterface_freeLibrary();
@@ -330,7 +347,7 @@ Refreshed nicadapter_refresh()
     print("Refreshing CNA data ...\n");
     teaming_markStale();
 
-    const ChosenPort chosen = chosenPort();
+    const ChosenPort chosen = choiceToFind();
     const Gaps gaps = gapsOfTheLoad();
 
     Refreshed refreshed{.status = nicadapter_reloadAdapters()};
@@ -355,9 +372,13 @@ Refreshed nicadapter_refresh()
     // The port with the kept address, or else the first that can be used.
     const std::optional<int> next = kept ? kept : firstReadableInstance();
     if (!next) {
+        if (refreshed.status != CLI_ERR_NONE && chosen.address)
+            pendingChoice = PendingChoice{chosen, pglob.currentInstance};
         print("Done.\n");
         return refreshed;
     }
+    if (!kept && refreshed.status != CLI_ERR_NONE && chosen.address)
+        pendingChoice = PendingChoice{chosen, *next};
     pglob.currentInstance = *next;
     print("Reset to %lld. CNA (Physical MAC=%s)\n", pglob.currentInstance + 1,
           nicadapter_MACADDRToStr(currentPort()->record.port.PhysicalMacAddr));

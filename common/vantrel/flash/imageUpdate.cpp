@@ -13,6 +13,7 @@
 #include "vantrel/adapter/portLoop.h"
 #include "vantrel/flash/cardReset.h"
 #include "vantrel/flash/imageFile.h"
+#include "vantrel/support/appReturn.h"
 #include "vantrel/support/prompts.h"
 
 #include <algorithm>
@@ -121,6 +122,9 @@ Status loadImage(const Port& port, const std::string& path, bool resetWanted, Fl
                                       hasFeature(FeatureBit::FlashOptionB), result);
     if (status == CLI_ERR_NONE && !reset)
         image_print_reboot_banner();
+    // A menu session answers 0 whatever happened, so its user learns of the failure only here.
+    if (status != CLI_ERR_NONE && isInteractive() && !isQuietToolMode())
+        printError("The flash was not updated: %s\n", cliret_getDescription(status));
     return status;
 }
 
@@ -186,7 +190,7 @@ Status image_update_images_for_all_adapters(const std::string& path, bool reset)
 Status image_update_images_interactive()
 {
     if (!hasCurrentPort())
-        return kFailed;
+        return reportNoPorts();
     // Without prompts the file cannot be asked for: this is the refusal of a command line that names none.
     if (!isInteractive()) {
         Core_PrintReturnCodeMessage(CLI_ERR_CLI_INV);

@@ -3,6 +3,7 @@
 #include "core/coreErr.h"
 #include "framework/menuInput.h"
 #include "vantrel/adapter/legacyPorts.h"
+#include "vantrel/adapter/nicAdapter.h"
 #include "vantrel/display/adapterInformation.h"
 #include "vantrel/display/linkStatus.h"
 #include "vantrel/display/portInformation.h"
@@ -20,6 +21,8 @@ Status reportAndPause(Status status)
 
 Status PORT_DisplayPortInformation()
 {
+    if (!hasCurrentPort())
+        return reportNoPorts();
     return dsp_display_port_information_by_instance(nicadapter_getCurrentInstance());
 }
 

@@ -196,7 +196,7 @@ constexpr CommandRow kBridgingItems[] = {
     kExitWithCheck,
 };
 constexpr MenuRecord kBridgingMenu{"vantrel Port Data Center Bridging Menu", "Port Data Center Bridging Menu",
-                                   needsStatistics, kBridgingItems};
+                                   needsPortWithStatistics, kBridgingItems};
 
 constexpr CommandRow kPortLevelItems[] = {
     forAdministrators(item("SR-IOV TEST", PORT_SRIOVTest)),

@@ -93,8 +93,11 @@ Status changeAlias(const Alias& alias, const std::optional<Port>& port)
         return writeAlias(alias, *port, target);
 
     Status status = CNA_readParam_gen(target, alias.row, alias.prompt);
-    if (status == CLI_ERR_NONE)
+    if (status == CLI_ERR_NONE) {
         status = writeAlias(alias, *port, target);
+        if (status != CLI_ERR_NONE)
+            print(alias.failure);
+    }
     // Left in its row, the answer would be given to whichever port the next command line names.
     paramEntry_freeValue(alias.row);
     return status;

@@ -141,13 +141,13 @@ bool teamsAllowFrameSizeChange(PortSave& save)
 }
 
 // Counts the write, but not the setting: that is one however many ports take it.
-void writeFrameSize(PortSave& save, PortRecord& record, bool asJumboSwitches)
+bool writeFrameSize(PortSave& save, PortRecord& record, bool asJumboSwitches)
 {
     const CNA_PORT_HANDLE handle = record.info.port_handle;
     ++save.cnt_v2;
     if (!save.succeeded(asJumboSwitches ? cnainterface_setJumboFramesConfig_V2(handle, record.port.JumboFrames)
                                         : cnainterface_setMTUConfig(handle, record.mtu_value)))
-        return;
+        return false;
 
     if (asJumboSwitches)
         record.port_saved.JumboFrames = record.port.JumboFrames;
@@ -155,6 +155,7 @@ void writeFrameSize(PortSave& save, PortRecord& record, bool asJumboSwitches)
         record.mtu_valueAtRefresh = record.mtu_value;
     trace("rxMaxSize=%lld txMaxSize=%lld mtu_value=%lld\n", record.port.JumboFrames.rxMaxSize,
           record.port.JumboFrames.txMaxSize, record.mtu_value);
+    return true;
 }
 
 void update_MTU_for_all_team_members(PortSave& save, const Port& port, const std::optional<Membership>& membership)
@@ -171,7 +172,9 @@ void update_MTU_for_all_team_members(PortSave& save, const Port& port, const std
             member.port.JumboFrames = port.record.port.JumboFrames;
         else
             member.mtu_value = port.record.mtu_value;
-        writeFrameSize(save, member, asJumboSwitches);
+        // Each member takes the new size only through its own activation.
+        if (writeFrameSize(save, member, asJumboSwitches) && instance != save.instance)
+            save.otherMembers.push_back(instance);
     }
     TEAMS_RefreshTeams();
 }

@@ -154,14 +154,32 @@ void activate(PortSave& save, const Port& port)
     conf_sleep_secs(kSecondsAfterActivation);
 }
 
+// The other members of a team take the frame size as the port does; one that is not activated is named.
+void activateOtherMembers(PortSave& save, bool activating)
+{
+    for (const int instance : save.otherMembers) {
+        const Status status =
+            activating ? cnainterface_activateConfigParameters(findPort(instance)->handle()) : kFailed;
+        if (save.succeeded(status))
+            continue;
+        if (activating)
+            printError("Unable to activate the frame size of port %lld: %s\n", instance + 1,
+                       cnainterface_getFailureReason(status));
+        else
+            printError("The frame size of port %lld was written and is not active.\n", instance + 1);
+    }
+}
+
 void writeSettings(PortSave& save)
 {
     const Port port = *findPort(save.instance);
     runSteps(kBeforeFrameSize, save, port.record);
     saveFrameSizeAndAddress(save);
     runSteps(kAfterFrameSize, save, port.record);
-    if (save.rct == CLI_ERR_NONE && save.cnt_v2 > 0)
+    const bool activating = save.rct == CLI_ERR_NONE && save.cnt_v2 > 0;
+    if (activating)
         activate(save, port);
+    activateOtherMembers(save, activating);
     if (save.rct == CLI_ERR_NONE)
         runSteps(kAfterActivation, save, port.record);
 }

@@ -102,17 +102,38 @@ Status runEditor(int instance, std::uint8_t DCBXCapabilities::*capability, std::
     return status;
 }
 
-Status save(const Port& port, void (*putSettings)(const Port&, DCBXConfig&), void (*traceConfig)(const DCBXConfig&))
+struct DcbxSave {
+    std::string_view kind; // of the settings, as the user reads it
+    void (*putSettings)(const Port&, DCBXConfig&);
+    void (*traceConfig)(const DCBXConfig&);
+};
+
+constexpr DcbxSave kDcbxSave{"DCBX", putDcbxSettings, traceDcbxConfig};
+constexpr DcbxSave kIeeeDcbxSave{"IEEE DCBX", putIeeeDcbxSettings, traceIeeeDcbxConfig};
+
+// The menus answer 0 whatever happened, so there the user is told how the save went.
+Status save(const Port& port, const DcbxSave& kind)
 {
     DCBXConfig config{};
-    if (const Status status = cnainterface_getDCBxConfig(port.handle(), config); status != CLI_ERR_NONE)
+    if (const Status status = cnainterface_getDCBxConfig(port.handle(), config); status != CLI_ERR_NONE) {
+        if (isInteractive())
+            printError("Unable to read the %s settings of the port: %s\n", kind.kind,
+                       cnainterface_getFailureReason(status));
         return status;
-    putSettings(port, config);
-    traceConfig(config);
+    }
+    kind.putSettings(port, config);
+    kind.traceConfig(config);
 
     const Status status = cnainterface_setDCBxConfig(port.handle(), config);
     trace(status == CLI_ERR_NONE ? Format{"cnainterface_setDCBxConfig() called succeeded.\n"}
                                  : Format{"cnainterface_setDCBxConfig() called failed.\n"});
+    if (!isInteractive())
+        return status;
+    if (status == CLI_ERR_NONE)
+        print("Successfully saved the %s settings of the port.\n", kind.kind);
+    else
+        printError("Unable to save the %s settings of the port: %s\n", kind.kind,
+                   cnainterface_getFailureReason(status));
     return status;
 }
 
@@ -137,7 +158,7 @@ Status conf_DCBxConfig_SAVE(int instance)
         if (isInteractive())
             print(kNotAvailableInRelease);
     }
-    return offer == Offer::Yes ? save(*port, putDcbxSettings, traceDcbxConfig) : statusWithout(offer);
+    return offer == Offer::Yes ? save(*port, kDcbxSave) : statusWithout(offer);
 }
 
 Status conf_IEEEDCBxConfig_SAVE(int instance)
@@ -152,7 +173,7 @@ Status conf_IEEEDCBxConfig_SAVE(int instance)
         trace("Selected adapter is not Tamsa and IEEE DCBX parameters is not supported.\n");
         return CLI_ERR_NONE;
     }
-    return save(*port, putIeeeDcbxSettings, traceIeeeDcbxConfig);
+    return save(*port, kIeeeDcbxSave);
 }
 
 Status checkDcbxSettingsRead(const Port& port)

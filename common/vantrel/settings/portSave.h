@@ -3,6 +3,8 @@
 
 #include "vantrel/settings/portSupport.h"
 
+#include <vector>
+
 struct PortSave {
     int instance = 0;
     CNAParamSupportInfo support{};
@@ -14,6 +16,7 @@ struct PortSave {
     bool rebootRequired = false;
     bool frameSizeHeldBack = false; // by the rule for teams, with no user to agree to it
     bool writeSkipped = false;      // a changed setting that the port's masks, read for this save, do not let through
+    std::vector<int> otherMembers;  // the other ports of the team that took the frame size, which await activation
 
     // Whether everything that was to be saved was saved.
     bool complete() const { return rct == CLI_ERR_NONE && !frameSizeHeldBack && !writeSkipped; }

@@ -49,7 +49,11 @@ Parsed parseMode(std::string_view text)
     return std::nullopt;
 }
 
-// A negative number is taken as its unsigned counterpart.
+// The eight priorities of the class of service, from 0.
+constexpr SettingValue kHighestDcbxPriority = 7;
+constexpr SettingValue kWholeBandwidth = 100;
+
+// A negative number is taken as its unsigned counterpart, which the ranges below refuse.
 Parsed parseNumber(std::string_view text)
 {
     const std::optional<std::int32_t> number = wholeNumber(text);
@@ -152,11 +156,13 @@ constexpr ValueKind kOptimization{
 };
 
 constexpr ValueKind kDcbxSwitch{parseSwitch, showSwitch, "(on,off)"};
-constexpr ValueKind kDcbxNumber{parseNumber, showDcbxNumber};
 constexpr ValueKind kDcbxByte{parseUpTo<UINT8_MAX>, showDcbxNumber};
-constexpr ValueKind kDcbxPauseType{.parse = parseNumber, .show = showDcbxNumber, .options = pauseTypeOptions};
+constexpr ValueKind kDcbxPriority{parseUpTo<kHighestDcbxPriority>, showDcbxNumber};
+constexpr ValueKind kDcbxPercentage{parseUpTo<kWholeBandwidth>, showDcbxNumber};
+constexpr ValueKind kDcbxPauseType{
+    .parse = parseUpTo<CNA_PAUSE_PER_PRIORITY>, .show = showDcbxNumber, .options = pauseTypeOptions};
 constexpr ValueKind kDcbxTxMode{
-    .parse = parseNumber,
+    .parse = parseUpTo<CNA_TX_MODE_STRICT>,
     .show = showDcbxNumber,
     .options = [] { return offer("Priority Tx Mode options:\n %lld = %s,\n %lld = %s,\n", kTxModes); },
 };

@@ -32,8 +32,9 @@ extern const ValueKind kConnectionCount;
 extern const ValueKind kQueueSize;
 
 extern const ValueKind kDcbxSwitch;
-extern const ValueKind kDcbxNumber;
 extern const ValueKind kDcbxByte;
+extern const ValueKind kDcbxPriority;   // a class of service, 0 to 7
+extern const ValueKind kDcbxPercentage; // of the bandwidth, 0 to 100
 extern const ValueKind kDcbxPauseType;
 extern const ValueKind kDcbxTxMode;
 

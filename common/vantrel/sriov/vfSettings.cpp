@@ -214,7 +214,7 @@ std::optional<std::vector<Change>> askForChanges(const Port& port, std::uint32_t
         offered = true;
         const std::optional<VfValues> current = readCurrentValues(port, vfIndex);
         if (!current) {
-            trace(row.unreadable);
+            printError(row.unreadable);
             return std::nullopt;
         }
         VfValues wanted = *current;
@@ -225,7 +225,8 @@ std::optional<std::vector<Change>> askForChanges(const Port& port, std::uint32_t
     }
     if (offered)
         return changes;
-    trace("No parameters available for setting\n");
+    // Without the switches that offer them nothing can be set, which the user has to be told.
+    print("No parameters available for setting\n");
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/modes.h"
 #include "framework/menuInput.h"
+#include "vantrel/adapter/appCNAInterface.h"
 #include "vantrel/adapter/cnaTeaming.h"
 #include "vantrel/support/words.h"
 #include "vantrel/teaming/dialogue.h"
@@ -18,14 +19,21 @@ bool TEAMS_is_port_CNA(const Port& port)
     return port.record.interace_attr.IsCNA != 0;
 }
 
+// The status of this read; settingsRead keeps whether any read has answered.
+Status readAllowCNAs()
+{
+    TeamingSettings settings;
+    const Status status = cnainterface_getTeamingSettings(settings);
+    settingsRead = settingsRead || status == CLI_ERR_NONE;
+    cl2_setAllowCNAsIn802_3Teams(status == CLI_ERR_NONE && settings.b8023adOverCNA != 0);
+    return status;
+}
+
 } // namespace
 
 bool TEAMS_readAllowCNAsIn802_3Teams()
 {
-    TeamingSettings settings;
-    const bool read = cnainterface_getTeamingSettings(settings) == CLI_ERR_NONE;
-    settingsRead = settingsRead || read;
-    cl2_setAllowCNAsIn802_3Teams(read && settings.b8023adOverCNA != 0);
+    readAllowCNAs();
     return settingsRead;
 }
 
@@ -45,6 +53,8 @@ Status cl2_allowCNAsIn802_3Teams(bool allowed)
     if (const Status status = cnainterface_getTeamingSettings(settings); status != CLI_ERR_NONE) {
         if (isNotSupported(status))
             print("Feature not supported.\n");
+        else
+            printError("Unable to read the teaming settings: %s\n", cnainterface_getFailureReason(status));
         return status;
     }
 
@@ -52,6 +62,7 @@ Status cl2_allowCNAsIn802_3Teams(bool allowed)
     settings.b8023adOverCNA = allowed ? 1 : 0;
     if (const Status status = cnainterface_setTeamingSettings(settings); status != CLI_ERR_NONE) {
         trace("cl2_allowCNAsIn802_3Teams: cnaSetTeamingSettings failed with %d\n", status);
+        printError("Unable to write the teaming settings: %s\n", cnainterface_getFailureReason(status));
         return CLI_ERR_CLI_INV;
     }
     cl2_setAllowCNAsIn802_3Teams(allowed);
@@ -61,9 +72,15 @@ Status cl2_allowCNAsIn802_3Teams(bool allowed)
 
 Status TEAMS_Allow802_3OnNewTeam()
 {
-    if (!TEAMS_readAllowCNAsIn802_3Teams()) {
+    const Status read = readAllowCNAs();
+    if (!settingsRead) {
         print("Feature not supported.");
         return pauseAfterOutput(CLI_ERR_CLI_INV);
+    }
+    // The setting that the question would offer as the current one is not known.
+    if (read != CLI_ERR_NONE) {
+        printError("Unable to read the teaming settings: %s\n", cnainterface_getFailureReason(read));
+        return pauseAfterOutput(read);
     }
     if (!isInteractive())
         return CLI_ERR_CLI_INV;

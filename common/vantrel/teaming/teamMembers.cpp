@@ -105,6 +105,9 @@ Status addMembers(const Interfaces& joining, const TeamRecord& team)
 
 Status TEAMS_AddMemberToTeam_IMPLEMENTATION(const ChosenTeam& team)
 {
+    // Without its members the team's limit and partitions cannot be checked.
+    if (team.configRead != CLI_ERR_NONE)
+        return reportUnreadTeamConfig(team.configRead);
     const Interfaces candidates = listCandidates(team);
     Interfaces joining;
     if (isInteractive()) {
@@ -192,6 +195,8 @@ Status removeMembers(const Names& leaving, const TeamRecord& team)
 
 Status TEAMS_DeleteMemberFromTeam_IMPLEMENTATION(const ChosenTeam& team)
 {
+    if (team.configRead != CLI_ERR_NONE)
+        return reportUnreadTeamConfig(team.configRead);
     if (team.members.empty())
         return CLI_ERR_CLI_INV;
     const std::size_t listed = listMembers(team);

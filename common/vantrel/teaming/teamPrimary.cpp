@@ -17,6 +17,10 @@ namespace {
 // Shows the members and the primary, and hands back the configuration.
 std::optional<TeamConfig> showCurrentSelection(const TeamRecord& team)
 {
+    if (team.configRead != CLI_ERR_NONE) {
+        reportUnreadTeamConfig(team.configRead);
+        return std::nullopt;
+    }
     if (team.members.empty())
         return std::nullopt;
     printTeamMembers(team);
@@ -24,6 +28,7 @@ std::optional<TeamConfig> showCurrentSelection(const TeamRecord& team)
     TeamConfig config;
     if (const Status status = cnainterface_getTeamConfig(team.info.name, config); status != CLI_ERR_NONE) {
         trace("Failed while calling cnainterface_getTeamConfig  rc=%lld ", status);
+        reportUnreadTeamConfig(status);
         return std::nullopt;
     }
     const std::optional<std::string> primary = primaryOf(config);
@@ -114,11 +119,16 @@ Status cl2_TEAMS_SetPrimaryTeamMember()
     const std::optional<ChosenTeam> team = teamOfCommand();
     if (!description || !team)
         return CLI_ERR_CLI_INV;
+    if (team->configRead != CLI_ERR_NONE) {
+        reportUnreadTeamConfig(team->configRead);
+        return CLI_ERR_CLI_INV;
+    }
     trace("pdescription= %s\n", *description);
 
     TeamConfig config;
     if (const Status status = cnainterface_getTeamConfig(team->info.name, config); status != CLI_ERR_NONE) {
         trace("Issues while calling cnainterface_getTeamConfig;  rc = %d\n", status);
+        reportUnreadTeamConfig(status);
         return CLI_ERR_CLI_INV;
     }
     printTeamLine(TraceLevel::Debug, *team, team->number);

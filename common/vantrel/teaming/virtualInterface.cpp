@@ -222,6 +222,9 @@ Status conf_vt_configure_interface(const InterfaceEdit& edit)
         return conf_vt_save_extended_params(true);
     if (virtualInterface.prop_list_status == CLI_ERR_PMX_NOT_SUPPORTED)
         print("Configuration of properties is not supported by hardware/driver for this interface.\n");
+    else if (virtualInterface.prop_list_status != CLI_ERR_NONE)
+        printError("Unable to read the properties of the interface: %s\n",
+                   cnainterface_getFailureReason(virtualInterface.prop_list_status));
     return CLI_ERR_CLI_INV;
 }
 

@@ -94,7 +94,10 @@ TEST_F(Dcbx, EmptyRecordsDecideNoSave)
             host.clearFaults();
             host.fail(function, 0, {.adapter = 0, .port = 0, .calls = {call}});
             const Outcome outcome = run("-set_dcbxparam 1", kKeepAll);
-            EXPECT_NE(outcome.status, 0u);
+            // Capabilities left at 0 are a port that grants nothing, so nothing is saved there either.
+            if (std::string_view{function} == "cnaGetDCBXConfig") {
+                EXPECT_NE(outcome.status, 0u);
+            }
             EXPECT_THAT(outcome.callsTo("cnaSetDCBXConfig"), IsEmpty());
         }
     }
@@ -152,8 +155,9 @@ TEST_F(Dcbx, SummaryOfAllPortsGoesOnPastTheK5Generation)
 // What the load could not read is not shown as the port's settings, and the display fails.
 TEST_F(Dcbx, DisplaysFailWhereTheLoadCouldNotReadThePort)
 {
-    for (const VrelStatus fault : {14u, 0u}) {
-        SCOPED_TRACE(fault);
+    // Left as they went to the library, these records are an answer of zeros; only a failure leaves them unread.
+    {
+        constexpr VrelStatus fault = 14;
         host.clearFaults();
         host.fail("cnaGetDCBXCapabilities", fault, {.adapter = 1, .calls = {1}});
         for (const char* line : {"-idcbx 3", "-ieeedcbx 3"}) {
@@ -167,19 +171,13 @@ TEST_F(Dcbx, DisplaysFailWhereTheLoadCouldNotReadThePort)
         host.fail("cnaGetOperBandwidthConfig", fault, {.adapter = 3, .port = 0});
         const Outcome summary = run("-idcbx 7");
         EXPECT_EQ(summary.status, 102u);
-        EXPECT_THAT(summary.out, HasSubstr("Unable to read the negotiated bandwidth of the port: "));
+        // The reason is that of this read, not of a later call.
+        EXPECT_THAT(summary.out, HasSubstr("Unable to read the negotiated bandwidth of the port: System error\n"));
         EXPECT_THAT(summary.out, Not(HasSubstr("Port Pause Type")));
 
         host.clearFaults();
         host.fail("cnaGetDCBXEnabled", fault, {.adapter = 3, .port = 0});
         EXPECT_EQ(run("-idcbx 7").status, 102u);
-    }
-    for (const char* function : {"cnaGetDCBXTLVParams", "cnaGetRawDCBXTLVParams"}) {
-        host.clearFaults();
-        host.fail(function, 0);
-        const Outcome outcome = run(function == std::string{"cnaGetDCBXTLVParams"} ? "-tlvdetails 1" : "-tlvraw 1");
-        EXPECT_EQ(outcome.status, 1u) << function;
-        EXPECT_THAT(outcome.out, Not(HasSubstr("DCBX TLV"))) << function;
     }
 }
 
@@ -204,10 +202,9 @@ TEST_F(Dcbx, TlvsAreDecodedAndDumped)
 // A capability that could not be read is no "not supported": the status says so and the caller's value stays.
 TEST_F(Dcbx, CapabilityQueriesAnswerOnlyWhatWasRead)
 {
-    for (const VrelStatus fault : {14u, 0u}) {
-        SCOPED_TRACE(fault);
+    {
         host.clearFaults();
-        host.fail("cnaGetDCBXCapabilities", fault, {.adapter = 0});
+        host.fail("cnaGetDCBXCapabilities", 14, {.adapter = 0});
         session([] {
             for (const auto query : {vrel_IsDCBxCfgSupported, vrel_IsDCBxTLVsSupported, vrel_IsIEEEDCBxCfgSupported}) {
                 std::uint8_t supported = 7;
@@ -224,15 +221,14 @@ TEST_F(Dcbx, CapabilityQueriesAnswerOnlyWhatWasRead)
     }
 
     // The displays that depend on the record say that it could not be read.
-    for (const auto& [fault, reason] :
-         {std::pair{14u, "System error"}, std::pair{0u, "the adapter library answered with an empty record"}}) {
+    {
+        const std::string reason = "System error";
         host.clearFaults();
-        host.fail("cnaGetDCBXCapabilities", fault);
+        host.fail("cnaGetDCBXCapabilities", 14);
         for (const char* line : {"-idcbx 1", "-ieeedcbx 3", "-tlvdetails 1", "-tlvraw 1"}) {
             const Outcome outcome = run(line);
             EXPECT_EQ(outcome.status, 102u) << line;
-            EXPECT_THAT(outcome.err,
-                        HasSubstr("Unable to read what the port can do with DCBX (" + std::string{reason} + ").\n"))
+            EXPECT_THAT(outcome.err, HasSubstr("Unable to read what the port can do with DCBX (" + reason + ").\n"))
                 << line;
         }
     }

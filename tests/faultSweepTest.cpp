@@ -620,6 +620,58 @@ const std::vector<KeptZero> kKeptZeros = {
 };
 // clang-format on
 
+// The calls whose output declares a mark for an answer that the library did not write (all bits set in a field that
+// no answer holds so). Answered 0 and left alone, their record is unread, and the run fails or does without it. Any
+// other record goes to the library zeroed, and such an answer is the host's.
+constexpr std::string_view kMarkedAnswers[] = {
+    "cnaGetNumberOfAdapters",
+    "cnaGetAdapterProperties",
+    "cnaGetAdapterVPDInfo",
+    "cnaGetFCoELinkage",
+    "cnaGetInterfacesV2",
+    "cnaGetInterface",
+    "cnaGetIfResources",
+    "cnaGetIfDriver",
+    "cnaGetIPPropertiesV2",
+    "cnaGetDCBXConfig",
+    "cnaGetFlashImageSupportedAdaptersV2",
+    "cnaNparGetMgmtFunc",
+    "cnaNparGetSerialID",
+    "cnaGetMTUCaps",
+    "cnaGetMaxJumboBufferCaps",
+    "cnaGetReceiveBufferCountCaps",
+    "cnaGetTransmitBufferCountCaps",
+    "cnaGetRSSRingCountCaps",
+    "cnaGetDefaultIfPropertyList",
+    "cnaGetIfPropertyList",
+    "cnaGetSRIOVStatus_v2",
+    "cnaGetSRIOVCapabilities",
+    "cnaSRIOVGetPfInfo",
+    "cnaSRIOVGetVPortInfo",
+    "cnaGetVMQStatus",
+    "cnaGetVMQInfo",
+    "cnaGetTeamProperties",
+    "cnaGetTeamConfig",
+    "cnaGetVLANIDListExistingIFs",
+    "cnaStartPortTest",
+    "cnaGetVersion",
+    "cnaGetVTDriverInfo",
+    "cnaGetFlashImageVersion",
+};
+
+bool declaresAMark(std::string_view function)
+{
+    return std::ranges::find(kMarkedAnswers, function) != std::end(kMarkedAnswers);
+}
+
+// Whether a text shows a field with all bits set, as the program's marks are.
+bool showsAMark(std::string_view text)
+{
+    return std::ranges::any_of(
+        std::initializer_list<std::string_view>{"4294967295", "18446744073709551615", "ffffffff"},
+        [&](std::string_view mark) { return text.find(mark) != std::string_view::npos; });
+}
+
 const KeptZero* keptZero(std::string_view line, std::string_view function)
 {
     const auto kept = std::ranges::find_if(
@@ -984,6 +1036,11 @@ protected:
             // A write that the library refused without the fault too takes no success away.
             expect(change.success.empty() || !good.succeeded(fault) || successesIn(bad) < successesIn(good),
                    "a write failed, and it said as often as without the fault that it had worked");
+        } else if (fault.status == CLI_ERR_NONE && !declaresAMark(fault.function)) {
+            // A record that nothing marks goes to the library zeroed, so an answer that left it so is a host that
+            // answered zeros: whatever it shows and does then, it shows no value that the program set.
+            expect(!showsAMark(bad.out + bad.err) || showsAMark(good.out + good.err),
+                   "a record was left as the library got it, and a value that the program set was shown");
         } else if (!told && !fault.saysDone() && kept == nullptr) {
             // A failed call, or a record left as it was set up, may end in 0 only where the run did not need it: it
             // then shows and does just what it does without the fault. A line that names the failure is no excuse.

@@ -47,7 +47,8 @@ TEST_F(Information, PortBlockFailsWithALineThatCouldNotBeRead)
         {"cnaGetLinkProperties", "Warning: Unable to read the link properties: "},
         {"cnaGetSRIOVStatus", "Warning: Unable to read the SR-IOV state: "},
     };
-    for (const VrelStatus fault : {14u, 0u}) {
+    // Left as it went to the library, the record is an answer of zeros; only a failure leaves it unread.
+    for (const VrelStatus fault : {14u}) {
         for (const auto& [function, warning] : lines) {
             host.clearFaults();
             host.fail(function, fault);
@@ -124,7 +125,8 @@ TEST_F(Information, PortWithoutOpticsFailsTheExportButNotTheCommand)
 // Readings that could not be read are not shown, wherever the port stands among the others.
 TEST_F(Information, UnreadTransceiverFailsTheDisplay)
 {
-    for (const VrelStatus fault : {14u, 0u}) {
+    // Left as it went to the library, the record is an answer of zeros; only a failure leaves it unread.
+    for (const VrelStatus fault : {14u}) {
         for (const int adapter : {0, 3}) {
             SCOPED_TRACE(std::to_string(fault) + " on adapter " + std::to_string(adapter));
             host.clearFaults();

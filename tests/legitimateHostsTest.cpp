@@ -281,9 +281,7 @@ TEST_F(RealAnswers, AnUntouchedRecordIsStillUnread)
         const char* function;
         const char* line;
     } cases[] = {
-        {"cnaGetDCBXCapabilities", "-idcbx 1"},
         {"cnaGetDCBXConfig", "-idcbx 1"},
-        {"cnaGetCNAParamSupportInfo", "-iset 1"},
         {"cnaGetInterface", "-vlaninfo ALL"},
         {"cnaGetIfPropertyList", "-teaminfo 1"},
         {"cnaGetVLANIDListExistingIFs", "-vlanlist"},
@@ -296,6 +294,77 @@ TEST_F(RealAnswers, AnUntouchedRecordIsStillUnread)
         host.fail(function, 0);
         EXPECT_NE(run(line).status, 0u);
     }
+}
+
+// Values that the library may well write into a field, however odd they look: each is the host's answer, shown or
+// acted on as any other value would be.
+TEST_F(RealAnswers, AnyValueOfAFieldIsAnAnswer)
+{
+    writeFile("k5k.img", makeImage(imageFor(CNA_DEVICE_ID_K5K_FIRST)));
+    enableFeatureBit(27);
+    const std::string allOnes = "4294967295";
+    const struct {
+        std::vector<Change> changes;
+        const char* line;
+        const char* shown;
+    } cases[] = {
+        {{{"/adapters/0/ports/0/miniDump/mask", allOnes}},
+         "-minidump_mask info 1",
+         "Dump Level         : NA (0xffffffff)"},
+        {{{"/adapters/0/ports/0/miniDump/mask", allOnes}},
+         "-minidump_mask set 1 on 5",
+         "Dump Level         : 5 (0x3f)"},
+        {{{"/adapters/3/ports/0/dcbx/enabled", "255"}, {"/adapters/3/ports/0/dcbx/negotiated", "255"}},
+         "-idcbx 7",
+         "DCBX Enable               : true"},
+        {{{"/adapters/3/ports/0/dcbx/enabled", "255"}, {"/adapters/3/ports/0/dcbx/negotiated", "255"}}, "-z 7", ""},
+        {{{"/adapters/1/sriov/enabled", "255"}}, "-pinfo 3", "SR-IOV Enabled              : Yes"},
+        {{{"/adapters/0/boot/fromSan", "255"}}, "-cardreset 1", "Successfully reset card."},
+        {{{"/adapters/0/boot/fromSan", "255"}}, "-flashsupport -d k5k.img", "<activate_now value=\"true\"  />"},
+        {{{"/drivers/secondFamily/loaded", "255"}}, "-teamlist", ""},
+        // Only 1 says that the chip can be reset.
+        {{{"/adapters/0/reset/supported", "255"}}, "-cardreset 1", "Reset not supported for this card."},
+        {{{"/adapters/0/ports/0/pxe", "255"}}, "-netutils -info", ""},
+        {{{"/adapters/0/ports/0/beacon", allOnes}}, "-beacon_status 1", "Failed to get Beacon status (Success)"},
+        {{{"/adapters/0/temperature", "-1"}}, "-pinfo 1", "HBA Temperature (C)         : -1\n"},
+        {{{"/adapters/0/validationResult", allOnes}}, "-flashsupport -d k5k.img", "<action value=\"upgrade\" />"},
+        {{{"/adapters/1/ports/0/sriov/vfs", R"([{"maxBandwidth":4294967295}])"}},
+         "-sriov 3 all vflist",
+         "(  1) VF Function ID  16"},
+        {{{"/adapters/1/npar/capabilityMasks", "[4294967295]"}}, "-sriov 3 status", "Successfully got SR-IOV info."},
+        {{{"/adapters/0/ports/0/support",
+           R"({"get":4294967295,"set":4294967295,"get2":4294967295,"set2":4294967295})"}},
+         "-n 1 Frame_Size 9000",
+         "Successfully saved configured value(s)"},
+    };
+    for (const auto& [changes, line, shown] : cases) {
+        SCOPED_TRACE(std::string{line} + " after " + changes.front().pointer);
+        host.use("demo");
+        for (const Change& change : changes)
+            host.set(change.pointer, change.json);
+        const Outcome outcome = run(line);
+        EXPECT_EQ(outcome.status, 0u) << outcome.out << outcome.err;
+        EXPECT_THAT(outcome.out, HasSubstr(shown));
+        EXPECT_THAT(outcome.out + outcome.err, Not(HasSubstr("Unable to")));
+    }
+
+    // Through the exports, a mask of all ones reads back as it was written.
+    host.use("demo");
+    session([] {
+        EXPECT_EQ(vrel_SetFwMiniDumpCaptureMask(1, 0xFFFFFFFF), 0u);
+        std::uint32_t mask = 0;
+        EXPECT_EQ(vrel_GetFwMiniDumpCaptureMask(1, &mask), 0u);
+        EXPECT_EQ(mask, 0xFFFFFFFFu);
+    });
+}
+
+// A library may fill only the fields of a record that it knows; the others are 0, never what the program set.
+TEST_F(RealAnswers, ARecordFilledInPartShowsZerosForTheRest)
+{
+    host.set("/adapters/0/ports/0/tests", R"({"writes":["passed","failed","state"],"errorCode":9})");
+    const Outcome outcome = run("-testlink 1");
+    EXPECT_EQ(outcome.status, 0u);
+    EXPECT_THAT(outcome.out, HasSubstr("  Passed=1,  Failed=0, ErrorCode=0\n"));
 }
 
 } // namespace

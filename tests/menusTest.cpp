@@ -118,7 +118,7 @@ TEST_F(CombinedDisplay, ShowsNoValueThatWasNotRead)
     EXPECT_EQ(run("-z 1").status, 0u);
     for (const char* function :
          {"cnaGetLinkProperties", "cnaGetBoardTemperature", "cnaGetParsedTransceiverDMIData", "cnaGetSRIOVStatus"})
-        host.fail(function, 0);
+        host.fail(function, 14);
     const Outcome outcome = run("-z 1");
     EXPECT_EQ(outcome.status, 102u);
     EXPECT_THAT(outcome.out, HasSubstr("HBA Temperature (C)         : NA\n"));

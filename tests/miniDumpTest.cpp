@@ -126,8 +126,9 @@ TEST_F(CaptureMask, EveryFailedCallIsReported)
         const char* text;
     } cases[] = {
         {"cnaGetFwMiniDumpState", 14, "info 1", 102, "Failed to determine Port Mini Dump Capture Mask state.\n"},
-        {"cnaGetFwMiniDumpState", 0, "info 1", 102, "State              : NA\n"},
-        {"cnaGetFwMiniDumpCaptureMask", 0, "info 1", 102, "Dump Level         : NA\n"},
+        // Any word is an answer, so one that the library left as it went is 0: disabled, with a mask outside the table.
+        {"cnaGetFwMiniDumpState", 0, "info 1", 0, "State              : Disabled\n"},
+        {"cnaGetFwMiniDumpCaptureMask", 0, "info 1", 0, "Dump Level         : NA (0x0)\n"},
         {"cnaGetFwMiniDumpState", 3, "info", 1, "Feature (Capture Mask State) not supported"},
         {"cnaGetFwMiniDumpCaptureMask", 29, "info 1", 29, "Dump Level         : NA\n"},
         {"cnaGetFwMiniDumpState", 14, "set 1 on", 102, "Failed to determine Port Capture Mask state.\n"},
@@ -150,14 +151,12 @@ TEST_F(CaptureMask, EveryFailedCallIsReported)
 TEST_F(CaptureMask, AResultThatCannotBeReadFailsTheChange)
 {
     for (const char* function : {"cnaGetFwMiniDumpState", "cnaGetFwMiniDumpCaptureMask"}) {
-        for (const VrelStatus fault : {14u, 0u}) {
-            host.clearFaults();
-            host.fail(function, fault, {.calls = {2}});
-            const Outcome outcome = run("-minidump_mask set 1 on 5");
-            EXPECT_EQ(outcome.status, 102u) << function << fault;
-            EXPECT_THAT(outcome.out, HasSubstr("Successfully saved dump mask level to: 5\n")) << function << fault;
-            EXPECT_THAT(outcome.out, HasSubstr(": NA\n")) << function << fault;
-        }
+        host.clearFaults();
+        host.fail(function, 14, {.calls = {2}});
+        const Outcome outcome = run("-minidump_mask set 1 on 5");
+        EXPECT_EQ(outcome.status, 102u) << function;
+        EXPECT_THAT(outcome.out, HasSubstr("Successfully saved dump mask level to: 5\n")) << function;
+        EXPECT_THAT(outcome.out, HasSubstr(": NA\n")) << function;
     }
 }
 

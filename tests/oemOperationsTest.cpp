@@ -237,7 +237,7 @@ TEST_F(OemOperations, AnUnconfirmedInterfaceIsShownAsUnknownAndNothingIsDoneThro
 // The header shows the PXE setting before a change; a port whose setting cannot be read is left as it is.
 TEST_F(OemOperations, APxeSettingThatCannotBeReadLeavesThePortAlone)
 {
-    for (const VrelStatus fault : {14u, 0u}) {
+    for (const VrelStatus fault : {14u}) {
         host.clearFaults();
         host.fail("cnaGetPXEEnabled", fault, {.adapter = 0, .port = 0});
         const Outcome outcome = run("-netutils -i 1 -w1");

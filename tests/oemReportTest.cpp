@@ -358,7 +358,9 @@ TEST_F(OemReport, WhatTheLibraryCannotTellIsUnknown)
              {"cnaGetInterface", "port_id", "unknown", "the name of a port"},
              {"cnaValidateFlashImage", "action", "error", "Unable to validate the image"},
          }) {
-        for (const VrelStatus status : {14u, 0u}) {
+        // Left as they went to the library, only the interface record is unread; the others are answers of zeros.
+        const bool marked = std::string_view{each.function} == "cnaGetInterface";
+        for (const VrelStatus status : marked ? std::vector<VrelStatus>{14u, 0u} : std::vector<VrelStatus>{14u}) {
             SCOPED_TRACE(std::string{each.function} + " answering " + std::to_string(status));
             host.clearFaults();
             host.fail(each.function, status, {.adapter = 0});

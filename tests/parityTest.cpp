@@ -74,7 +74,7 @@ TEST_F(Parity, MissingSupportFailsTheChangeButNotTheDisplay)
     EXPECT_THAT(refused.out, EndsWith("Parity not supported for this port.\n"));
     EXPECT_EQ(run("-parityinfo").status, 0u);
 
-    for (const VrelStatus fault : {14u, 0u}) {
+    for (const VrelStatus fault : {14u}) {
         host.clearFaults();
         host.fail("cnaGetParityInfo", fault, {.adapter = 1, .port = 0});
         const Outcome failed = run("-parityinfo");

@@ -479,6 +479,32 @@ TEST_F(FirstDriverFamily, IsRefusedBesideTheSecond)
     expectUntouched();
 }
 
+// A removal is judged by the installer's word and by a query that answered: a last query that fails makes no success
+// of an installer that failed, nor of one that worked.
+TEST_F(FirstDriverFamily, ARemovalIsNoSuccessByAQueryThatFailed)
+{
+    setDriver("uninstall", R"("fail")");
+    const auto queries = static_cast<int>(dialogue(family.remove, "y\n", 1).callsTo("cnaGetVTDriverInfo").size());
+    ASSERT_GT(queries, 0);
+
+    setUpHost();
+    setDriver("uninstall", R"("fail")");
+    host.fail("cnaGetVTDriverInfo", 14, {.calls = {queries}});
+    EXPECT_THAT(dialogue(family.remove, "y\n", 1).err, HasSubstr(family.removalFailed));
+    EXPECT_EQ(driver("loaded"), "true");
+    expectTeamsAndVlans();
+
+    // The driver went, but nobody could tell: that is said, and the teams wait on disk.
+    setUpHost();
+    mendDriver();
+    const auto removalQueries = static_cast<int>(dialogue(family.remove, "y\n").callsTo("cnaGetVTDriverInfo").size());
+    setUpHost();
+    host.fail("cnaGetVTDriverInfo", 14, {.calls = {removalQueries}});
+    const Outcome unknown = dialogue(family.remove, "y\n", 102);
+    EXPECT_THAT(unknown.err, HasSubstr("Unable to determine whether the VLAN/Teaming driver is installed.\n"));
+    EXPECT_TRUE(exists("vtstate.upon.uninstall.cfg"));
+}
+
 TEST_F(FirstDriverFamily, IsRefusedWhenTheSecondCannotBeTold)
 {
     host.set("/drivers/secondFamily/loaded", "true");

@@ -116,7 +116,8 @@ TEST_F(Teams, AFailedCreationQuotesTheLibrarysReason)
 // Whether the members' frame sizes agree cannot be told without the masks that say which frame settings they give.
 TEST_F(Teams, UnreadFrameSettingsCreateNoTeam)
 {
-    for (const VrelStatus status : {14u, 0u}) {
+    // Clear masks are an answer (no setting is supported); only a failure leaves the frame sizes unknown.
+    for (const VrelStatus status : {14u}) {
         host.clearFaults();
         host.fail("cnaGetCNAParamSupportInfo", status, {.adapter = 1, .port = 0});
         const Outcome outcome = run("-teamnew 1 1,3");

@@ -10,7 +10,7 @@ DCBXConfig dcbxConfig(const Port& port)
 {
     const Node dcbx = port["dcbx"];
     DCBXConfig config{
-        .Enabled = dcbx.get("enabled", true),
+        .Enabled = dcbx.flag("enabled", true),
         .Willing = dcbx.get("willing", true),
         .PauseType = dcbx.get("pauseType", CNA_PAUSE_PER_PRIORITY),
         .SanPriorityCoS = dcbx.get("sanPriority", 3u),
@@ -77,7 +77,7 @@ void storeConfig(const Port& port, const DCBXConfig& config)
 
 bool isNegotiated(const Port& port)
 {
-    return dcbxConfig(port).Enabled && linkProperties(port).Status == CNA_LINK_UP;
+    return dcbxConfig(port).Enabled != 0 && linkProperties(port).Status == CNA_LINK_UP;
 }
 
 // The SAN priority forms group 1, and all others group 0.
@@ -152,7 +152,7 @@ CNA_STATUS cnaSetDCBXEnabled(CNA_PORT_HANDLE handle, uint8_t enabled)
 CNA_STATUS cnaGetOperDCBXEnabled(CNA_PORT_HANDLE handle, uint8_t* operational)
 {
     return Call(__func__).needs(operational).onPort(handle, [&](const Port& port) {
-        *operational = isNegotiated(port);
+        *operational = port["dcbx"].flag("negotiated", isNegotiated(port));
     });
 }
 

@@ -17,7 +17,8 @@ struct Driver {
     const char* defaultVersion;
 
     Node node() const { return host()["drivers"][key]; }
-    bool loaded() const { return node().get("loaded", loadedByDefault); }
+    bool loaded() const { return loadedByte() != 0; }
+    uint8_t loadedByte() const { return node().flag("loaded", loadedByDefault); }
 
     // A driver that is not loaded has no details but those that the state gives it.
     std::string detail(const char* name, const char* fallback) const
@@ -115,7 +116,7 @@ CNA_STATUS cnaGetMorvekDrivers(void* list, uint32_t* size)
 CNA_STATUS cnaGetVTDriverInfo(VTDriverInfo* info, uint8_t refresh)
 {
     return Call(__func__).with("refresh", refresh).refreshing(refresh).needs(info).onHost([&] {
-        *info = {.DriverLoaded = kFirstFamily.loaded(), .IMDriverLoaded = kSecondFamily.loaded()};
+        *info = {.DriverLoaded = kFirstFamily.loadedByte(), .IMDriverLoaded = kSecondFamily.loadedByte()};
         setText(info->DriverVersion, kFirstFamily.version());
         setText(info->DriverFileName, kFirstFamily.fileName());
         setText(info->DriverDate, kFirstFamily.date());

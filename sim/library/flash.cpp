@@ -64,7 +64,7 @@ CNA_STATUS checkFit(const Adapter& adapter, const std::optional<Image>& image)
 
 bool resetSupported(const Adapter& adapter)
 {
-    return adapter["reset"].get("supported", true);
+    return adapter["reset"].flag("supported", true) != 0;
 }
 
 // Like the hardware, it does not ask whether the host boots from the card.
@@ -152,8 +152,9 @@ CNA_STATUS cnaGetFlashImageSupportedAdaptersV3(SupportedAdapter** list, uint32_t
 CNA_STATUS cnaValidateFlashImage(CNA_ADAPTER_HANDLE handle, const void* bytes, uint32_t size, uint32_t* result)
 {
     return Call(__func__).needs(result).onAdapter(handle, [&](const Adapter& adapter) {
-        *result = checkFit(adapter, imageIn(bytes, size));
-        return *result;
+        const CNA_STATUS fit = checkFit(adapter, imageIn(bytes, size));
+        *result = adapter.get("validationResult", fit);
+        return fit;
     });
 }
 
@@ -201,7 +202,7 @@ CNA_STATUS cnaGetAdapterBootInfo(CNA_ADAPTER_HANDLE handle, AdapterBootInfo* inf
 {
     return Call(__func__).needs(info).onAdapter(handle, [&](const Adapter& adapter) {
         info->iSCSIBootMode = static_cast<uint8_t>(adapter["boot"].get("iscsiMode", 0u));
-        info->FCBFSEnabled = adapter["boot"].get("fromSan", false);
+        info->FCBFSEnabled = adapter["boot"].flag("fromSan", false);
     });
 }
 
@@ -220,7 +221,7 @@ CNA_STATUS cnaGetAdapterVersions(CNA_ADAPTER_HANDLE handle, AdapterVersions* ver
 CNA_STATUS cnaIsChipResetSupported(CNA_ADAPTER_HANDLE handle, uint8_t* supported)
 {
     return Call(__func__).needs(supported).onAdapter(
-        handle, [&](const Adapter& adapter) { *supported = resetSupported(adapter); });
+        handle, [&](const Adapter& adapter) { *supported = adapter["reset"].flag("supported", true); });
 }
 
 CNA_STATUS cnaChipReset(CNA_ADAPTER_HANDLE handle)

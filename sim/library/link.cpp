@@ -33,6 +33,7 @@ CNA_STATUS cnaGetLinkProperties(CNA_PORT_HANDLE handle, LinkProperties* properti
 CNA_STATUS cnaGetBoardTemperature(CNA_PORT_HANDLE handle, uint64_t* temperature, uint64_t*)
 {
     return Call(__func__).needs(temperature).onPort(handle, [&](const Port& port) {
-        *temperature = static_cast<uint32_t>(port.adapter.get("temperature", 47));
+        // Sign-extended, as the library hands a negative temperature out.
+        *temperature = static_cast<uint64_t>(static_cast<int64_t>(port.adapter.get("temperature", 47)));
     });
 }

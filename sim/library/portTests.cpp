@@ -3,6 +3,7 @@
 #include "sim/library/call.h"
 #include "sim/library/subjects.h"
 
+#include <algorithm>
 #include <map>
 
 using namespace sim;
@@ -85,6 +86,26 @@ void advance(StartedTest& test)
     }
 }
 
+// A library that knows only some of the fields writes those that `tests.writes` names, and leaves the others as the
+// caller handed them over.
+void writeStatus(const StartedTest& test, PortTestStatus& out)
+{
+    const auto names = test.port["tests"].get<std::vector<std::string>>(
+        "writes", {"passed", "failed", "timeouts", "state", "errorCode"});
+    const auto writes = [&names](std::string_view name) { return std::ranges::find(names, name) != names.end(); };
+    const PortTestStatus& status = test.status;
+    if (writes("passed"))
+        out.Passed = status.Passed;
+    if (writes("failed"))
+        out.Failed = status.Failed;
+    if (writes("timeouts"))
+        out.Timeouts = status.Timeouts;
+    if (writes("state"))
+        out.State = status.State;
+    if (writes("errorCode"))
+        out.ErrorCode = status.ErrorCode;
+}
+
 void describe(Call& call, const PortTestRequest& request)
 {
     call.with("kind", request.Kind);
@@ -156,7 +177,7 @@ CNA_STATUS cnaGetPortTestStatus(CNA_TEST_HANDLE handle, PortTestStatus* status)
 {
     return onTest(Call(__func__).needs(status), handle, [&](StartedTest& test) {
         advance(test);
-        *status = test.status;
+        writeStatus(test, *status);
     });
 }
 

@@ -147,7 +147,7 @@ CNA_STATUS cnaGetSRIOVStatus(const char* name, uint8_t* enabled, uint64_t*)
     return Call(__func__).needs(enabled).onInterface(name, [&](const Interface& found) {
         if (!found.port || !supportsSriov(found.port->adapter))
             return CNA_STATUS_NOT_SUPPORTED;
-        *enabled = found.port->adapter["sriov"].get("enabled", false);
+        *enabled = found.port->adapter["sriov"].flag("enabled", false);
         return CNA_STATUS_SUCCESS;
     });
 }
@@ -157,7 +157,7 @@ CNA_STATUS cnaGetSRIOVStatus_v2(CNA_PORT_HANDLE handle, uint32_t* enabled, uint3
 {
     return onSriovPort(Call(__func__).needs(enabled, count1, count2), handle, nullptr, [&](const Port& port) {
         const Node sriov = port.adapter["sriov"];
-        *enabled = sriov.get("enabled", false);
+        *enabled = sriov.flag("enabled", false) != 0;
         *count1 = sriov.get("vfCount1", sriov.get("activeVfs", 0u));
         *count2 = sriov.get("vfCount2", sriov.get("activeVfs", 0u));
     });

@@ -7,7 +7,7 @@ using namespace sim;
 void sim::fillWakeAndBoot(const Port& port, PortProperties& properties)
 {
     properties.WolConfig.Enabled = port.get("wakeOnLan", false);
-    properties.PXEEnabled = port.get("pxe", false);
+    properties.PXEEnabled = port.flag("pxe", false);
 }
 
 CNA_STATUS cnaGetWOLConfig(CNA_PORT_HANDLE handle, WolConfig* config)
@@ -28,7 +28,7 @@ CNA_STATUS cnaSetWOLConfig(CNA_PORT_HANDLE handle, const WolConfig* config)
 
 CNA_STATUS cnaGetPXEEnabled(CNA_PORT_HANDLE handle, uint8_t* enabled, uint8_t)
 {
-    return Call(__func__).needs(enabled).onPort(handle, [&](const Port& port) { *enabled = port.get("pxe", false); });
+    return Call(__func__).needs(enabled).onPort(handle, [&](const Port& port) { *enabled = port.flag("pxe", false); });
 }
 
 CNA_STATUS cnaSetPXEEnabled(CNA_PORT_HANDLE handle, uint8_t enabled)

@@ -135,6 +135,14 @@ T Node::get(std::string_view key, T fallback) const
     }
 }
 
+uint8_t Node::flag(std::string_view key, bool fallback) const
+{
+    const json* value = findMember(key);
+    if (value != nullptr && value->is_number_unsigned() && value->get<uint64_t>() <= UINT8_MAX)
+        return static_cast<uint8_t>(value->get<uint64_t>());
+    return get(key, fallback) ? 1 : 0;
+}
+
 template <typename T>
 void Node::set(std::string_view key, const T& value) const
 {

@@ -26,6 +26,9 @@ public:
     T get(std::string_view key, T fallback) const;
     std::string get(std::string_view key, const char* fallback) const { return get<std::string>(key, fallback); }
 
+    // A flag byte as the library writes it: true and false are 1 and 0, and a number is the byte itself, such as 255.
+    uint8_t flag(std::string_view key, bool fallback) const;
+
     template <typename T>
     void set(std::string_view key, const T& value) const;
     void set(std::string_view key, const char* value) const { set<std::string>(key, value); }

@@ -46,15 +46,13 @@ Status cnainterface_getAdapterHandler(std::uint32_t index, CNA_ADAPTER_HANDLE& a
 
 Status cnainterface_getAdapterProperties(CNA_ADAPTER_HANDLE adapter, AdapterProperties& properties)
 {
-    return readMarked<&AdapterProperties::DeviceID>(
-        properties, [&](AdapterProperties* record) { return cnaGetAdapterProperties(adapter, record); });
+    return readRecord(properties, [&](AdapterProperties* record) { return cnaGetAdapterProperties(adapter, record); });
 }
 
 Status cnainterface_getAdapterVPDInfo(CNA_ADAPTER_HANDLE adapter, AdapterVPDInfo& info)
 {
     // A card without product data answers a count of 0.
-    return readMarked<&AdapterVPDInfo::Count>(
-        info, [&](AdapterVPDInfo* record) { return cnaGetAdapterVPDInfo(adapter, record); });
+    return readRecord(info, [&](AdapterVPDInfo* record) { return cnaGetAdapterVPDInfo(adapter, record); });
 }
 
 Status cnainterface_getAdapterPorts(CNA_ADAPTER_HANDLE adapter, LibraryList<PortProperties>& ports)
@@ -97,26 +95,23 @@ Status cnainterface_getInterfaces(LibraryList<InterfaceRecord>& interfaces, bool
 
 Status cnainterface_getInterface(const std::string& interfaceName, InterfaceRecord& record)
 {
-    // The flags are 0 or 1 and no frame is 4 GB long. A description may well be empty.
-    return readMarked<&InterfaceRecord::IsMorvek, &InterfaceRecord::IsTeam, &InterfaceRecord::IsVLAN,
-                      &InterfaceRecord::IsSlave, &InterfaceRecord::MTU>(
-        record, [&](InterfaceRecord* filled) { return cnaGetInterface(interfaceName.c_str(), filled); });
+    return readRecord(record, [&](InterfaceRecord* filled) { return cnaGetInterface(interfaceName.c_str(), filled); });
 }
 
 Status cnainterface_getIfResources(const std::string& interfaceName, IfResources& resources)
 {
-    return readMarked<&IfResources::FunctionNo>(
-        resources, [&](IfResources* record) { return cnaGetIfResources(interfaceName.c_str(), record); });
+    return readRecord(resources, [&](IfResources* record) { return cnaGetIfResources(interfaceName.c_str(), record); });
 }
 
 Status cnainterface_getIfDriver(const std::string& interfaceName, IfDriver& driver)
 {
     traceEntry();
     trace("ifName=\"%s\"\n", interfaceName);
-    // Any text may be empty, so each one begins with a byte that begins no text until the library writes it.
+    // Any text may be empty, so each one begins with all bits set, which no byte of a UTF-8 text holds, until the
+    // library writes it.
     zeroed(driver);
     char* const texts[] = {driver.Provider, driver.Name, driver.FileName, driver.Version, driver.Date};
-    constexpr char kMark = static_cast<char>(kMarkByte);
+    constexpr char kMark = kUnfilled<char>;
     for (char* const text : texts)
         text[0] = kMark;
     Status status = mapFailure(cnaGetIfDriver(interfaceName.c_str(), &driver));
@@ -145,7 +140,7 @@ Status cnainterface_getIPPropertiesV2(const std::string& interfaceName, LibraryB
     // A block that the library hands out is never ours, so this one tells an answer that left the pointer alone.
     static IPProperties unfilled{};
     IPProperties* block = &unfilled;
-    const Status status = mapFailure(cnaGetIPPropertiesV2(interfaceName.c_str(), &block, refresh || first));
+    const LibraryStatus status = mapFailure(cnaGetIPPropertiesV2(interfaceName.c_str(), &block, refresh || first));
     if (block == &unfilled) {
         properties.reset();
         return status == CLI_ERR_NONE ? unfilledRecord() : status;
@@ -191,20 +186,9 @@ Status cnainterface_getDriverUtilPath(std::string& path)
     return callLibrary([&] { return fillText<kUtilityPathSize>(path, read); });
 }
 
-Status cnainterface_getVTDriverInfo(VTDriverInfo& info, bool refresh)
+LibraryStatus cnainterface_getVTDriverInfo(VTDriverInfo& info, bool refresh)
 {
-    const Status status = callLibrary([&] {
-        zeroed(info)->DriverLoaded = kUnfilled<std::uint8_t>;
-        info.IMDriverLoaded = kUnfilled<std::uint8_t>;
-        return cnaGetVTDriverInfo(&info, refresh);
-    });
-    // All zero would read as a host without a driver, whose teams and VLANs are then taken for absent.
-    if (status == CLI_ERR_NONE &&
-        (info.DriverLoaded == kUnfilled<std::uint8_t> || info.IMDriverLoaded == kUnfilled<std::uint8_t>)) {
-        info = {};
-        return unfilledRecord();
-    }
-    return status;
+    return readRecord(info, [&](VTDriverInfo* record) { return cnaGetVTDriverInfo(record, refresh); });
 }
 
 Status cnainterface_getMorvekDrivers(std::span<std::uint8_t> buffer, std::uint32_t& size)

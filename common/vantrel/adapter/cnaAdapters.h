@@ -43,7 +43,7 @@ Status cnainterface_setPortAlias(CNA_PORT_HANDLE port, const std::string& alias)
 // Where the driver keeps its parameter utility.
 Status cnainterface_getDriverUtilPath(std::string& path);
 
-Status cnainterface_getVTDriverInfo(VTDriverInfo& info, bool refresh);
+LibraryStatus cnainterface_getVTDriverInfo(VTDriverInfo& info, bool refresh);
 
 // Both fill the buffer with the driver list. With CLI_ERR_PMX_BUFFER_TOO_SMALL, `size` is the size needed.
 Status cnainterface_getMorvekDrivers(std::span<std::uint8_t> buffer, std::uint32_t& size);

@@ -4,37 +4,51 @@
 
 namespace {
 
-CNA_STATUS lastLibraryFailure = CNA_STATUS_SUCCESS;
+LibraryAnswer lastLibraryFailure;
 
 } // namespace
 
-Status mapFailure(CNA_STATUS libraryStatus, Caller caller)
+LibraryStatus mapFailure(LibraryAnswer answer, Caller caller)
+{
+    return answer.unwritten ? unfilledRecord(caller) : mapFailure(answer.status, caller);
+}
+
+LibraryStatus mapFailureExcept(CNA_STATUS kept, LibraryAnswer answer, Caller caller)
+{
+    return answer.unwritten ? unfilledRecord(caller) : mapFailureExcept(kept, answer.status, caller);
+}
+
+LibraryStatus mapFailure(CNA_STATUS libraryStatus, Caller caller)
 {
     if (libraryStatus == CNA_STATUS_SUCCESS)
         return CLI_ERR_NONE;
-    if (libraryStatus == kUnfilledAnswer)
-        return unfilledRecord(caller);
-    lastLibraryFailure = libraryStatus;
+    lastLibraryFailure = {.status = libraryStatus};
     cnainterface_LOG_WITH_FN(libraryStatus, caller);
-    return cliret_PMXErr2CLIErr(libraryStatus);
+    return {cliret_PMXErr2CLIErr(libraryStatus), {.status = libraryStatus}, caller.name};
 }
 
-Status mapFailureExcept(CNA_STATUS kept, CNA_STATUS libraryStatus, Caller caller)
+LibraryStatus mapFailureExcept(CNA_STATUS kept, CNA_STATUS libraryStatus, Caller caller)
 {
-    const Status mapped = mapFailure(libraryStatus, caller);
-    return libraryStatus == kept ? kept : mapped;
+    const LibraryStatus mapped = mapFailure(libraryStatus, caller);
+    return libraryStatus == kept ? LibraryStatus{kept, {.status = kept}, caller.name} : mapped;
 }
 
-Status unfilledRecord(Caller caller)
+LibraryStatus unfilledRecord(Caller caller)
 {
-    lastLibraryFailure = kUnfilledAnswer;
+    lastLibraryFailure = {.unwritten = true};
     trace(Format{"%s() was answered with an empty record\n", caller.line, caller.file}, caller.name);
-    return CLI_ERR_CLI_PMXFAIL;
+    return {CLI_ERR_CLI_PMXFAIL, {.unwritten = true}, caller.name};
 }
 
 Status traceResult(Status status, Caller caller)
 {
     trace(Format{"%s() function returns rc=%x (%d)\n", caller.line, caller.file}, caller.name, status, status);
+    return status;
+}
+
+LibraryStatus traceResult(LibraryStatus status, Caller caller)
+{
+    traceResult(static_cast<Status>(status), caller);
     return status;
 }
 
@@ -46,7 +60,20 @@ Status beginChange(Caller caller)
 
 std::string cnainterface_getFailureReason(Status status)
 {
-    if (status == CLI_ERR_CLI_PMXFAIL && lastLibraryFailure == kUnfilledAnswer)
+    if (status == CLI_ERR_CLI_PMXFAIL && lastLibraryFailure.unwritten)
         return "the adapter library answered with an empty record";
-    return cnainterface_getNETPMXAPIErrorDescription(status == CLI_ERR_CLI_PMXFAIL ? lastLibraryFailure : status);
+    return cnainterface_getNETPMXAPIErrorDescription(status == CLI_ERR_CLI_PMXFAIL ? lastLibraryFailure.status
+                                                                                   : status);
+}
+
+std::string LibraryStatus::reason() const
+{
+    if (answer_.unwritten)
+        return "the adapter library answered with an empty record";
+    if (answer_.status != CNA_STATUS_SUCCESS)
+        return cnainterface_getNETPMXAPIErrorDescription(answer_.status);
+    // A failure of the library's that this program tells without a call of its own.
+    if (status_ == CLI_ERR_CLI_PMXFAIL)
+        return cliret_getDescription(status_);
+    return cnainterface_getNETPMXAPIErrorDescription(status_);
 }

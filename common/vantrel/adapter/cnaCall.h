@@ -2,32 +2,37 @@
 #pragma once
 
 #include "vantrel/adapter/appCNAInterface.h"
+#include "vantrel/adapter/recordMarks.h"
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 // Loads the library unless it is loaded.
 void loadOnDemand();
 
-// Logs a failure and maps it; `kUnfilledAnswer` becomes `unfilledRecord`.
-Status mapFailure(CNA_STATUS libraryStatus, Caller caller = {});
+// Logs a failure and maps it; an unwritten answer becomes `unfilledRecord`.
+LibraryStatus mapFailure(CNA_STATUS libraryStatus, Caller caller = {});
+LibraryStatus mapFailure(LibraryAnswer answer, Caller caller = {});
 
 // The same, except that one failure keeps its number because callers act on it.
-Status mapFailureExcept(CNA_STATUS kept, CNA_STATUS libraryStatus, Caller caller = {});
+LibraryStatus mapFailureExcept(CNA_STATUS kept, CNA_STATUS libraryStatus, Caller caller = {});
+LibraryStatus mapFailureExcept(CNA_STATUS kept, LibraryAnswer answer, Caller caller = {});
 
 // For a record that the library answered with success and left unfilled: a failure like one of its own, whose reason
 // says so.
-Status unfilledRecord(Caller caller = {});
+LibraryStatus unfilledRecord(Caller caller = {});
 
 // Traces "<name>() function returns rc=..." and hands the status on.
 Status traceResult(Status status, Caller caller = {});
+LibraryStatus traceResult(LibraryStatus status, Caller caller = {});
 
 // Traces the entry of a wrapper that changes the host; not 0 when the user may not do so.
 Status beginChange(Caller caller = {});
 
 // The whole of an ordinary wrapper.
 template <typename Call>
-Status callLibrary(Call call, Caller caller = {})
+LibraryStatus callLibrary(Call call, Caller caller = {})
 {
     traceEntry(caller);
     return mapFailure(call(), caller);
@@ -35,7 +40,7 @@ Status callLibrary(Call call, Caller caller = {})
 
 // The whole of an ordinary wrapper that changes an adapter, a team, a VLAN or the flash.
 template <typename Call>
-Status changeHost(Call call, Caller caller = {})
+LibraryStatus changeHost(Call call, Caller caller = {})
 {
     if (const Status status = beginChange(caller); status != CLI_ERR_NONE)
         return status;
@@ -51,85 +56,81 @@ T* zeroed(T& output)
     return &output;
 }
 
-// Marks a field that the library must fill in, so that an answer that left it alone can be told (`unfilledRecord`).
+// All bits set: the mark of a field whose declaration says that no answer holds it.
 template <typename T>
 constexpr T kUnfilled = static_cast<T>(~T{});
 
-// No status of the library has this value: a step answers it for a success that left its output as it was.
-constexpr CNA_STATUS kUnfilledAnswer = UINT32_MAX;
+// The place of a field that holds its mark: the field, or the first character of a text.
+template <typename Field>
+auto& markPlace(Field& field)
+{
+    if constexpr (std::is_array_v<Field>)
+        return field[0];
+    else
+        return field;
+}
 
-// A record for the library to fill: every byte cleared, and each of `Fields` set to a value that the library never
-// writes there.
-template <auto... Fields, typename T>
-T* marked(T& record)
+// Clears a record for the library, and sets the fields of its `UnwrittenMark` to their mark.
+template <typename T>
+T* markedForAnswer(T& record)
 {
     zeroed(record);
-    ((record.*Fields = kUnfilled<std::remove_cvref_t<decltype(record.*Fields)>>), ...);
+    std::apply(
+        [&](auto... field) {
+            ((markPlace(record.*field) = kUnfilled<std::remove_cvref_t<decltype(markPlace(record.*field))>>), ...);
+        },
+        UnwrittenMark<T>::fields);
     return &record;
 }
 
-// Whether every one of `Fields` still holds its mark, so that the library did not write the record.
-template <auto... Fields, typename T>
-bool leftMarked(const T& record)
-{
-    return ((record.*Fields == kUnfilled<std::remove_cvref_t<decltype(record.*Fields)>>)&&...);
-}
-
-// The whole of a wrapper that reads a record: `call(T*)` gets it marked in `Fields`. A success that left the marks
-// alone is an unfilled record. Whatever the status, a record that the library did not write is handed back cleared.
-template <auto... Fields, typename T, typename Call>
-Status readMarked(T& record, Call call, Caller caller = {})
-{
-    traceEntry(caller);
-    const Status status = mapFailure(call(marked<Fields...>(record)), caller);
-    if (!leftMarked<Fields...>(record))
-        return status;
-    zeroed(record);
-    return status == CLI_ERR_NONE ? unfilledRecord(caller) : status;
-}
-
-// The byte of `markedThroughout`. Unlike all bits set, it makes no counter "not provided" and no float a NaN.
-constexpr unsigned char kMarkByte = 0xA5;
-
-// Sets every byte of an output to one pattern that no answer of the library holds throughout a record, for records
-// in which any single field may take any value. An answer that still holds it everywhere left the record alone.
+// Whether the library left every mark of the record where it was, so that it did not write the record. A mark that is
+// left while others were written is cleared, so that no mark reaches a display.
 template <typename T>
-T* markedThroughout(T& output)
+bool leftUnwritten(T& record)
 {
-    static_assert(std::is_trivial_v<T>);
-    std::memset(&output, kMarkByte, sizeof output);
-    return &output;
+    if constexpr (std::tuple_size_v<std::remove_cvref_t<decltype(UnwrittenMark<T>::fields)>> == 0) {
+        return false;
+    } else {
+        bool every = true;
+        std::apply(
+            [&](auto... field) {
+                const auto check = [&](auto member) {
+                    auto& place = markPlace(record.*member);
+                    using Field = std::remove_cvref_t<decltype(place)>;
+                    if (place == kUnfilled<Field>)
+                        place = Field{};
+                    else
+                        every = false;
+                };
+                (check(field), ...);
+            },
+            UnwrittenMark<T>::fields);
+        return every;
+    }
 }
 
-template <typename T>
-bool isStillMarked(const T& output)
-{
-    const auto* const bytes = reinterpret_cast<const unsigned char*>(&output);
-    return std::all_of(bytes, bytes + sizeof output, [](unsigned char byte) { return byte == kMarkByte; });
-}
-
-// The whole of a wrapper that reads a record in which any field may take any value: `call(T*)` gets it marked
-// throughout, and a success that left it so is an unfilled record. A record that the library did not write is handed
-// back cleared.
+// The whole of a wrapper that reads a record: `call(T*)` gets it marked as its type declares, or zeroed. A success
+// that left every mark is an unwritten record; a record that a failure left is handed back cleared.
 template <typename T, typename Call>
-Status readMarkedThroughout(T& record, Call call, Caller caller = {})
+LibraryStatus readRecord(T& record, Call call, Caller caller = {})
 {
     traceEntry(caller);
-    const Status status = mapFailure(call(markedThroughout(record)), caller);
-    if (!isStillMarked(record))
-        return status;
-    zeroed(record);
-    return status == CLI_ERR_NONE ? unfilledRecord(caller) : status;
+    const LibraryStatus status = mapFailure(call(markedForAnswer(record)), caller);
+    const bool unwritten = leftUnwritten(record);
+    if (status != CLI_ERR_NONE || unwritten)
+        zeroed(record);
+    return status == CLI_ERR_NONE && unwritten ? unfilledRecord(caller) : status;
 }
 
-// An ordinary wrapper whose answer fills the given fields: each is marked before the call, and an answer of 0 that left
-// one of them marked fails as `unfilledRecord`. No mark is left behind for the caller.
+// An ordinary wrapper whose answer fills the given words, each of which no answer holds with all bits set (the caller
+// says why): each is marked before the call, and an answer of 0 that left one of them marked fails as
+// `unfilledRecord`. No mark is left behind for the caller.
 template <typename Field, typename Call>
-Status callMarked(std::initializer_list<Field*> fields, Call call, Caller caller = {})
+LibraryStatus callMarked(std::initializer_list<Field*> fields, Call call, Caller caller = {})
 {
     for (Field* const field : fields)
         *field = kUnfilled<Field>;
-    const Status status = callLibrary(call, caller);
+    const LibraryStatus status = callLibrary(call, caller);
     bool untouched = false;
     for (Field* const field : fields) {
         if (*field == kUnfilled<Field>) {
@@ -147,16 +148,14 @@ std::uint32_t lengthOf(const Range& range)
     return static_cast<std::uint32_t>(std::size(range));
 }
 
-// Lets `call(std::uint8_t*)` fill a flag. The library writes a flag as 0 or 1, so a success that left the mark is
-// `kUnfilledAnswer`.
+// Lets `call(std::uint8_t*)` fill a flag, which is set when it is not zero. Any byte is an answer.
 template <typename Call>
 CNA_STATUS fillFlag(bool& flag, Call call)
 {
-    std::uint8_t byte = kUnfilled<std::uint8_t>;
+    std::uint8_t byte = 0;
     const CNA_STATUS status = call(&byte);
-    const bool untouched = byte == kUnfilled<std::uint8_t>;
-    flag = status == CNA_STATUS_SUCCESS && !untouched && byte != 0;
-    return status == CNA_STATUS_SUCCESS && untouched ? kUnfilledAnswer : status;
+    flag = status == CNA_STATUS_SUCCESS && byte != 0;
+    return status;
 }
 
 // Lets `call(char*, size)` fill a text of at most `Size` bytes.
@@ -169,28 +168,28 @@ CNA_STATUS fillText(std::string& text, Call call)
     return status;
 }
 
-// The same for a text that the library must write: a success that left the whole buffer as it was is
-// `kUnfilledAnswer`, whereas an empty text is an answer.
+// The same for a text that the library must write. The buffer goes to the library without a terminator, and a text
+// ends within its buffer: a success that left no terminator did not write it, whereas an empty text is an answer.
 template <std::uint32_t Size, typename Call>
-CNA_STATUS fillMarkedText(std::string& text, Call call)
+LibraryAnswer fillMarkedText(std::string& text, Call call)
 {
-    char buffer[Size] = {};
-    const CNA_STATUS status = call(*markedThroughout(buffer), Size);
-    const bool untouched = isStillMarked(buffer);
-    text = status == CNA_STATUS_SUCCESS && !untouched ? textOf(buffer) : std::string_view{};
-    return status == CNA_STATUS_SUCCESS && untouched ? kUnfilledAnswer : status;
+    char buffer[Size];
+    std::memset(buffer, kUnfilled<unsigned char>, Size);
+    const CNA_STATUS status = call(buffer, Size);
+    const bool unwritten = status == CNA_STATUS_SUCCESS && std::find(buffer, buffer + Size, '\0') == buffer + Size;
+    text = status == CNA_STATUS_SUCCESS && !unwritten ? textOf(buffer) : std::string_view{};
+    return {.status = status, .unwritten = unwritten};
 }
 
-// Lets `call(T**, std::uint32_t*)` hand out a list, and takes it over. A success that left the count as it was is
-// `kUnfilledAnswer`: an empty list is an answer, a count that was never written is none.
+// Lets `call(T**, std::uint32_t*)` hand out a list, and takes it over. No list in memory holds 2^32 - 1 records, so a
+// success that left the count marked is unwritten: an empty list is an answer, a count never written is none.
 template <typename T, typename Call>
-CNA_STATUS fillList(LibraryList<T>& list, Call call)
+LibraryAnswer fillList(LibraryList<T>& list, Call call)
 {
     T* records = nullptr;
     std::uint32_t count = kUnfilled<std::uint32_t>;
-    CNA_STATUS status = call(&records, &count);
-    if (status == CNA_STATUS_SUCCESS && count == kUnfilled<std::uint32_t>)
-        status = kUnfilledAnswer;
-    list = status == CNA_STATUS_SUCCESS ? LibraryList<T>{records, count} : LibraryList<T>{};
-    return status;
+    const CNA_STATUS status = call(&records, &count);
+    const bool unwritten = status == CNA_STATUS_SUCCESS && count == kUnfilled<std::uint32_t>;
+    list = status == CNA_STATUS_SUCCESS && !unwritten ? LibraryList<T>{records, count} : LibraryList<T>{};
+    return {.status = status, .unwritten = unwritten};
 }

@@ -11,7 +11,7 @@ Status cnainterface_setDCBXEnabled(CNA_PORT_HANDLE port, bool enabled);
 Status cnainterface_resetDCBX(CNA_PORT_HANDLE port);
 
 // A DCBx error is printed in the library's words and counts as success.
-Status cnainterface_getOperBandwidthConfig(CNA_PORT_HANDLE port, OperBandwidthConfig& config);
+LibraryStatus cnainterface_getOperBandwidthConfig(CNA_PORT_HANDLE port, OperBandwidthConfig& config);
 
 // A record that grants no function at all is an unfilled one, and fails.
 Status cnainterface_getDCBxCapabilities(CNA_PORT_HANDLE port, DCBXCapabilities& capabilities);

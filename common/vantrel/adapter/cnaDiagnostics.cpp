@@ -12,16 +12,14 @@ void traceDumpValue(std::string_view name, const std::uint64_t* value)
         trace("    %s = NULL\n", name);
 }
 
-// For an answer of one word: the mark tells one that the library did not write.
+// For an answer of one word, which may hold any value: it goes to the library as 0, and a failure leaves 0.
 template <typename Call>
 Status readWord(std::uint32_t& word, Call call, Caller caller = {})
 {
-    word = kUnfilled<std::uint32_t>;
+    word = 0;
     const Status status = callLibrary(call, caller);
-    if (status == CLI_ERR_NONE && word == kUnfilled<std::uint32_t>) {
+    if (status != CLI_ERR_NONE)
         word = 0;
-        return unfilledRecord(caller);
-    }
     return status;
 }
 
@@ -44,7 +42,8 @@ Status cnainterface_startPortTest(CNA_PORT_HANDLE port, PortTestRequest request,
 
 Status cnainterface_getPortTestStatus(CNA_TEST_HANDLE test, PortTestStatus& status)
 {
-    return callLibrary([&] { return cnaGetPortTestStatus(test, &status); });
+    // A library may fill only the fields that it knows, so the rest stay 0.
+    return readRecord(status, [&](PortTestStatus* record) { return cnaGetPortTestStatus(test, record); });
 }
 
 Status cnainterface_destroyPortTest(CNA_TEST_HANDLE test)
@@ -64,30 +63,22 @@ Status cnainterface_setBeaconStatus(CNA_PORT_HANDLE port, bool on)
 
 Status cnainterface_getBoardTemperature(CNA_PORT_HANDLE port, std::int32_t& celsius)
 {
-    std::uint64_t temperature = kUnfilled<std::uint64_t>;
+    std::uint64_t temperature = 0;
     std::uint64_t reserved = 0;
-    Status status = callLibrary([&] { return cnaGetBoardTemperature(port, &temperature, &reserved); });
-    if (status == CLI_ERR_NONE && temperature == kUnfilled<std::uint64_t>)
-        status = unfilledRecord();
+    const Status status = callLibrary([&] { return cnaGetBoardTemperature(port, &temperature, &reserved); });
     celsius = status == CLI_ERR_NONE ? static_cast<std::int32_t>(temperature) : 0;
     return status;
 }
 
 Status cnainterface_getDMIDiagTestCaps(CNA_PORT_HANDLE port, DMIDiagTestCaps& capabilities)
 {
-    const Status status = callLibrary([&] { return cnaGetDMIDiagTestCaps(port, markedThroughout(capabilities)); });
-    if (status == CLI_ERR_NONE && isStillMarked(capabilities)) {
-        capabilities = {};
-        return unfilledRecord();
-    }
-    return status;
+    return readRecord(capabilities, [&](DMIDiagTestCaps* record) { return cnaGetDMIDiagTestCaps(port, record); });
 }
 
 Status cnainterface_getParsedTransceiverDMIData(CNA_PORT_HANDLE port, ParsedTransceiverDMIData& parsed)
 {
     RawTransceiverDMIData raw{};
-    // Any one reading may take any value, so all of them are marked at once.
-    return readMarkedThroughout(
+    return readRecord(
         parsed, [&](ParsedTransceiverDMIData* record) { return cnaGetParsedTransceiverDMIData(port, &raw, record); });
 }
 
@@ -103,7 +94,7 @@ Status cnainterface_setParityControl(CNA_PORT_HANDLE port, std::uint32_t mode)
 
 Status cnainterface_getParityInfo(CNA_PORT_HANDLE port, ParityInfo& info)
 {
-    return traceResult(readMarkedThroughout(info, [&](ParityInfo* record) { return cnaGetParityInfo(port, record); }));
+    return traceResult(readRecord(info, [&](ParityInfo* record) { return cnaGetParityInfo(port, record); }));
 }
 
 Status cnainterface_getetFirmwareDump(CNA_PORT_HANDLE port, const std::string& path, std::uint64_t* dumpSize,

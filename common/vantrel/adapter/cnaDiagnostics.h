@@ -7,7 +7,8 @@
 Status cnainterface_registerForEvent(std::uint32_t kind, CNA_EVENT_CALLBACK callback);
 Status cnainterface_unRegisterForEvent(std::uint32_t kind, CNA_EVENT_CALLBACK callback);
 
-// The handle and the status keep what they held unless the library writes them, so that a mark can tell.
+// The handle keeps what it held unless the library writes it, so that a mark can tell. The status goes to the library
+// zeroed, and the fields that it does not write stay 0.
 Status cnainterface_startPortTest(CNA_PORT_HANDLE port, PortTestRequest request, CNA_TEST_HANDLE& test);
 Status cnainterface_getPortTestStatus(CNA_TEST_HANDLE test, PortTestStatus& status);
 Status cnainterface_destroyPortTest(CNA_TEST_HANDLE test);

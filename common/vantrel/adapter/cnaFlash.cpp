@@ -128,7 +128,7 @@ Status cnainterface_restoreMorvekNics()
 
 Status cnainterface_getFlashImageVersion(FlashImageVersion& version, FlashImage image)
 {
-    return readMarkedThroughout(version, [&](FlashImageVersion* record) {
+    return readRecord(version, [&](FlashImageVersion* record) {
         return cnaGetFlashImageVersion(record, image.data(), lengthOf(image));
     });
 }
@@ -148,10 +148,9 @@ Status cnainterface_getFlashImageSupportedAdaptersV2(LibraryList<SupportedAdapte
 
 Status cnainterface_ValidateFlashImage(CNA_ADAPTER_HANDLE adapter, FlashImage image, std::uint32_t& result)
 {
-    result = kUnfilled<std::uint32_t>;
-    const Status status =
-        callLibrary([&] { return cnaValidateFlashImage(adapter, image.data(), lengthOf(image), &result); });
-    return status == CLI_ERR_NONE && result == kUnfilled<std::uint32_t> ? unfilledRecord() : status;
+    // Nothing reads the word, so a library need not write it.
+    result = 0;
+    return callLibrary([&] { return cnaValidateFlashImage(adapter, image.data(), lengthOf(image), &result); });
 }
 
 Status cnainterface_PostValidateFirmwareImage(CNA_ADAPTER_HANDLE adapter, FlashImage image)
@@ -161,13 +160,8 @@ Status cnainterface_PostValidateFirmwareImage(CNA_ADAPTER_HANDLE adapter, FlashI
 
 Status cnainterface_getAdapterBootInfo(CNA_ADAPTER_HANDLE adapter, AdapterBootInfo& info)
 {
-    const Status status = callLibrary([&] {
-        zeroed(info)->FCBFSEnabled = kUnfilled<std::uint8_t>;
-        return cnaGetAdapterBootInfo(adapter, &info);
-    });
-    // All zero would read as a card that the host does not boot from, which allows a reset.
-    return traceResult(status == CLI_ERR_NONE && info.FCBFSEnabled == kUnfilled<std::uint8_t> ? unfilledRecord()
-                                                                                              : status);
+    return traceResult(
+        readRecord(info, [&](AdapterBootInfo* record) { return cnaGetAdapterBootInfo(adapter, record); }));
 }
 
 Status cnainterface_isChipResetSupported(CNA_ADAPTER_HANDLE adapter, bool& supported)
@@ -179,10 +173,10 @@ Status cnainterface_isChipResetSupported(CNA_ADAPTER_HANDLE adapter, bool& suppo
         return CLI_ERR_NONE;
     }
     trace("%s\n", "Chip reset Not-Suppressed via vantrel.cfg file.");
-    std::uint8_t flag = kUnfilled<std::uint8_t>;
+    std::uint8_t flag = 0;
     const Status status = mapFailure(cnaIsChipResetSupported(adapter, &flag));
     supported = status == CLI_ERR_NONE && flag == 1;
-    return status == CLI_ERR_NONE && flag == kUnfilled<std::uint8_t> ? unfilledRecord() : status;
+    return status;
 }
 
 Status cnainterface_chipReset(CNA_ADAPTER_HANDLE adapter)

@@ -2,176 +2,176 @@
 
 #include "vantrel/adapter/cnaCall.h"
 
-Status cnainterface_NparGetMgmtFunc(NparMgmtFunction* functions, std::uint32_t* adapterCount, std::uint32_t* count)
+LibraryStatus cnainterface_NparGetMgmtFunc(NparMgmtFunction* functions, std::uint32_t* adapterCount,
+                                           std::uint32_t* count)
 {
     return callMarked({count}, [&] { return cnaNparGetMgmtFunc(functions, adapterCount, count); });
 }
 
-Status cnainterface_NparGetAdapterCapabilities(const char* managementFunction, NparAdapterCapabilities* capabilities)
+LibraryStatus cnainterface_NparGetAdapterCapabilities(const char* managementFunction,
+                                                      NparAdapterCapabilities* capabilities)
 {
     return callLibrary([&] { return cnaNparGetAdapterCapabilities(managementFunction, capabilities); });
 }
 
-Status cnainterface_NparGetSerialID(const char* managementFunction, char* serialId)
+LibraryStatus cnainterface_NparGetSerialID(const char* managementFunction, char* serialId)
 {
     // A serial number begins with a letter or a digit.
     return callMarked({serialId}, [&] { return cnaNparGetSerialID(managementFunction, serialId); });
 }
 
-Status cnainterface_NparGetPCIFunctionConfig(const char* managementFunction, NparPCIFunctionConfig* config)
+LibraryStatus cnainterface_NparGetPCIFunctionConfig(const char* managementFunction, NparPCIFunctionConfig* config)
 {
     return callLibrary([&] { return cnaNparGetPCIFunctionConfig(managementFunction, config); });
 }
 
-Status cnainterface_NparGetPCIFunctionConfigBySerialID(const char* serialId, NparPCIFunctionConfig* config)
+LibraryStatus cnainterface_NparGetPCIFunctionConfigBySerialID(const char* serialId, NparPCIFunctionConfig* config)
 {
     return callLibrary([&] { return cnaNparGetPCIFunctionConfigBySerialID(serialId, config); });
 }
 
-Status cnainterface_NparK5KReadActiveNparRegion(const char* managementFunction, std::uint32_t size, void* buffer)
+LibraryStatus cnainterface_NparK5KReadActiveNparRegion(const char* managementFunction, std::uint32_t size, void* buffer)
 {
     return callLibrary([&] { return cnaNparK5KReadActiveNparRegion(managementFunction, size, buffer); });
 }
 
-Status cnainterface_NparK5KWriteActiveNparRegion(const char* managementFunction, std::uint32_t size, const void* buffer)
+LibraryStatus cnainterface_NparK5KWriteActiveNparRegion(const char* managementFunction, std::uint32_t size,
+                                                        const void* buffer)
 {
     return changeHost([&] { return cnaNparK5KWriteActiveNparRegion(managementFunction, size, buffer); });
 }
 
-Status cnainterface_NparGetPCIFunctionCapabilityMasks(const char* managementFunction, std::uint32_t* masks,
-                                                      std::uint32_t* size)
+LibraryStatus cnainterface_NparGetPCIFunctionCapabilityMasks(const char* managementFunction, std::uint32_t* masks,
+                                                             std::uint32_t* size)
 {
-    // Asked for the size alone, the library has nothing to fill. No function has every capability.
-    if (masks == nullptr || *size < sizeof *masks)
-        return callLibrary([&] { return cnaNparGetPCIFunctionCapabilityMasks(managementFunction, masks, size); });
-    return callMarked({masks}, [&] { return cnaNparGetPCIFunctionCapabilityMasks(managementFunction, masks, size); });
+    return callLibrary([&] { return cnaNparGetPCIFunctionCapabilityMasks(managementFunction, masks, size); });
 }
 
-Status cnainterface_NparGetFeatureExclusivityMask(const char* managementFunction, std::uint32_t* mask)
+LibraryStatus cnainterface_NparGetFeatureExclusivityMask(const char* managementFunction, std::uint32_t* mask)
 {
     return callLibrary([&] { return cnaNparGetFeatureExclusivityMask(managementFunction, mask); });
 }
 
-Status cnainterface_NparGetFeatureMask(const char* managementFunction, std::uint32_t* mask)
+LibraryStatus cnainterface_NparGetFeatureMask(const char* managementFunction, std::uint32_t* mask)
 {
     return callLibrary([&] { return cnaNparGetFeatureMask(managementFunction, mask); });
 }
 
-Status cnainterface_NparGetNparConfig(const char* managementFunction, NparConfig* config)
+LibraryStatus cnainterface_NparGetNparConfig(const char* managementFunction, NparConfig* config)
 {
     return callLibrary([&] { return cnaNparGetNparConfig(managementFunction, config); });
 }
 
-Status cnainterface_NparSetNparConfig(const char* managementFunction, const NparConfig* config)
+LibraryStatus cnainterface_NparSetNparConfig(const char* managementFunction, const NparConfig* config)
 {
     return changeHost([&] { return cnaNparSetNparConfig(managementFunction, config); });
 }
 
-Status cnainterface_NparGetESwitchConfig(const char* managementFunction, NparESwitchConfig* config)
+LibraryStatus cnainterface_NparGetESwitchConfig(const char* managementFunction, NparESwitchConfig* config)
 {
     return callLibrary([&] { return cnaNparGetESwitchConfig(managementFunction, config); });
 }
 
-Status cnainterface_NparSetESwitchConfig(const char* managementFunction, const NparESwitchConfig* config)
+LibraryStatus cnainterface_NparSetESwitchConfig(const char* managementFunction, const NparESwitchConfig* config)
 {
     return changeHost([&] { return cnaNparSetESwitchConfig(managementFunction, config); });
 }
 
-Status cnainterface_NparGetPortMirrorConfig(const char* managementFunction, NparPortMirrorConfig* config)
+LibraryStatus cnainterface_NparGetPortMirrorConfig(const char* managementFunction, NparPortMirrorConfig* config)
 {
     return callLibrary([&] { return cnaNparGetPortMirrorConfig(managementFunction, config); });
 }
 
-Status cnainterface_NparSetPortMirrorConfig(const char* managementFunction, const NparPortMirrorConfig* config)
+LibraryStatus cnainterface_NparSetPortMirrorConfig(const char* managementFunction, const NparPortMirrorConfig* config)
 {
     return changeHost([&] { return cnaNparSetPortMirrorConfig(managementFunction, config); });
 }
 
-Status cnainterface_NparGetInterfaceVersion(const char* managementFunction, std::uint32_t* version)
+LibraryStatus cnainterface_NparGetInterfaceVersion(const char* managementFunction, std::uint32_t* version)
 {
     return callLibrary([&] { return cnaNparGetInterfaceVersion(managementFunction, version); });
 }
 
-Status cnainterface_NparGetPCIBusID(const char* managementFunction, std::uint32_t* busId)
+LibraryStatus cnainterface_NparGetPCIBusID(const char* managementFunction, std::uint32_t* busId)
 {
     return callLibrary([&] { return cnaNparGetPCIBusID(managementFunction, busId); });
 }
 
-Status cnainterface_GetNPARCount(const char* key, std::uint32_t* count)
+LibraryStatus cnainterface_GetNPARCount(const char* key, std::uint32_t* count)
 {
     return callLibrary([&] { return cnaGetNPARCount(key, count); });
 }
 
-Status cnainterface_NparGetCamRamMacAddr(const char* managementFunction, NparMacTable* table)
+LibraryStatus cnainterface_NparGetCamRamMacAddr(const char* managementFunction, NparMacTable* table)
 {
     return callLibrary([&] { return cnaNparGetCamRamMacAddr(managementFunction, table); });
 }
 
-Status cnainterface_NparGetESwitchVPortStats(const char* managementFunction, NparESwitchStatistics* statistics)
+LibraryStatus cnainterface_NparGetESwitchVPortStats(const char* managementFunction, NparESwitchStatistics* statistics)
 {
     return callLibrary([&] { return cnaNparGetESwitchVPortStats(managementFunction, statistics); });
 }
 
-Status cnainterface_NparGetESwitchGLBStats(const char* managementFunction, NparESwitchStatistics* statistics)
+LibraryStatus cnainterface_NparGetESwitchGLBStats(const char* managementFunction, NparESwitchStatistics* statistics)
 {
     return callLibrary([&] { return cnaNparGetESwitchGLBStats(managementFunction, statistics); });
 }
 
-Status cnainterface_NparGetBoardInfo(const char* managementFunction, void* buffer, std::uint32_t size)
+LibraryStatus cnainterface_NparGetBoardInfo(const char* managementFunction, void* buffer, std::uint32_t size)
 {
     return callLibrary([&] { return cnaNparGetBoardInfo(managementFunction, buffer, size); });
 }
 
-Status cnainterface_NparGetPCIFunctionConfig_V2(const char* managementFunction, std::uint32_t size, void* buffer,
-                                                std::uint32_t* reserved)
+LibraryStatus cnainterface_NparGetPCIFunctionConfig_V2(const char* managementFunction, std::uint32_t size, void* buffer,
+                                                       std::uint32_t* reserved)
 {
     return callLibrary([&] { return cnaNparGetPCIFunctionConfig_V2(managementFunction, size, buffer, reserved); });
 }
 
-Status cnainterface_NparGetNparConfig_V2(const char* managementFunction, std::uint32_t size, void* buffer,
-                                         std::uint32_t* reserved)
+LibraryStatus cnainterface_NparGetNparConfig_V2(const char* managementFunction, std::uint32_t size, void* buffer,
+                                                std::uint32_t* reserved)
 {
     return callLibrary([&] { return cnaNparGetNparConfig_V2(managementFunction, size, buffer, reserved); });
 }
 
-Status cnainterface_NparSetNparConfig_V2(const char* managementFunction, std::uint32_t size, const void* buffer,
-                                         std::uint32_t* reserved)
+LibraryStatus cnainterface_NparSetNparConfig_V2(const char* managementFunction, std::uint32_t size, const void* buffer,
+                                                std::uint32_t* reserved)
 {
     return changeHost([&] { return cnaNparSetNparConfig_V2(managementFunction, size, buffer, reserved); });
 }
 
-Status cnainterface_NparK5KReadActiveNparRegion_V2(const char* managementFunction, std::uint32_t size, void* buffer,
-                                                   std::uint32_t* reserved)
+LibraryStatus cnainterface_NparK5KReadActiveNparRegion_V2(const char* managementFunction, std::uint32_t size,
+                                                          void* buffer, std::uint32_t* reserved)
 {
     return callLibrary([&] { return cnaNparK5KReadActiveNparRegion_V2(managementFunction, size, buffer, reserved); });
 }
 
-Status cnainterface_NparK5KWriteActiveNparRegion_V2(const char* managementFunction, std::uint32_t size,
-                                                    const void* buffer, std::uint32_t* reserved)
+LibraryStatus cnainterface_NparK5KWriteActiveNparRegion_V2(const char* managementFunction, std::uint32_t size,
+                                                           const void* buffer, std::uint32_t* reserved)
 {
     return changeHost([&] { return cnaNparK5KWriteActiveNparRegion_V2(managementFunction, size, buffer, reserved); });
 }
 
-Status cnainterface_NparGetESwitchVPortStats_V2(const char* managementFunction, std::uint32_t size, void* buffer,
-                                                std::uint32_t* reserved)
+LibraryStatus cnainterface_NparGetESwitchVPortStats_V2(const char* managementFunction, std::uint32_t size, void* buffer,
+                                                       std::uint32_t* reserved)
 {
     return callLibrary([&] { return cnaNparGetESwitchVPortStats_V2(managementFunction, size, buffer, reserved); });
 }
 
-Status cnainterface_NparGetESwitchGLBStats_V2(const char* managementFunction, std::uint32_t size, void* buffer,
-                                              std::uint32_t* reserved)
+LibraryStatus cnainterface_NparGetESwitchGLBStats_V2(const char* managementFunction, std::uint32_t size, void* buffer,
+                                                     std::uint32_t* reserved)
 {
     return callLibrary([&] { return cnaNparGetESwitchGLBStats_V2(managementFunction, size, buffer, reserved); });
 }
 
-Status cnainterface_NparGetESwitchConfig_V2(const char* managementFunction, std::uint32_t size, void* buffer,
-                                            std::uint32_t* reserved)
+LibraryStatus cnainterface_NparGetESwitchConfig_V2(const char* managementFunction, std::uint32_t size, void* buffer,
+                                                   std::uint32_t* reserved)
 {
     return callLibrary([&] { return cnaNparGetESwitchConfig_V2(managementFunction, size, buffer, reserved); });
 }
 
-Status cnainterface_NparSetESwitchConfig_V2(const char* managementFunction, std::uint32_t size, const void* buffer,
-                                            std::uint32_t* reserved)
+LibraryStatus cnainterface_NparSetESwitchConfig_V2(const char* managementFunction, std::uint32_t size,
+                                                   const void* buffer, std::uint32_t* reserved)
 {
     return changeHost([&] { return cnaNparSetESwitchConfig_V2(managementFunction, size, buffer, reserved); });
 }

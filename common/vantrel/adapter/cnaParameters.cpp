@@ -12,7 +12,7 @@ constexpr std::uint8_t kRefresh = 1;
 template <CNA_STATUS (*Get)(CNA_PORT_HANDLE, ParamValueCaps*)>
 Status readValueCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities, Caller caller = {})
 {
-    return readMarked<&ParamValueCaps::Kind>(
+    return readRecord(
         capabilities, [&](ParamValueCaps* record) { return Get(port, record); }, caller);
 }
 
@@ -20,22 +20,18 @@ Status readValueCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities, Caller 
 
 Status cnainterface_getCNAParamSupportInfo(CNA_PORT_HANDLE port, CNAParamSupportInfo& support)
 {
-    // The second masks have two bits, so all ones there is never an answer. Clear masks are: nothing is supported.
-    return readMarked<&CNAParamSupportInfo::Get, &CNAParamSupportInfo::Set, &CNAParamSupportInfo::Get2,
-                      &CNAParamSupportInfo::Set2>(
-        support, [&](CNAParamSupportInfo* record) { return cnaGetCNAParamSupportInfo(port, record); });
+    // Clear masks are an answer: nothing is supported.
+    return readRecord(support, [&](CNAParamSupportInfo* record) { return cnaGetCNAParamSupportInfo(port, record); });
 }
 
 Status cnainterface_getChecksumOffloadCapabilities(CNA_PORT_HANDLE port, ChecksumOffloadCapabilities& capabilities)
 {
-    return readMarkedThroughout(capabilities,
-                                [&](auto* record) { return cnaGetChecksumOffloadCapabilities(port, record); });
+    return readRecord(capabilities, [&](auto* record) { return cnaGetChecksumOffloadCapabilities(port, record); });
 }
 
 Status cnainterface_getFlowControlCapabilities(CNA_PORT_HANDLE port, FlowControlCapabilities& capabilities)
 {
-    return readMarkedThroughout(capabilities,
-                                [&](auto* record) { return cnaGetFlowControlCapabilities(port, record); });
+    return readRecord(capabilities, [&](auto* record) { return cnaGetFlowControlCapabilities(port, record); });
 }
 
 Status cnainterface_getMTUCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities)
@@ -241,8 +237,7 @@ Status cnainterface_RestoreDefaultsForPort(CNA_PORT_HANDLE port)
 
 Status cnainterface_getDefaultIfPropertyList(std::uint32_t kind, IfPropertyList& list)
 {
-    return readMarked<&IfPropertyList::Count>(
-        list, [&](IfPropertyList* record) { return cnaGetDefaultIfPropertyList(kind, record); });
+    return readRecord(list, [&](IfPropertyList* record) { return cnaGetDefaultIfPropertyList(kind, record); });
 }
 
 std::string cnainterface_getIfPropertyDescription(std::uint32_t kind, std::uint32_t propertyId)
@@ -253,9 +248,9 @@ std::string cnainterface_getIfPropertyDescription(std::uint32_t kind, std::uint3
 
 Status cnainterface_getIfPropertyList(const std::string& interfaceName, IfPropertyList& list)
 {
-    // A list holds at most CNA_MAX_IF_PROPERTIES; an interface without properties answers a count of 0.
-    return readMarked<&IfPropertyList::Count>(
-        list, [&](IfPropertyList* record) { return cnaGetIfPropertyList(interfaceName.c_str(), record); });
+    // An interface without properties answers a count of 0.
+    return readRecord(list,
+                      [&](IfPropertyList* record) { return cnaGetIfPropertyList(interfaceName.c_str(), record); });
 }
 
 Status cnainterface_setIfPropertyList(const std::string& interfaceName, const IfPropertyList& list)

@@ -4,8 +4,9 @@
 
 Status cnainterface_GetSRIOVStatus(const char* interfaceName, std::uint8_t* enabled, std::uint64_t* reserved)
 {
-    // The flag is 0 or 1 in every answer.
-    return callMarked({enabled}, [&] { return cnaGetSRIOVStatus(interfaceName, enabled, reserved); });
+    // Any byte is an answer: not 0 is enabled.
+    *enabled = 0;
+    return callLibrary([&] { return cnaGetSRIOVStatus(interfaceName, enabled, reserved); });
 }
 
 Status cnainterface_getSRIOVStatus_v2(CNA_PORT_HANDLE port, std::uint32_t* enabled, std::uint32_t* vfCountPort1,
@@ -25,8 +26,11 @@ Status cnainterface_setSRIOVStatus(CNA_PORT_HANDLE port, const std::uint32_t* en
 
 Status cnainterface_getSRIOVCapabilities(CNA_PORT_HANDLE port, SriovCapabilities* port1, SriovCapabilities* port2)
 {
-    return callMarked({&port1->MaxVfCount, &port2->MaxVfCount},
-                      [&] { return cnaGetSRIOVCapabilities(port, port1, port2); });
+    traceEntry();
+    const LibraryStatus status =
+        mapFailure(cnaGetSRIOVCapabilities(port, markedForAnswer(*port1), markedForAnswer(*port2)));
+    const bool unwritten = leftUnwritten(*port1) || leftUnwritten(*port2);
+    return status == CLI_ERR_NONE && unwritten ? unfilledRecord() : status;
 }
 
 Status cnainterface_GetSriovPhase2Caps(CNA_PORT_HANDLE port, SriovPhase2Caps* capabilities)
@@ -36,22 +40,21 @@ Status cnainterface_GetSriovPhase2Caps(CNA_PORT_HANDLE port, SriovPhase2Caps* ca
 
 Status cnainterface_SRIOVGetPfInfo(CNA_PORT_HANDLE port, SriovPfInfo* info, std::uint32_t* reserved)
 {
-    return callMarked({&info->num_active_vfs}, [&] { return cnaSRIOVGetPfInfo(port, info, reserved); });
+    return readRecord(*info, [&](SriovPfInfo* record) { return cnaSRIOVGetPfInfo(port, record, reserved); });
 }
 
 Status cnainterface_SRIOVGetVfInfo(CNA_PORT_HANDLE port, std::uint32_t vfIndex, SriovVfInfo* info,
                                    std::uint32_t* reserved)
 {
-    // A percentage.
-    return callMarked({&info->max_bandwidth}, [&] { return cnaSRIOVGetVfInfo(port, vfIndex, info, reserved); });
+    return readRecord(*info, [&](SriovVfInfo* record) { return cnaSRIOVGetVfInfo(port, vfIndex, record, reserved); });
 }
 
 Status cnainterface_readVfSlot(CNA_PORT_HANDLE port, std::uint32_t slot, SriovVfInfo& info, bool& empty)
 {
     std::uint32_t reserved = 0;
     CNA_STATUS answer = CNA_STATUS_SUCCESS;
-    const Status status = callMarked({&info.max_bandwidth}, [&] {
-        answer = cnaSRIOVGetVfInfo(port, slot, &info, &reserved);
+    const Status status = readRecord(info, [&](SriovVfInfo* record) {
+        answer = cnaSRIOVGetVfInfo(port, slot, record, &reserved);
         return answer;
     });
     empty = answer == CNA_STATUS_NOT_FOUND;
@@ -66,12 +69,17 @@ Status cnainterface_SRIOVGetVPortInfo(CNA_PORT_HANDLE port, SriovVPortInfo* info
 
 Status cnainterface_GetVMQStatus(CNA_PORT_HANDLE port, VmqStatus* status, std::uint32_t* reserved)
 {
-    return callMarked({&status->QueueCount}, [&] { return cnaGetVMQStatus(port, status, reserved); });
+    return readRecord(*status, [&](VmqStatus* record) { return cnaGetVMQStatus(port, record, reserved); });
 }
 
 Status cnainterface_GetVMQInfo(CNA_PORT_HANDLE port, VmqInfo* info, std::uint32_t* reserved)
 {
-    return callMarked({&info->FilterCount}, [&] { return cnaGetVMQInfo(port, info, reserved); });
+    // The caller sets the queue's index.
+    const std::uint32_t queue = info->QueueIndex;
+    return readRecord(*info, [&](VmqInfo* record) {
+        record->QueueIndex = queue;
+        return cnaGetVMQInfo(port, record, reserved);
+    });
 }
 
 Status cnainterface_SRIOVSetVfMacAddress(CNA_PORT_HANDLE port, std::uint32_t vfIndex, CNA_MACADDR address)

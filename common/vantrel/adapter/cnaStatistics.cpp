@@ -13,16 +13,12 @@ Status mapFailureAloud(CNA_STATUS status, Caller caller = {})
     return cliret_PMXErr2CLIErr(status);
 }
 
-// A port that never carried a frame answers zeros, and one without some counters all bits set: only the mark tells
-// a record that the library did not write. So too for a port without a link.
+// A port that never carried a frame answers zeros, and one without some counters all bits set: any value is an
+// answer, so the record goes to the library zeroed. So too for a port without a link.
 template <typename Record>
-Status readRecord(Record& record, CNA_STATUS (*get)(CNA_PORT_HANDLE, Record*), CNA_PORT_HANDLE port, Caller caller)
+Status readCounters(Record& record, CNA_STATUS (*get)(CNA_PORT_HANDLE, Record*), CNA_PORT_HANDLE port, Caller caller)
 {
-    const Status status = mapFailureAloud(get(port, markedThroughout(record)), caller);
-    if (status == CLI_ERR_NONE && isStillMarked(record)) {
-        record = {};
-        return unfilledRecord(caller);
-    }
+    const Status status = mapFailureAloud(get(port, zeroed(record)), caller);
     if (status != CLI_ERR_NONE)
         record = {};
     return status;
@@ -33,7 +29,7 @@ Status readRecord(Record& record, CNA_STATUS (*get)(CNA_PORT_HANDLE, Record*), C
 Status cnainterface_getNICStatistics(CNA_PORT_HANDLE port, NICStatistics& statistics)
 {
     traceEntry();
-    const Status status = readRecord(statistics, cnaGetNICStatistics, port, {});
+    const Status status = readCounters(statistics, cnaGetNICStatistics, port, {});
     if (status == CLI_ERR_NONE)
         trace("STATS: cnainterface_getNICStatistics != NULL\n");
     return status;
@@ -42,7 +38,7 @@ Status cnainterface_getNICStatistics(CNA_PORT_HANDLE port, NICStatistics& statis
 Status cnainterface_getXGMACStatistics(CNA_PORT_HANDLE port, XGMACStatistics& statistics)
 {
     traceEntry();
-    const Status status = readRecord(statistics, cnaGetXGMACStatistics, port, {});
+    const Status status = readCounters(statistics, cnaGetXGMACStatistics, port, {});
     if (status == CLI_ERR_NONE) {
         trace("STATS: cnainterface_getXGMACStatistics got: txPkts=%lld \n", statistics.Slots[XGMAC_txPkts]);
         trace("STATS: cnainterface_getXGMACStatistics got: txOctets=%lld \n", statistics.Slots[XGMAC_txOctets]);
@@ -53,7 +49,7 @@ Status cnainterface_getXGMACStatistics(CNA_PORT_HANDLE port, XGMACStatistics& st
 Status cnainterface_getLinkProperties(CNA_PORT_HANDLE port, LinkProperties& properties)
 {
     traceEntry();
-    return readRecord(properties, cnaGetLinkProperties, port, {});
+    return readCounters(properties, cnaGetLinkProperties, port, {});
 }
 
 void cnainterface_getTCPIPCStatistics()

@@ -32,16 +32,12 @@ Status cnainterface_deleteTeam(const std::string& team)
 
 Status cnainterface_getTeamProperties(const std::string& team, TeamProperties& properties)
 {
-    // Every team has a mode, so a mode left as it was marked is no answer.
-    return readMarked<&TeamProperties::Mode>(
-        properties, [&](TeamProperties* record) { return cnaGetTeamProperties(team.c_str(), record); });
+    return readRecord(properties, [&](TeamProperties* record) { return cnaGetTeamProperties(team.c_str(), record); });
 }
 
 Status cnainterface_getTeamConfig(const std::string& team, TeamConfig& config)
 {
-    // Every team has a mode, and ours are small numbers.
-    return readMarked<&TeamConfig::Mode>(config,
-                                         [&](TeamConfig* record) { return cnaGetTeamConfig(team.c_str(), record); });
+    return readRecord(config, [&](TeamConfig* record) { return cnaGetTeamConfig(team.c_str(), record); });
 }
 
 Status cnainterface_setTeamConfig(const std::string& team, const TeamConfig& config)
@@ -87,7 +83,7 @@ std::optional<std::string> cnainterface_getIfPropertyOptionDescription(std::uint
     return text != nullptr ? std::optional<std::string>{text} : std::nullopt;
 }
 
-CNA_STATUS cnainterface_getInterfacesQuietly(LibraryList<InterfaceRecord>& interfaces)
+LibraryAnswer cnainterface_getInterfacesQuietly(LibraryList<InterfaceRecord>& interfaces)
 {
     return fillList(interfaces,
                     [](InterfaceRecord** list, std::uint32_t* count) { return cnaGetInterfacesV2(list, count, 1); });

@@ -31,7 +31,7 @@ std::optional<std::string> cnainterface_getIfPropertyOptionDescription(std::uint
                                                                        std::uint32_t option);
 
 // The host's interfaces as they are now, without a word to the user. Answers the library's own status.
-CNA_STATUS cnainterface_getInterfacesQuietly(LibraryList<InterfaceRecord>& interfaces);
+LibraryAnswer cnainterface_getInterfacesQuietly(LibraryList<InterfaceRecord>& interfaces);
 
 Status cnainterface_saveConfigToFile(const std::string& path);
 Status cnainterface_restoreConfigFromFile(const std::string& path, CNA_RESTORE_CALLBACK callback);

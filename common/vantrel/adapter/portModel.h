@@ -75,7 +75,7 @@ struct PortRecord {
     Status dcbx_capabilities_status = CLI_ERR_NONE;
     DCBXCapabilities dcbx_capabilities{};
     OperBandwidthConfig oper_bandwidth{};
-    Status oper_bandwidth_status = CLI_ERR_NONE; // of the read of oper_bandwidth, which is empty when it failed
+    LibraryStatus oper_bandwidth_status; // of the read of oper_bandwidth, which is empty when it failed
     std::vector<FCoELinkageEntry> fcoe_linkage;
 
     std::string phys_mac_alias;

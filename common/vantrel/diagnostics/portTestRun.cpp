@@ -78,9 +78,8 @@ Status PortTestRun::waitWhileRunning(std::uint64_t seconds, PortTestStatus& last
 
 Status PortTestRun::read(PortTestStatus& status) const
 {
-    Status answer = calls_.read(test_, *markedThroughout(status));
-    if (answer == CLI_ERR_NONE && isStillMarked(status))
-        answer = unfilledRecord();
+    status = {};
+    const Status answer = calls_.read(test_, status);
     if (answer != CLI_ERR_NONE)
         status = {};
     return answer;

@@ -82,11 +82,8 @@ Status runSelfTest(SelfTestKind kind, CNA_PORT_HANDLE port)
     const PortTestRequest request{.Kind = static_cast<std::uint32_t>(kind)};
 
     PortTestCaps capabilities{};
-    if (const Status status = cnaGetPortTestCapabilities(port, markedThroughout(capabilities)); status != CLI_ERR_NONE)
+    if (const Status status = cnaGetPortTestCapabilities(port, &capabilities); status != CLI_ERR_NONE)
         return status;
-    // Read as it stands, the mark would offer every test.
-    if (isStillMarked(capabilities))
-        return unfilledRecord();
 
     PortTestRun run{test.calls};
     if (const Status status = run.listen(CNA_EVENT_PORT_TEST, test.callback); status != CLI_ERR_NONE)
@@ -108,10 +105,7 @@ Status CNADIAG_TransceiverDMIDataTest_implementation(CNA_PORT_HANDLE port)
     print("Transceiver DMI Data Test Starts ...\n");
     std::array<std::uint8_t, CNA_DMI_BUFFER_SIZE> data{};
     std::uint32_t length = CNA_DMI_BUFFER_SIZE;
-    // The length goes in as the size of the buffer, so only the mark in the buffer tells a block that was not written.
-    Status status = cnaGetTransceiverDMIData(port, &length, markedThroughout(data)->data());
-    if (status == CLI_ERR_NONE && isStillMarked(data))
-        status = unfilledRecord();
+    const Status status = cnaGetTransceiverDMIData(port, &length, data.data());
     if (status == CLI_ERR_NONE)
         print("Successfully returned %u bytes\n", length);
     else

@@ -140,12 +140,12 @@ Status dsp_dispaly_DCBX_by_instance(int instance)
 
     const Port port = *findPort(instance);
     const Status status = printDcbxStates(port);
-    const Status bandwidth = unlessUnsupported(port.record.oper_bandwidth_status);
+    const LibraryStatus& read = port.record.oper_bandwidth_status;
+    const Status bandwidth = unlessUnsupported(read);
     if (bandwidth == CLI_ERR_NONE)
         printNegotiatedBandwidth(port.record.oper_bandwidth);
     else
-        printWarning("Unable to read the negotiated bandwidth of the port: %s\n",
-                     cnainterface_getFailureReason(bandwidth));
+        printWarning("Unable to read the negotiated bandwidth of the port: %s\n", read.reason());
     return firstFailure(status, bandwidth);
 }
 

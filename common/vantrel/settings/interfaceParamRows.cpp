@@ -141,7 +141,7 @@ Status getProperty(const ParamRow& row, ParamTarget, std::string& text)
 {
     const std::optional<std::string> value = conf_ifp_get_value_text(enter("get", kProperties, row).id);
     text = value.value_or("");
-    return value ? CLI_ERR_NONE : unfilledRecord();
+    return value ? LibraryStatus{} : unfilledRecord();
 }
 
 Status checkTeamParameter(const ParamRow& row)

@@ -75,9 +75,9 @@ void nicsriov_PrintNPARStatus(bool overridesSriov)
     print("      When both NPAR and SR-IOV are enabled, NPAR takes precedence and becomes active.\n\n");
 }
 
-void reportUnreadNpar(Status failure)
+void reportUnreadNpar(const LibraryStatus& failure)
 {
-    printError("Unable to read whether NPAR is enabled on the adapter: %s\n", cnainterface_getFailureReason(failure));
+    printError("Unable to read whether NPAR is enabled on the adapter: %s\n", failure.reason());
 }
 
 void showAdapterState(const FieldPrinter& line, const Configuration& configuration, bool partitioned)
@@ -136,7 +136,7 @@ Status nicsriov_display_sriov_status_IMPLEMENTATION(int instance)
     Configuration configuration;
     const Status status = readConfiguration(*port, configuration);
     bool partitioned = false;
-    const Status nparStatus = readNparState(*port, partitioned);
+    const LibraryStatus nparStatus = readNparState(*port, partitioned);
     Status shown = CLI_ERR_NONE;
     if (status == CLI_ERR_NONE)
         shown = printConfiguration(*port, configuration, partitioned);
@@ -153,7 +153,8 @@ Status nicsriov_display_sriov_status_IMPLEMENTATION(int instance)
     if (status != CLI_ERR_NONE)
         return status;
     // The card's figures are shown through one port; a port of it that could not be read has none of its own here.
-    return firstFailure(firstFailure(shown, nparStatus), reportUnreadPortsOf(port->row.adapter_index));
+    return firstFailure(firstFailure(shown, static_cast<Status>(nparStatus)),
+                        reportUnreadPortsOf(port->row.adapter_index));
 }
 
 // The maxima of an adapter that supports SR-IOV; for any other, the user learns why there are none.
@@ -191,7 +192,7 @@ Status nicsriov_configure_sriov_IMPLEMENTATION(int instance, const VfCounts& cou
         return CLI_ERR_CLI_NO_PORT;
     // What cannot be told to be unpartitioned is not written to.
     bool partitioned = false;
-    if (const Status status = readNparState(*port, partitioned); status != CLI_ERR_NONE) {
+    if (const LibraryStatus status = readNparState(*port, partitioned); status != CLI_ERR_NONE) {
         reportUnreadNpar(status);
         return status;
     }

@@ -15,9 +15,9 @@ struct NparInfo {
     std::optional<std::string> serialId;
     std::optional<NparPCIFunctionConfig> functionConfig;
     std::optional<NparActiveRegion> activeRegion;
-    Status regionStatus = CLI_ERR_NONE;
+    LibraryStatus regionStatus;
     std::vector<std::uint32_t> capabilityMasks;
-    Status masksStatus = CLI_ERR_NONE;
+    LibraryStatus masksStatus;
     std::optional<std::uint32_t> exclusivityMask;
 };
 
@@ -25,7 +25,7 @@ std::vector<NparInfo> nparCache;
 
 // Not 0 when the build could not tell which adapter some management function belongs to, or could not list them: an
 // adapter without a record may then be partitioned all the same.
-Status unattributed = CLI_ERR_NONE;
+LibraryStatus unattributed;
 
 void traceUnread(std::string_view what, const char* name, Status status)
 {
@@ -33,10 +33,10 @@ void traceUnread(std::string_view what, const char* name, Status status)
 }
 
 template <typename Record, typename Query>
-Status readRecord(std::string_view what, const char* name, Query query, std::optional<Record>& record)
+LibraryStatus readRecord(std::string_view what, const char* name, Query query, std::optional<Record>& record)
 {
     Record value{};
-    const Status status = query(name, &value);
+    const LibraryStatus status = query(name, &value);
     if (status == CLI_ERR_NONE)
         record = value;
     else
@@ -44,26 +44,26 @@ Status readRecord(std::string_view what, const char* name, Query query, std::opt
     return status;
 }
 
-Status readSerialId(const char* name, std::string* serialId)
+LibraryStatus readSerialId(const char* name, std::string* serialId)
 {
     char text[CNA_NPAR_SERIAL_SIZE] = {};
-    const Status status = cnainterface_NparGetSerialID(name, text);
+    const LibraryStatus status = cnainterface_NparGetSerialID(name, text);
     *serialId = textOf(text);
     return status;
 }
 
-Status readActiveRegion(const char* name, NparActiveRegion* region)
+LibraryStatus readActiveRegion(const char* name, NparActiveRegion* region)
 {
     return cnainterface_NparK5KReadActiveNparRegion(name, sizeof *region, region);
 }
 
 // The status is that of a failure that leaves the masks unknown. A probe that succeeds has no size to tell, and the
 // adapter counts as one without masks.
-Status readCapabilityMasks(const char* name, std::vector<std::uint32_t>& masks)
+LibraryStatus readCapabilityMasks(const char* name, std::vector<std::uint32_t>& masks)
 {
     // The library reports the size only by failing.
     std::uint32_t size = 0;
-    Status status = cnainterface_NparGetPCIFunctionCapabilityMasks(name, nullptr, &size);
+    LibraryStatus status = cnainterface_NparGetPCIFunctionCapabilityMasks(name, nullptr, &size);
     if (status == CLI_ERR_NONE) {
         traceUnread("capability masks", name, status);
         return CLI_ERR_NONE;
@@ -85,7 +85,7 @@ void nicsriov_GetNPARInformation(const char* name, NparInfo& info)
 {
     info.managementFunction = name;
     // Without its serial id nobody can tell which adapter the function belongs to.
-    const Status serialStatus = readRecord("serial id", name, readSerialId, info.serialId);
+    const LibraryStatus serialStatus = readRecord("serial id", name, readSerialId, info.serialId);
     unattributed = firstFailure(unattributed, unlessUnsupported(serialStatus));
     readRecord("PCI function configuration", name, cnainterface_NparGetPCIFunctionConfig, info.functionConfig);
     info.regionStatus = unlessUnsupported(readRecord("active NPAR region", name, readActiveRegion, info.activeRegion));
@@ -99,7 +99,7 @@ void nicsriov_GetNPARInformation(const char* name, NparInfo& info)
 Status cacheManagementFunction(const std::string& name)
 {
     NparAdapterCapabilities capabilities{};
-    if (const Status status = cnainterface_NparGetAdapterCapabilities(name.c_str(), &capabilities);
+    if (const LibraryStatus status = cnainterface_NparGetAdapterCapabilities(name.c_str(), &capabilities);
         status != CLI_ERR_NONE) {
         traceUnread("adapter capabilities", name.c_str(), status);
         unattributed = firstFailure(unattributed, unlessUnsupported(status));
@@ -142,7 +142,7 @@ Status nicsriov_BuildAdapterNPARInformation()
     std::vector<NparMgmtFunction> functions(CNA_NPAR_MAX_MGMT_FUNCTIONS);
     std::uint32_t adapterCount = 0;
     std::uint32_t count = 0;
-    Status status = cnainterface_NparGetMgmtFunc(functions.data(), &adapterCount, &count);
+    LibraryStatus status = cnainterface_NparGetMgmtFunc(functions.data(), &adapterCount, &count);
     nparCache.clear();
     unattributed = unlessUnsupported(status);
     if (status != CLI_ERR_NONE || count == 0) {
@@ -156,7 +156,7 @@ Status nicsriov_BuildAdapterNPARInformation()
     return status;
 }
 
-Status readNparState(const Port& port, bool& partitioned)
+LibraryStatus readNparState(const Port& port, bool& partitioned)
 {
     traceEntry();
     partitioned = false;

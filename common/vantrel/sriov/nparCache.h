@@ -8,7 +8,7 @@ Status nicsriov_BuildAdapterNPARInformation();
 
 // Whether the physical port behind this port is partitioned. Not 0 where the last build could not tell: the status of
 // the read that failed, which the caller has to report.
-Status readNparState(const Port& port, bool& partitioned);
+LibraryStatus readNparState(const Port& port, bool& partitioned);
 
 // True only where the port is known to be partitioned.
 bool nicsriov_isNPAREnabledOnAdapter_IMPLEMENTATION(const Port& port);

@@ -105,6 +105,17 @@ bool vtdriver_isVTDriverInstalled(bool refresh)
     return readSilently(refresh || firstCall).DriverLoaded != 0;
 }
 
+Answered<bool> vtdriver_queryVTDriverInstalled(bool refresh)
+{
+    const bool firstCall = !std::exchange(askedBefore, true);
+    VTDriverInfo info{};
+    const LibraryStatus status = cnainterface_getVTDriverInfo(info, refresh || firstCall);
+    lastQueryStatus = status;
+    if (status != CLI_ERR_NONE && !isNotSupported(status))
+        return status;
+    return status == CLI_ERR_NONE && info.DriverLoaded != 0;
+}
+
 bool vtdriver_IM_isVTDriverLoaded()
 {
     const std::optional<VTDriverInfo> info = readAndShow(true, "Cached VTDriverProperties", TraceLevel::Debug);

@@ -3,10 +3,13 @@
 #pragma once
 
 #include "core/status.h"
+#include "vantrel/adapter/appCNAInterface.h"
 #include "vantrel/support/versions.h"
 
 // The first family. The first call of the process asks afresh whatever `refresh` says.
 bool vtdriver_isVTDriverInstalled(bool refresh);
+// The same, or the failure of the query that could not tell.
+Answered<bool> vtdriver_queryVTDriverInstalled(bool refresh);
 bool vtdriver_IM_isVTDriverLoaded();
 
 // Nothing unless the family is loaded and has a version other than zero. The current port's adapter record is updated.

@@ -188,8 +188,13 @@ std::optional<std::string> conf_ifp_get_hint(const IfProperty& property)
 Status conf_ifp_display_all_interfaces()
 {
     LibraryList<InterfaceRecord> interfaces;
-    if (const CNA_STATUS status = cnainterface_getInterfacesQuietly(interfaces); status != CNA_STATUS_SUCCESS) {
-        print("cnaGetInterfacesV2() failed with error %d\n", status);
+    const LibraryAnswer answer = cnainterface_getInterfacesQuietly(interfaces);
+    if (answer.unwritten) {
+        print("cnaGetInterfacesV2() was answered with an empty record\n");
+        return kFailed;
+    }
+    if (answer.status != CNA_STATUS_SUCCESS) {
+        print("cnaGetInterfacesV2() failed with error %d\n", answer.status);
         return kFailed;
     }
     Status status = CLI_ERR_NONE;

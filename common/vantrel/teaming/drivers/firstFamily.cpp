@@ -128,14 +128,21 @@ Status vtdriver_uninstall_all()
         printError(kStillInstalled);
         return kFailed;
     }
-    vtdriver_uninstall_vtdriver();
-    if (!vtdriver_isVTDriverInstalled(true)) {
-        tellWhereRemovedTeamsWait();
-        return CLI_ERR_NONE;
+    // A query that answered tells; where it failed, the installer's own word is all there is, and a removal that it
+    // made stays unconfirmed.
+    const Status removed = vtdriver_uninstall_vtdriver();
+    const Answered<bool> loaded = vtdriver_queryVTDriverInstalled(true);
+    if (loaded ? *loaded : removed != CLI_ERR_NONE) {
+        printError(kStillInstalled);
+        putBackTakenDown(kStateFileUponUninstall);
+        return kFailed;
     }
-    printError(kStillInstalled);
-    putBackTakenDown(kStateFileUponUninstall);
-    return kFailed;
+    tellWhereRemovedTeamsWait();
+    if (!loaded) {
+        printError("Unable to determine whether the VLAN/Teaming driver is installed.\n");
+        return loaded.failure();
+    }
+    return CLI_ERR_NONE;
 }
 
 Status vtdriver_uninstall_interactive()

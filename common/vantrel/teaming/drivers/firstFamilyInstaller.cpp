@@ -135,8 +135,13 @@ int deletePackageCopy()
     return errors;
 }
 
-// Answers the number of failures.
-int uninstall()
+// Whether the installer took the driver away, and the number of failures, among them those of the clean-up after it.
+struct Removal {
+    bool driverGone = false;
+    int errors = 0;
+};
+
+Removal uninstall()
 {
     const os::Command command = installerCommand(installedFile(kInstaller), {"-u"});
     Status ran = CLI_ERR_NONE;
@@ -145,12 +150,12 @@ int uninstall()
         if (ran != CLI_ERR_NONE)
             continue;
         if (pollEachSecond(kUninstallSeconds, [] { return !vtdriver_get_installed_vtdriver_version(); }))
-            return deletePackageCopy();
+            return {.driverGone = true, .errors = deletePackageCopy()};
         trace(kStillInstalled);
     }
     trace("sysRet=%lld\n", ran);
     trace(kUnableToExecute, os::commandLine(command));
-    return ran == CLI_ERR_NONE ? 2 : 1;
+    return {.errors = ran == CLI_ERR_NONE ? 2 : 1};
 }
 
 } // namespace
@@ -173,8 +178,12 @@ SetupResult vtdriver_install_new_vtdriver(const std::string& packageFolder, cons
     return result;
 }
 
-void vtdriver_uninstall_vtdriver()
+Status vtdriver_uninstall_vtdriver()
 {
-    if (const int errors = uninstall(); errors != 0)
-        trace("Ignoring return code rc=%lld for vtdriver uninstall (%s).\n", errors, cliret_getDescription(errors));
+    const Removal removal = uninstall();
+    // Files of the package that could not be deleted leave the removal made.
+    if (removal.errors != 0)
+        trace("Ignoring return code rc=%lld for vtdriver uninstall (%s).\n", removal.errors,
+              cliret_getDescription(removal.errors));
+    return removal.driverGone ? CLI_ERR_NONE : kFailed;
 }

@@ -10,4 +10,5 @@ SetupResult vtdriver_install_new_vtdriver(const std::string& packageFolder, cons
 
 // Runs the installer that the last install left, and deletes the copy once the driver is gone. A failure is only
 // traced: callers look at the driver's state.
-void vtdriver_uninstall_vtdriver();
+// Not 0 when the installer could not run or the driver stayed.
+Status vtdriver_uninstall_vtdriver();

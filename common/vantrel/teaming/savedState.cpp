@@ -176,7 +176,7 @@ struct Draft {
 Draft saveIntoDraft(const std::string& path)
 {
     const std::string draft = draftOf(path);
-    if (!os::removeFile(draft)) {
+    if (os::pathExists(draft) && !os::removeFile(draft)) {
         printError("Unable to write %s\n", draft);
         return {.status = CLI_ERR_CLI_WRITE_FAILED};
     }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <numeric>
@@ -47,6 +48,8 @@ struct Flow {
     VrelStatus (*action)();
     std::string input;
     std::string savedFile;
+    std::string command = {}; // run in place of the action
+    std::string retry = {};   // the next command of the user, where it is another
 };
 
 const Flow kFlows[] = {
@@ -59,6 +62,11 @@ const Flow kFlows[] = {
     {"FirstRemoval", "firstFamily", [] { return vrel_UninstallVLANAndTeamingDriverAllAdaptersInteractive(0); }, "y\n",
      "vtstate.upon.uninstall.cfg"},
 };
+
+// Port 3 is a member of blue, and the first family does not survive a change of a member's frame size.
+// The next change sets another size, so that it has something to change whether or not the killed one had set its.
+const Flow kAddressChange{"AddressChange",        "firstFamily",         nullptr, "", "vtstate.cfg",
+                          "-n 3 Frame_Size 9000", "-n 3 Frame_Size 4000"};
 
 void PrintTo(const Flow& flow, std::ostream* out)
 {
@@ -92,8 +100,8 @@ protected:
         host.set("/adapters/0/ports/1/vlans", kPort2Vlans);
         host.set("/adapters/2/ports/1/vlans", kPort6Vlans);
         for (const std::string file : {"vtstate.cfg", "vtstate.upon.uninstall.cfg"}) {
-            fs::remove(path(file));
-            fs::remove(path(file + ".unrestored"));
+            for (const std::string suffix : {"", ".new", ".unrestored", ".unrestored.new"})
+                fs::remove(path(file + suffix));
         }
     }
 
@@ -114,12 +122,137 @@ protected:
     // The status of the menu action goes into the outcome's.
     Outcome runFlow(const Flow& flow) const
     {
+        if (!flow.command.empty())
+            return run(flow.command);
         Outcome outcome = session([&] { std::printf("\nstatus %u\n", flow.action()); }, flow.input);
         const std::size_t at = outcome.out.rfind("\nstatus ");
         outcome.status = at == std::string::npos ? 0xFFFF : std::stoul(outcome.out.substr(at + 8));
         return outcome;
     }
 };
+
+// Each flow, killed at each of its calls in turn or failing twice, and then the user's next step: the host ends as it
+// was, field by field, or the run names where what it took down waits, and a named step brings that back.
+class KilledOrFailedTwice : public DriverPutBack, public testing::WithParamInterface<Flow> {
+protected:
+    static bool removes(const Flow& flow) { return flow.savedFile != "vtstate.cfg"; }
+
+    // Each call as its function and its number among the calls of that function.
+    static std::vector<std::pair<std::string, int>> numbered(const std::vector<std::string>& calls)
+    {
+        std::map<std::string, int> seen;
+        std::vector<std::pair<std::string, int>> points;
+        for (const std::string& call : calls) {
+            const std::string function = call.substr(0, call.find(' '));
+            points.emplace_back(function, ++seen[function]);
+        }
+        return points;
+    }
+
+    // scripts/putback runs every case; the suite a fixed share, the same each time.
+    static bool inShare(std::size_t index)
+    {
+        constexpr std::size_t kShare = 32;
+        const char* const all = std::getenv("VREL_PUTBACK");
+        return (all != nullptr && std::string_view{all} == "all") || index % kShare == 0;
+    }
+
+    // The user's next steps, until the host is whole again: the retry, or a restore first. After a removal, the
+    // restore of its file once a driver is back.
+    void recover(const Flow& flow, const json& before, bool restoreFirst) const
+    {
+        if (restoreFirst) {
+            const Outcome restore = run("-vtrestore " + flow.savedFile);
+            if (restore.status != 0 || teaming() != before) {
+                EXPECT_THAT(restore.err + restore.out, HasSubstr("wait in " + path(flow.savedFile)))
+                    << restore.out << restore.err;
+            }
+            if (restore.status == 0 && teaming() == before)
+                return expectSettled(flow);
+        }
+        const Outcome retry = flow.retry.empty() ? runFlow(flow) : run(flow.retry);
+        EXPECT_EQ(retry.status, 0u) << retry.out << retry.err;
+        if (removes(flow)) {
+            host.set("/drivers/" + flow.family + "/loaded", "true");
+            const Outcome restore = run("-vtrestore " + flow.savedFile);
+            EXPECT_EQ(restore.status, 0u) << restore.out << restore.err;
+        }
+        EXPECT_EQ(teaming(), before) << retry.out << retry.err;
+        expectSettled(flow);
+    }
+
+    void expectSettled(const Flow& flow) const
+    {
+        EXPECT_FALSE(exists(flow.savedFile + ".unrestored"));
+        EXPECT_FALSE(exists(flow.savedFile + ".unrestored.new"));
+        const Outcome save = run("-vtsave " + flow.savedFile);
+        EXPECT_EQ(save.status, 0u) << save.out << save.err;
+    }
+
+    // A run that was not killed and failed says where what it took down waits, unless it put back everything.
+    void judgeFailed(const Flow& flow, const json& before, const Outcome& failed) const
+    {
+        if (failed.killed || teaming() == before)
+            return;
+        if (failed.status == 0 && removes(flow))
+            return;
+        EXPECT_NE(failed.status, 0u) << failed.out << failed.err;
+        EXPECT_THAT(failed.err + failed.out, HasSubstr("wait in " + path(flow.savedFile))) << failed.out << failed.err;
+        EXPECT_THAT(failed.out, Not(HasSubstr("Successfully restored")));
+    }
+};
+
+TEST_P(KilledOrFailedTwice, LeavesTheHostWholeOrNamesWhatWaits)
+{
+    const Flow& flow = GetParam();
+    setUpHost(flow);
+    const json before = teaming();
+    const Outcome clean = runFlow(flow);
+    ASSERT_EQ(clean.status, 0u) << clean.out << clean.err;
+    recover(flow, before, false);
+
+    std::size_t index = 0;
+    for (const auto& [function, number] : numbered(clean.calls)) {
+        if (!inShare(index++))
+            continue;
+        SCOPED_TRACE("killed at " + function + " call " + std::to_string(number));
+        setUpHost(flow);
+        host.kill(function, {.calls = {number}});
+        const Outcome killed = runFlow(flow);
+        host.clearFaults();
+        judgeFailed(flow, before, killed);
+        recover(flow, before, index % 2 == 0);
+    }
+
+    // A first fault in the take-down, then a second at each call of the put-back.
+    setUpHost(flow);
+    host.fail("cnaDeleteTeam", 14, {.calls = {2}});
+    const Outcome first = runFlow(flow);
+    host.clearFaults();
+    const std::vector<std::string>& calls = first.calls;
+    const auto failedAt = std::ranges::find_if(calls, [&, seen = 0](const std::string& call) mutable {
+        return call.starts_with("cnaDeleteTeam ") && ++seen == 2;
+    });
+    ASSERT_NE(failedAt, calls.end());
+    const std::vector<std::pair<std::string, int>> points = numbered(calls);
+    for (auto at = points.begin() + (failedAt - calls.begin()) + 1; at != points.end(); ++at) {
+        // A block that cannot be given back is the library's leak, not a step of the put-back.
+        if (at->first == "cnaFreeMem" || !inShare(index++))
+            continue;
+        SCOPED_TRACE("then failing at " + at->first + " call " + std::to_string(at->second));
+        setUpHost(flow);
+        host.fail("cnaDeleteTeam", 14, {.calls = {2}});
+        host.fail(at->first, 14, {.calls = {at->second}});
+        const Outcome twice = runFlow(flow);
+        host.clearFaults();
+        judgeFailed(flow, before, twice);
+        recover(flow, before, index % 2 == 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, KilledOrFailedTwice,
+                         testing::Values(kFlows[0], kFlows[1], kFlows[2], kFlows[3], kAddressChange),
+                         [](const testing::TestParamInfo<Flow>& flow) { return flow.param.name; });
 
 // The calls of a flow from its save on: those that read or change the teams and VLANs, and the installers' runs.
 const std::set<std::string> kJudged = {
@@ -405,6 +538,246 @@ TEST_F(DriverPutBack, NeitherAHangUpNorAClosedPipeStopsAnUpdate)
         update.input);
     EXPECT_EQ(readFile("status"), "0");
     EXPECT_EQ(teaming(), before);
+}
+
+} // namespace
+
+namespace {
+
+class TakenDownTeams : public DriverPutBack {
+protected:
+    const Flow& update = kFlows[0];
+    const Flow& removal = kFlows[1];
+
+    // The calls that a clean run of the flow makes, before those of the first call to `function`, counted so.
+    int callsBefore(const Flow& flow, const std::string& counted, const std::string& function) const
+    {
+        int count = 0;
+        for (const std::string& call : runFlow(flow).calls) {
+            if (call.starts_with(function + " "))
+                break;
+            count += call.starts_with(counted + " ") ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+// An untagged VLAN is the only VLAN of a port and of a team, on every road back.
+TEST_F(TakenDownTeams, AnUntaggedVlanAloneComesBack)
+{
+    const auto setUp = [&](const Flow& flow) {
+        setUpHost(flow);
+        host.set("/adapters/0/ports/1/vlans", R"([{"id": 0, "name": "native", "tagged": false,
+                                                   "ip": {"address": "10.9.0.4", "mask": "255.255.255.0"}}])");
+        host.set("/teams/1/vlans", R"([{"id": 0, "name": "plain", "tagged": false}])");
+        return teaming();
+    };
+    json before = setUp(update);
+    const Outcome good = runFlow(update);
+    EXPECT_EQ(good.status, 0u) << good.out << good.err;
+    EXPECT_EQ(teaming(), before);
+
+    before = setUp(removal);
+    EXPECT_EQ(runFlow(removal).status, 0u);
+    host.set("/drivers/secondFamily/loaded", "true");
+    EXPECT_EQ(run("-vtrestore vtstate.upon.uninstall.cfg").status, 0u);
+    EXPECT_EQ(teaming(), before);
+
+    before = setUp(update);
+    host.kill("cnaDeleteTeam", {.calls = {1}});
+    EXPECT_TRUE(runFlow(update).killed);
+    host.clearFaults();
+    const Outcome restore = run("-vtrestore");
+    EXPECT_EQ(restore.status, 0u) << restore.out << restore.err;
+    EXPECT_EQ(teaming(), before);
+    EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
+}
+
+// A restore that failed as a whole put back nothing, even when the host cannot be read after it: what waits is still
+// brought back by the next restore or update.
+TEST_F(TakenDownTeams, AFailedRestoreThatCannotBeCheckedKeepsEverythingWaiting)
+{
+    for (const bool nextIsUpdate : {false, true}) {
+        SCOPED_TRACE(nextIsUpdate ? "update" : "restore");
+        setUpHost(update);
+        const json before = teaming();
+        const int reads = callsBefore(update, "cnaGetInterfacesV2", "cnaRestoreConfigFromFile");
+        setUpHost(update);
+        host.fail("cnaRestoreConfigFromFile", 14, {.calls = {1}});
+        host.fail("cnaGetInterfacesV2", 14, {.calls = {reads + 1, reads + 2, reads + 3, reads + 4}});
+        EXPECT_NE(runFlow(update).status, 0u);
+        host.clearFaults();
+        EXPECT_THAT(readFile("vtstate.cfg.unrestored"), Not(HasSubstr("#check-first")));
+
+        const Outcome next = nextIsUpdate ? runFlow(update) : run("-vtrestore");
+        EXPECT_EQ(next.status, 0u) << next.out << next.err;
+        EXPECT_THAT(next.out + next.err, Not(HasSubstr("Left out")));
+        EXPECT_EQ(teaming(), before);
+        EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
+    }
+}
+
+// A save that answers 0 and writes nothing saved nothing: nothing is taken down from an older file, and no command
+// calls it a success.
+TEST_F(TakenDownTeams, ASaveThatWroteNothingSavedNothing)
+{
+    setUpHost(update);
+    ASSERT_EQ(run("-vtsave").status, 0u);
+    const std::string older = readFile("vtstate.cfg");
+    host.set("/teams/0/name", R"("cyan")");
+    const json renamed = teaming();
+    host.fail("cnaSaveConfigToFile", 0);
+    const Outcome failed = runFlow(update);
+    EXPECT_NE(failed.status, 0u);
+    EXPECT_THAT(failed.out, Not(HasSubstr("Successfully restored")));
+    EXPECT_TRUE(failed.callsTo("cnaDeleteTeam").empty());
+    EXPECT_TRUE(failed.callsTo("cnaSetVLANIDList").empty());
+    EXPECT_EQ(teaming(), renamed);
+    EXPECT_EQ(readFile("vtstate.cfg"), older);
+
+    for (const std::string line : {"-vt_save s2.cfg", "-vtsave", "-vtsave s2.cfg"}) {
+        SCOPED_TRACE(line);
+        const Outcome save = run(line);
+        EXPECT_NE(save.status, 0u);
+        EXPECT_THAT(save.out, HasSubstr("Failed to save TEAMs/VLANs\n"));
+        EXPECT_THAT(save.out, Not(HasSubstr("Successfully saved")));
+    }
+    EXPECT_FALSE(exists("s2.cfg"));
+    EXPECT_EQ(readFile("vtstate.cfg"), older);
+}
+
+// A retry killed after its save and before its mark loses nothing that the first, killed run took down.
+TEST_F(TakenDownTeams, WhatWaitsSurvivesAKilledRetry)
+{
+    setUpHost(update);
+    const json before = teaming();
+    host.kill("cnaDeleteTeam", {.calls = {2}});
+    EXPECT_TRUE(runFlow(update).killed);
+    host.clearFaults();
+    ASSERT_TRUE(exists("vtstate.cfg.unrestored"));
+
+    // A look at the retry, from the same state, shows which reads follow its save.
+    const std::string state = host.get("");
+    const std::string file = readFile("vtstate.cfg");
+    const std::string mark = readFile("vtstate.cfg.unrestored");
+    const int reads = callsBefore(update, "cnaGetInterfacesV2", "cnaSaveConfigToFile");
+    host.set("", state);
+    writeFile("vtstate.cfg", file);
+    writeFile("vtstate.cfg.unrestored", mark);
+
+    for (const int after : {1, 2, 5}) {
+        SCOPED_TRACE(after);
+        host.kill("cnaGetInterfacesV2", {.calls = {reads + after}});
+        EXPECT_TRUE(runFlow(update).killed);
+        host.clearFaults();
+    }
+    const Outcome next = runFlow(update);
+    EXPECT_EQ(next.status, 0u) << next.out << next.err;
+    EXPECT_THAT(next.err, Not(HasSubstr("These team numbers changed")));
+    EXPECT_EQ(teaming(), before);
+    EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
+}
+
+// Where teams wait after a removal, the next update brings them back; and after a failed change of a member's address,
+// the next change does.
+TEST_F(TakenDownTeams, EveryRoadThatSaysWhereTeamsWaitBringsThemBack)
+{
+    setUpHost(removal);
+    const json before = teaming();
+    host.kill("cnaFreeLibrary", {.calls = {1}});
+    EXPECT_TRUE(runFlow(removal).killed);
+    host.clearFaults();
+    const Outcome restore = run("-vtrestore");
+    EXPECT_EQ(restore.status, 110u);
+    EXPECT_THAT(restore.err, HasSubstr("Unable to find file: " + path("vtstate.cfg")));
+    EXPECT_THAT(restore.err, HasSubstr("They wait in " + path("vtstate.upon.uninstall.cfg")));
+    const Outcome next = runFlow(update);
+    EXPECT_EQ(next.status, 0u) << next.out << next.err;
+    EXPECT_EQ(teaming(), before);
+    EXPECT_FALSE(exists("vtstate.upon.uninstall.cfg.unrestored"));
+
+    setUpHost(kAddressChange);
+    host.kill("cnaSetMTU", {.calls = {1}});
+    EXPECT_TRUE(run(kAddressChange.command).killed);
+    host.clearFaults();
+    const Outcome change = run(kAddressChange.command);
+    EXPECT_EQ(change.status, 0u) << change.out << change.err;
+    EXPECT_EQ(teaming(), before);
+    EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
+}
+
+// A restore of the second dialogue takes nothing down from a file that cannot be read whole.
+TEST_F(TakenDownTeams, TheSecondRestoreDialogueRemovesNothingForAFileItCannotRead)
+{
+    setUpHost(update);
+    const json before = teaming();
+    for (const std::string contents : {"", "garbage\n", "team-count|2\nport-count|0\nifce-count|0\n"}) {
+        SCOPED_TRACE(contents);
+        writeFile("bad.xml", contents);
+        const Outcome outcome =
+            dialogue(vrel_RestoreVLANAndTeamingConfiguration_Interactive_V2, "bad.xml\nyes\nyes\n", 188);
+        EXPECT_THAT(outcome.out, HasSubstr("Failed to restore TEAMs/VLANs\n"));
+        EXPECT_THAT(outcome.callsTo("cnaDeleteTeam"), IsEmpty());
+        EXPECT_EQ(teaming(), before);
+    }
+}
+
+// The mark after a kill, an empty one, a rewritten one, and the second restore command.
+TEST_F(TakenDownTeams, TheMarkSaysOnlyWhatIsTrue)
+{
+    setUpHost(update);
+    const json before = teaming();
+    const int reads = callsBefore(update, "cnaGetInterfacesV2", "cnaRestoreConfigFromFile");
+    setUpHost(update);
+    host.kill("cnaGetInterfacesV2", {.calls = {reads + 1}});
+    EXPECT_TRUE(runFlow(update).killed);
+    host.clearFaults();
+    EXPECT_EQ(teaming(), before);
+    const Outcome save = run("-vtsave");
+    EXPECT_EQ(save.status, 0u) << save.out << save.err;
+    EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
+
+    setUpHost(update);
+    writeFile("vtstate.cfg.unrestored", "");
+    EXPECT_EQ(run("-vtsave").status, 0u);
+    EXPECT_EQ(run("-vtsave").status, 0u);
+
+    setUpHost(update);
+    host.fail("cnaRestoreConfigFromFile", 14);
+    EXPECT_NE(runFlow(update).status, 0u);
+    EXPECT_NE(run("-vtrestore").status, 0u);
+    EXPECT_NE(run("-vtrestore").status, 0u);
+    host.clearFaults();
+    EXPECT_EQ(occurrences(readFile("vtstate.cfg.unrestored"), "# end of the waiting teams and VLANs"), 1);
+
+    // Orange keeps green waiting; blue comes back, and once the user deletes it, stays deleted.
+    ASSERT_EQ(run("-teamnew 1 7,8 orange").status, 0u);
+    EXPECT_NE(run("-vtrestore").status, 0u);
+    EXPECT_EQ(host.get("/teams/1/name"), R"("blue")");
+    ASSERT_EQ(run("-teamdel 2").status, 0u);
+    EXPECT_NE(run("-vt_restore").status, 0u);
+    EXPECT_EQ(host.get("/teams/0/name"), R"("orange")");
+    EXPECT_EQ(host.get("/teams/1"), "null");
+    EXPECT_TRUE(exists("vtstate.cfg.unrestored"));
+}
+
+// Before the adapters are loaded, their teams cannot all be read: a removal takes nothing down and keeps the driver.
+TEST_F(TakenDownTeams, ARemovalBeforeTheAdaptersAreLoadedKeepsTeamsAndDriver)
+{
+    setUpHost(removal);
+    const json before = teaming();
+    const Outcome outcome = inProcess(
+        [] {
+            const InitRecord record = initRecord();
+            ASSERT_EQ(vrel_Initialize(&record), CLI_ERR_NONE);
+            std::printf("\nstatus %u\n", vrel_IM_UninstallVLANAndTeamingDriverAllAdaptersInteractive());
+            EXPECT_EQ(vrel_Cleanup(), CLI_ERR_NONE);
+        },
+        "y\n");
+    EXPECT_THAT(outcome.out, Not(HasSubstr("\nstatus 0\n")));
+    EXPECT_THAT(outcome.out + outcome.err, Not(HasSubstr("wait in")));
+    EXPECT_EQ(teaming(), before);
+    EXPECT_NE(host.get("/drivers/secondFamily/loaded"), "false") << outcome.out << outcome.err;
 }
 
 } // namespace

@@ -215,7 +215,9 @@ TEST_P(EitherDriverFamily, IsRemovedAndInstalledAfreshAndTheOldStateCanBeRestore
     const Outcome install = dialogue(family.update, kPackaged);
     EXPECT_THAT(install.out, HasSubstr("Skipping removal of team(s)/VLAN(s) since VT driver is not installed.\n"));
     EXPECT_EQ(driver("version"), family.packagedVersion);
-    expectNoTeamsOrVlans();
+    // What the removal saved comes back with the next driver, and a restore of it then finds nothing lacking.
+    expectTeamsAndVlans();
+    EXPECT_FALSE(exists("vtstate.upon.uninstall.cfg.unrestored"));
 
     EXPECT_EQ(run("-vtrestore vtstate.upon.uninstall.cfg").status, 0u);
     expectTeamsAndVlans();

@@ -1,6 +1,7 @@
 #include "sim/library/faults.h"
 
 #include "sim/model/node.h"
+#include "sim/platform/platform.h"
 
 #include <algorithm>
 #include <map>
@@ -30,8 +31,11 @@ std::optional<CNA_STATUS> injectedFault(std::string_view function, std::optional
             continue;
         const uint32_t number = ++matchingCalls[fault.find()->dump()];
         const auto calls = fault.get("calls", std::vector{number});
-        if (!status && std::find(calls.begin(), calls.end(), number) != calls.end())
-            status = fault.get("status", CNA_STATUS_SYSTEM_ERROR);
+        if (status || std::find(calls.begin(), calls.end(), number) == calls.end())
+            continue;
+        if (fault.get("kill", false))
+            killThisProcess();
+        status = fault.get("status", CNA_STATUS_SYSTEM_ERROR);
     }
     return status;
 }

@@ -20,6 +20,9 @@ uint32_t processId();
 // Whether a process of this id is running now.
 bool processRuns(uint32_t id);
 
+// Ends this process at once, as a kill from outside does: no handler, no clean-up, nothing flushed.
+[[noreturn]] void killThisProcess();
+
 enum class Replacement { done, stale, failed };
 
 // Renames `draft` over the file at `path`, or to it when there is none, provided that `unchanged` still finds the file

@@ -34,6 +34,12 @@ uint32_t processId()
     return static_cast<uint32_t>(getpid());
 }
 
+void killThisProcess()
+{
+    kill(getpid(), SIGKILL);
+    _exit(EXIT_FAILURE);
+}
+
 namespace {
 
 bool isFileAt(int file, const std::filesystem::path& path)

@@ -1,5 +1,6 @@
 #include "sim/platform/platform.h"
 
+#include <cstdlib>
 #include <string>
 
 #include <windows.h>
@@ -36,6 +37,12 @@ std::filesystem::path pathFromCaller(const char* path)
 uint32_t processId()
 {
     return GetCurrentProcessId();
+}
+
+void killThisProcess()
+{
+    TerminateProcess(GetCurrentProcess(), 9);
+    std::_Exit(9);
 }
 
 Replacement replaceUnlessChanged(const std::filesystem::path& draft, const std::filesystem::path& path,

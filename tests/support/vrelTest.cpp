@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sys/wait.h>
@@ -106,15 +107,33 @@ std::string SimulatedHost::get(const std::string& pointer) const
     return readJson(stateFile_)[Json::json_pointer{pointer}].dump();
 }
 
-void SimulatedHost::fail(const std::string& function, VrelStatus status, const FaultScope& scope) const
+namespace {
+
+Json faultOf(const std::string& function, const FaultScope& scope)
 {
-    Json fault{{"function", function}, {"status", status}};
+    Json fault{{"function", function}};
     if (scope.adapter >= 0)
         fault["adapter"] = scope.adapter;
     if (scope.port >= 0)
         fault["port"] = scope.port;
     if (!scope.calls.empty())
         fault["calls"] = scope.calls;
+    return fault;
+}
+
+} // namespace
+
+void SimulatedHost::fail(const std::string& function, VrelStatus status, const FaultScope& scope) const
+{
+    Json fault = faultOf(function, scope);
+    fault["status"] = status;
+    set("/faults/-", fault.dump());
+}
+
+void SimulatedHost::kill(const std::string& function, const FaultScope& scope) const
+{
+    Json fault = faultOf(function, scope);
+    fault["kill"] = true;
     set("/faults/-", fault.dump());
 }
 
@@ -177,6 +196,10 @@ Outcome VrelTest::finish(pid_t process, const std::string& slot) const
     for (const std::string_view call : splitTokens(log, "\n"))
         outcome.calls.emplace_back(call);
 
+    outcome.killed = WIFSIGNALED(ending) && WTERMSIG(ending) == SIGKILL &&
+                     host.get("/faults").find("\"kill\":true") != std::string::npos;
+    if (outcome.killed)
+        return outcome;
     EXPECT_TRUE(WIFEXITED(ending)) << "ended by signal " << WTERMSIG(ending) << "\n" << outcome.err;
     EXPECT_THAT(outcome.callsTo("unreleased "), IsEmpty());
     EXPECT_THAT(outcome.callsTo("cnaFreeMem block=unknown"), IsEmpty());

@@ -28,6 +28,7 @@ struct Outcome {
     std::string out;
     std::string err;
     std::vector<std::string> calls; // the adapter library's log, such as "cnaSetPortAlias adapter=0 port=1 alias=lab"
+    bool killed = false;            // by a kill point of the simulated host
 
     // The calls whose line starts with the text.
     std::vector<std::string> callsTo(std::string_view start) const;
@@ -55,6 +56,8 @@ public:
     std::string get(const std::string& pointer) const;
 
     void fail(const std::string& function, VrelStatus status, const FaultScope& scope = {}) const;
+    // The process ends at the call, as a kill from outside ends it.
+    void kill(const std::string& function, const FaultScope& scope) const;
     void clearFaults() const;
 
 private:

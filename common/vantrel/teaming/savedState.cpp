@@ -20,6 +20,7 @@
 #include "vantrel/teaming/vlanPickList.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -94,6 +95,16 @@ Status restoreMarkedOrWhole(const std::string& path)
     case Mark::State::None:
         break;
     }
+    // A host that has all of the file already, as after an update that brought back what a removal saved, lacks
+    // nothing; the library would only tell that each is there.
+    const std::string text = os::readFile(path, kMostDocumentBytes).value_or("");
+    const std::vector<VtCfgRecord> records = vtcfg_records(text);
+    if (records.empty() || vtcfg_unheld_records(text))
+        return vtdriver_restore_config_from_file(path);
+    if (const std::optional<std::vector<Lack>> lacks = lacksOf(records); lacks && lacks->empty()) {
+        print("The host already has every team and VLAN that %s holds.\n", path);
+        return CLI_ERR_NONE;
+    }
     return vtdriver_restore_config_from_file(path);
 }
 
@@ -157,13 +168,47 @@ Status announced(const StepTexts& texts, TraceLevel progress, const Step& step)
     return status;
 }
 
+// What the library saved into the draft, read back whole. A save that answered 0 and wrote nothing, or wrote less
+// than it announces, saved nothing.
+struct Draft {
+    Status status = CLI_ERR_NONE;
+    std::string text;
+};
+
+Draft saveIntoDraft(const std::string& path)
+{
+    const std::string draft = draftOf(path);
+    if (os::pathExists(draft) && !os::removeFile(draft)) {
+        printError("Unable to write %s\n", draft);
+        return {.status = CLI_ERR_CLI_WRITE_FAILED};
+    }
+    if (const Status status = cnainterface_saveConfigToFile(draft); status != CLI_ERR_NONE) {
+        os::removeFile(draft);
+        return {.status = status};
+    }
+    std::optional<std::string> text = os::readFile(draft, kMostDocumentBytes);
+    VtCfgStorage storage;
+    if (!text || vtcfg_read_vtinfo(*text, path, storage) != CLI_ERR_NONE || vtcfg_shortfall(storage)) {
+        printError("The library answered that it saved the teams and VLANs, but %s cannot be read back whole.\n",
+                   draft);
+        os::removeFile(draft);
+        return {.status = CLI_ERR_CLI_PMXFAIL};
+    }
+    return {.text = std::move(*text)};
+}
+
 } // namespace
 
 Status vtdriver_vtsave_implementation(const std::string& path)
 {
     constexpr StepTexts kSaving{"Attempting to save TEAMs and VLANs Configuration.\n",
                                 "Problems with saving Team(s)/VLAN ID(s).\n", "Successfully saved TEAMs/VLANs\n"};
-    // The file may hold the only copy of teams and VLANs that a failed update or removal could not bring back.
+    // The file may hold the only copy of teams and VLANs that a failed update or removal could not bring back. A run
+    // killed after it brought them back left them named: a host that holds them all lets them go.
+    if (const std::optional<std::vector<VtCfgRecord>> waiting = waitingRecords(path)) {
+        if (const std::optional<std::vector<Lack>> lacks = lacksOf(*waiting); lacks && lacks->empty())
+            rewriteMark(path, {});
+    }
     if (hasUnrestoredState(path)) {
         printError("Not saving over %s: it holds teams and VLANs that were taken down and could not be brought back. "
                    "Restore from it first, or delete it if what it holds is no longer wanted.\n",
@@ -171,16 +216,40 @@ Status vtdriver_vtsave_implementation(const std::string& path)
         print("Failed to save TEAMs/VLANs\n");
         return kTeamsWouldBeLost;
     }
-    const Status status = announced(kSaving, TraceLevel::User, [&] { return cnainterface_saveConfigToFile(path); });
+    const Status status = announced(kSaving, TraceLevel::User, [&] {
+        const Draft draft = saveIntoDraft(path);
+        if (draft.status != CLI_ERR_NONE)
+            return draft.status;
+        if (replacePair(path, draft.text, {}))
+            return CLI_ERR_NONE;
+        printError("Unable to write %s\n", path);
+        return CLI_ERR_CLI_WRITE_FAILED;
+    });
     if (status != CLI_ERR_NONE)
         print("Failed to save TEAMs/VLANs\n");
-    else
-        dropVoidMark(path);
     return status;
 }
 
+namespace {
+
+// A restore from no file fails as a missing file that the user named does, and says where else teams wait.
+Status requireSavedFile(const std::string& path)
+{
+    if (os::pathExists(path))
+        return CLI_ERR_NONE;
+    printError("Unable to find file: %s\n", path);
+    for (const std::string_view file : kWorkingFiles)
+        if (const std::string other = installedPath(file); other != path && hasUnrestoredState(other))
+            tellWhereTheyWait(other);
+    return CLI_ERR_CLI_INVFILE;
+}
+
+} // namespace
+
 Status vtdriver_vtrestore_implementation(const std::string& path)
 {
+    if (const Status status = requireSavedFile(path); status != CLI_ERR_NONE)
+        return status;
     print(kRestoringAfterUpdate);
     if (const Status status = refuseWithoutEveryPort(path); status != CLI_ERR_NONE)
         return status;
@@ -189,9 +258,14 @@ Status vtdriver_vtrestore_implementation(const std::string& path)
 
 Status vtdriver_vtrestore_implementation_V2(const std::string& path)
 {
+    if (const Status status = requireSavedFile(path); status != CLI_ERR_NONE)
+        return status;
     print(kRestoringAfterUpdate);
     if (const Status status = refuseWithoutEveryPort(path); status != CLI_ERR_NONE)
         return status;
+    // What the user deleted since a take-down is not in its mark, and stays deleted.
+    if (hasUnrestoredState(path))
+        return reportRestore(restoreMarkedOrWhole(path));
     const Restoration restoration = restoreFrom(path);
     listErrors(restoration, kRestoreErrors);
     settleMark(path);
@@ -203,6 +277,8 @@ Status restoreAndReload(const std::string& path)
     print(kRestoringAfterUpdate);
     if (const Status status = refuseWithoutEveryPort(path); status != CLI_ERR_NONE)
         return status;
+    if (hasUnrestoredState(path))
+        return reportRestore(restoreMarkedOrWhole(path));
     const Restoration restoration = restoreFrom(path);
     if (restoration.libraryStatus == CLI_ERR_NONE && !restoration.errors.empty())
         print(kRestoreFailed);
@@ -231,6 +307,21 @@ Status removeTeamsBeforeRestore()
     return status;
 }
 
+Status requireRestorableFile(const std::string& path)
+{
+    const std::optional<std::string> text = os::readFile(path, kMostDocumentBytes);
+    VtCfgStorage storage;
+    const bool whole = [&] {
+        const ScopedValue quiet{apptrace_state.force_trace, true};
+        return text && vtcfg_read_vtinfo(*text, path, storage) == CLI_ERR_NONE && !vtcfg_shortfall(storage);
+    }();
+    if (whole)
+        return CLI_ERR_NONE;
+    printError("%s cannot be read whole, so nothing was taken down or restored.\n", path);
+    print(kRestoreFailed);
+    return CLI_ERR_CLI_INVALID_DATA_FORMAT;
+}
+
 bool hasUnrestoredState(const std::string& path)
 {
     return readMark(path).state != Mark::State::None;
@@ -245,36 +336,53 @@ Status saveAndRemoveTeaming(const TakeDown& how)
         printError("Not taking down teams and VLANs: what waits of them cannot be told.\n");
         return refuseDamagedMark(path);
     }
-    // What an earlier run could not bring back still waits; the new save must not forget it, but what the host has
-    // now comes first, and is never given up for it.
-    const std::vector<VtCfgRecord> waiting = waitingRecords(path).value_or(std::vector<VtCfgRecord>{});
+    // What an earlier run could not bring back still waits, also beside the other working file; the new pair carries
+    // it, but what the host has now comes first, and is never given up for it.
+    std::vector<VtCfgRecord> waiting = waitingRecords(path).value_or(std::vector<VtCfgRecord>{});
+    std::vector<std::string> carriedFrom;
+    for (const std::string_view file : kWorkingFiles) {
+        const std::string other = installedPath(file);
+        if (other == path)
+            continue;
+        if (const std::optional<std::vector<VtCfgRecord>> records = waitingRecords(other)) {
+            std::ranges::copy(*records, std::back_inserter(waiting));
+            carriedFrom.push_back(other);
+        }
+    }
     Status status = announced(saving, how.progress, [&] {
         if (const Status refreshed = how.beforeSaving(); refreshed != CLI_ERR_NONE)
             return refreshed;
         if (const Status readable = requireReadableTeaming(); readable != CLI_ERR_NONE)
             return readable;
-        Status saved = cnainterface_saveConfigToFile(path);
-        if (saved == CLI_ERR_NONE)
-            saved = requireHeldByFile(path);
-        std::vector<VtCfgRecord> marked;
-        if (saved == CLI_ERR_NONE) {
-            marked = vtcfg_records(os::readFile(path, kMostDocumentBytes).value_or(""));
-            if (!noteHostFacts(marked)) {
-                printError("Not taking down teams and VLANs: they cannot all be read.\n");
-                saved = kTeamsWouldBeLost;
-                marked.clear();
-            }
+        const Draft draft = saveIntoDraft(path);
+        if (draft.status != CLI_ERR_NONE)
+            return draft.status;
+        if (const Status held = requireHeldByFile(draft.text, path); held != CLI_ERR_NONE)
+            return held;
+        std::vector<VtCfgRecord> marked = vtcfg_records(draft.text);
+        if (!noteHostFacts(marked)) {
+            printError("Not taking down teams and VLANs: they cannot all be read.\n");
+            return kTeamsWouldBeLost;
         }
+        keepNotedNumbers(marked, waiting);
         std::ranges::copy(waiting, std::back_inserter(marked));
-        // Even a refused save has replaced the file, so what waited has to be tied to the new one.
-        if (!writeMark(path, marked)) {
+        std::string text = draft.text;
+        if (!waiting.empty())
+            text = vtcfg_text_of(marked);
+        // Until the new pair stands, the old one does, and nothing is taken down.
+        if (!replacePair(path, text, marked)) {
             printError("Unable to write %s\n", unrestoredMark(path));
-            saved = firstFailure(saved, CLI_ERR_CLI_WRITE_FAILED);
+            return CLI_ERR_CLI_WRITE_FAILED;
         }
-        return saved;
+        // What moved into the new pair waits there alone.
+        for (const std::string& other : carriedFrom)
+            rewriteMark(other, {});
+        return CLI_ERR_NONE;
     });
-    if (status != CLI_ERR_NONE)
+    if (status != CLI_ERR_NONE) {
+        os::removeFile(draftOf(path));
         return status;
+    }
     status = announced(kRemovingVlans, how.progress, [] { return removedAll(vtdriver_delete_all_vlans, false); });
     if (status == CLI_ERR_NONE)
         status = announced(kRemovingTeams, how.progress, [] { return removedAll(vtdriver_delete_all_teams, true); });
@@ -309,8 +417,10 @@ Status vtdriver_SAVE_and_REMOVE_VT_upon_LLA_change_by_user(bool& saved)
     std::size_t vlanCount = 0;
     if (const Status status = VLANS_count_vlans(vlanCount); status != CLI_ERR_NONE)
         return status;
+    // What waits from an earlier run is brought back after the change, whether or not this one takes anything down.
     if (teamTable().empty() && vlanCount == 0) {
         print("No Vlans nor Teams to be saved.\n");
+        saved = anythingWaits();
         return CLI_ERR_NONE;
     }
     bool slave = false;
@@ -318,6 +428,7 @@ Status vtdriver_SAVE_and_REMOVE_VT_upon_LLA_change_by_user(bool& saved)
         return status;
     if (!slave) {
         print("Port is no slave. No need to save and leter restore Teams and Vlans.\n");
+        saved = anythingWaits();
         return CLI_ERR_NONE;
     }
     saved = true;
@@ -344,5 +455,14 @@ Status vtdriver_RESTORE_VT_upon_LLA_change_by_user()
 
     print("Attempting to restore TEAMs and VLANs if configured prior to the configuration change.\n");
     const ScopedValue nested{no_prompt_mode, true};
-    return reportRestore(restoreMarkedOrWhole(path));
+    Status status = reportRestore(restoreMarkedOrWhole(path));
+    if (const std::string removed = installedPath(kStateFileUponUninstall); hasUnrestoredState(removed))
+        status = firstFailure(status, reportRestore(restoreMarkedOrWhole(removed)));
+    return status;
+}
+
+bool anythingWaits()
+{
+    return std::ranges::any_of(kWorkingFiles,
+                               [](std::string_view file) { return hasUnrestoredState(installedPath(file)); });
 }

@@ -4,6 +4,7 @@
 
 #include "core/appTrace.h"
 
+#include <array>
 #include <string>
 
 // The default of the commands, and the working file of driver updates and address changes.
@@ -11,6 +12,10 @@ constexpr std::string_view kStateFile = "vtstate.cfg";
 
 // What the host had before a driver was removed.
 constexpr std::string_view kStateFileUponUninstall = "vtstate.upon.uninstall.cfg";
+
+// Where the driver runs and the address change take teams down. Whatever takes down teams into one carries what waits
+// beside the other, and whatever brings them back after a run looks at both.
+inline constexpr std::array kWorkingFiles{kStateFile, kStateFileUponUninstall};
 
 // These two say what they attempt and how it went. A restore in which the library met errors answers 102. A save over a
 // file whose teams and VLANs were taken down and never restored is refused with kTeamsWouldBeLost. Every restore is
@@ -29,12 +34,19 @@ Status reloadTeaming();
 
 Status removeTeamsBeforeRestore();
 
+// 0 when the file can be read whole; otherwise it says so, and that nothing was taken down or restored, and answers
+// 188.
+Status requireRestorableFile(const std::string& path);
+
 // A take-down leaves a mark beside the file that it saved to, naming what it took down; whatever brings teams and VLANs
 // back leaves the mark naming only what is still lacking, and removes it when nothing is. A mark counts only beside
 // the very file that it was written with. The restores of a marked file bring back only what the mark names and the
 // host lacks, each team and VLAN whole, and never over what the host has; a mark that was cut short is refused with
 // 188 and kept. True also for such a mark.
 bool hasUnrestoredState(const std::string& path);
+
+// Beside either working file of the installation directory.
+bool anythingWaits();
 
 struct TakeDown {
     std::string_view file = kStateFile;     // in the installation directory

@@ -3,6 +3,7 @@
 #include "core/appTrace.h"
 #include "core/outsideFile.h"
 #include "core/scoped.h"
+#include "core/text.h"
 #include "os/files.h"
 #include "vantrel/adapter/cnaTeaming.h"
 #include "vantrel/adapter/nicAdapter.h"
@@ -16,6 +17,7 @@
 #include "vantrel/teaming/vlanTable.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -51,6 +53,31 @@ std::optional<std::string> noted(const VtCfgRecord& record, std::string_view tag
         if (line.starts_with(tag))
             return line.substr(tag.size());
     return std::nullopt;
+}
+
+// The VLAN ids that a record stands for: those of its field, and those that were noted of the host, among them the
+// untagged VLAN, which the format has no id for.
+std::vector<std::int32_t> savedVlanIds(const VtCfgRecord& record)
+{
+    const VtCfgStorage& content = record.content;
+    std::vector<std::int32_t> ids = !content.teams.empty()   ? content.teams.front().vlanIds
+                                    : !content.ports.empty() ? content.ports.front().vlanIds
+                                                             : std::vector<std::int32_t>{};
+    for (const std::string& line : record.lines) {
+        if (!line.starts_with(kVlanNoteTag))
+            continue;
+        const std::string_view note = std::string_view{line}.substr(kVlanNoteTag.size());
+        if (const std::int32_t id = toNumber(note.substr(0, note.find('|'))); std::ranges::find(ids, id) == ids.end())
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+// A lacking record brings the untagged VLAN with it, as the library keeps that one beside the record.
+VtCfgRecord withLackingIds(const VtCfgRecord& record, std::vector<std::int32_t> ids)
+{
+    std::erase(ids, 0);
+    return vtcfg_with_vlan_ids(record, ids);
 }
 
 std::string ownerText(const Owner& owner)
@@ -159,11 +186,40 @@ std::optional<std::vector<Owner>> hostOwners()
     return reader.failed() ? std::nullopt : std::optional{std::move(owners)};
 }
 
-std::optional<VtCfgStorage> readSavedState(const std::string& path)
+bool sameTaggedIds(std::span<const std::int32_t> onHost, std::span<const std::int32_t> saved)
 {
-    const std::optional<std::string> text = os::readFile(path, kMostDocumentBytes);
+    std::vector<std::int32_t> tagged;
+    std::ranges::copy_if(onHost, std::back_inserter(tagged), [](std::int32_t id) { return id != 0; });
+    return tagged.size() == saved.size() &&
+           std::ranges::all_of(saved, [&](std::int32_t id) { return std::ranges::find(tagged, id) != tagged.end(); });
+}
+
+// Every team and port of the file is on the host with the same members and VLAN ids.
+bool describesHost(const VtCfgStorage& file, std::span<const Owner> owners)
+{
+    const bool teamsFound = std::ranges::all_of(file.teams, [&](const VtCfgTeam& team) {
+        return std::ranges::any_of(owners, [&](const Owner& owner) {
+            return sameTeam(owner, team) && sameTaggedIds(owner.vlanIds, team.vlanIds);
+        });
+    });
+    // Only the ports of our adapters are read for VLANs.
+    const auto ours = [](const VtCfgPort& port) {
+        return std::ranges::any_of(cachedInterfaces(), [&](const InterfaceRecord& record) {
+            return hasAddress(record, port.address) && mayCarryVlans(textOf(record.Name));
+        });
+    };
+    return teamsFound && std::ranges::all_of(file.ports, [&](const VtCfgPort& port) {
+               return !ours(port) || std::ranges::any_of(owners, [&](const Owner& owner) {
+                   return !owner.team && hasAddress(*owner.ports.front(), port.address) &&
+                          sameTaggedIds(owner.vlanIds, port.vlanIds);
+               });
+           });
+}
+
+std::optional<VtCfgStorage> readSavedState(std::string_view text, const std::string& path)
+{
     VtCfgStorage storage;
-    if (!text || vtcfg_read_vtinfo(*text, path, storage) != CLI_ERR_NONE)
+    if (vtcfg_read_vtinfo(text, path, storage) != CLI_ERR_NONE)
         return std::nullopt;
     return storage;
 }
@@ -194,9 +250,9 @@ Status requireNoTeamingLeft(bool teamsToo)
     return CLI_ERR_CLI_PMXFAIL;
 }
 
-Status requireHeldByFile(const std::string& path)
+Status requireHeldByFile(std::string_view text, const std::string& path)
 {
-    const std::optional<VtCfgStorage> file = readSavedState(path);
+    const std::optional<VtCfgStorage> file = readSavedState(text, path);
     if (!file) {
         printError(
             "Not taking down teams and VLANs: %s cannot be read, so it cannot be told whether it holds them all.\n",
@@ -214,6 +270,13 @@ Status requireHeldByFile(const std::string& path)
         printError(
             "Not taking down teams and VLANs: the host has some that %s does not hold, and they would be lost.\n",
             path);
+        return kTeamsWouldBeLost;
+    }
+    // A file that holds what the host was not read to have tells of a host that was not read whole.
+    if (!describesHost(*file, *owners)) {
+        printError("Not taking down teams and VLANs: %s holds some that were not read on the host, so they cannot all "
+                   "be read.\n",
+                   path);
         return kTeamsWouldBeLost;
     }
     return CLI_ERR_NONE;
@@ -249,8 +312,8 @@ std::optional<std::vector<Lack>> lacksOf(std::span<const VtCfgRecord> records)
             const auto found = std::ranges::find_if(*owners, [&](const Owner& owner) { return sameTeam(owner, team); });
             if (found == owners->end()) {
                 lacks.push_back({.record = record, .whole = record, .blockedBy = blocker(team)});
-            } else if (const std::vector<std::int32_t> ids = lackingIds(team.vlanIds, &*found); !ids.empty()) {
-                lacks.push_back({.record = vtcfg_with_vlan_ids(record, ids),
+            } else if (const std::vector<std::int32_t> ids = lackingIds(savedVlanIds(record), &*found); !ids.empty()) {
+                lacks.push_back({.record = withLackingIds(record, ids),
                                  .whole = record,
                                  .teamOnHost = found->name,
                                  .teamHasVlans = !found->vlans.empty(),
@@ -264,10 +327,11 @@ std::optional<std::vector<Lack>> lacksOf(std::span<const VtCfgRecord> records)
             const auto found = std::ranges::find_if(*owners, [&](const Owner& owner) {
                 return !owner.team && hasAddress(*owner.ports.front(), port.address);
             });
-            const std::vector<std::int32_t> ids = lackingIds(port.vlanIds, found == owners->end() ? nullptr : &*found);
+            const std::vector<std::int32_t> ids =
+                lackingIds(savedVlanIds(record), found == owners->end() ? nullptr : &*found);
             if (ids.empty())
                 continue;
-            lacks.push_back({.record = vtcfg_with_vlan_ids(record, ids), .whole = record});
+            lacks.push_back({.record = withLackingIds(record, ids), .whole = record});
             std::ranges::copy(ids, std::back_inserter(lackingVlans));
         }
     }
@@ -307,6 +371,31 @@ bool noteHostFacts(std::span<VtCfgRecord> records)
 std::optional<std::string> notedTeamName(const VtCfgRecord& record)
 {
     return noted(record, kTeamNameTag);
+}
+
+void keepNotedNumbers(std::span<VtCfgRecord> fresh, std::span<const VtCfgRecord> waiting)
+{
+    const auto sameMembers = [](const VtCfgTeam& one, const VtCfgTeam& other) {
+        return one.type == other.type && one.members.size() == other.members.size() &&
+               std::ranges::all_of(one.members, [&](const CNA_MACADDR& member) {
+                   return std::ranges::any_of(other.members,
+                                              [&](const CNA_MACADDR& each) { return sameMac(member, each); });
+               });
+    };
+    for (VtCfgRecord& record : fresh) {
+        if (record.content.teams.empty())
+            continue;
+        const auto earlier = std::ranges::find_if(waiting, [&](const VtCfgRecord& each) {
+            return !each.content.teams.empty() && noted(each, kTeamNumberTag) &&
+                   sameMembers(each.content.teams.front(), record.content.teams.front());
+        });
+        if (earlier == waiting.end())
+            continue;
+        const std::string number = std::string{kTeamNumberTag} + *noted(*earlier, kTeamNumberTag);
+        for (std::string& line : record.lines)
+            if (line.starts_with(kTeamNumberTag))
+                line = number;
+    }
 }
 
 std::string recordTitle(const VtCfgRecord& record)

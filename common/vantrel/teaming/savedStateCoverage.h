@@ -18,9 +18,10 @@ Status requireReadableTeaming();
 // 0 when the host has no VLANs left, nor teams with `teamsToo`; otherwise it says so and answers 102.
 Status requireNoTeamingLeft(bool teamsToo);
 
-// 0 when the file holds every team and VLAN of the host as it is now. Otherwise it says why in one line and answers
-// kTeamsWouldBeLost; what cannot be read, in the file or on the host, cannot be compared and counts as not held.
-Status requireHeldByFile(const std::string& path);
+// 0 when the saved text holds every team and VLAN of the host as it is now. Otherwise it says why in one line and
+// answers kTeamsWouldBeLost; what cannot be read, in the text or on the host, cannot be compared and counts as not
+// held. `path` names the file in messages.
+Status requireHeldByFile(std::string_view text, const std::string& path);
 
 // What the host lacks of a saved record: a team that it does not have goes whole; of a team or port that it has, only
 // the VLAN ids that it lacks, if any; a VLAN interface goes with its id.
@@ -41,6 +42,10 @@ std::optional<std::vector<Lack>> lacksOf(std::span<const VtCfgRecord> records);
 bool noteHostFacts(std::span<VtCfgRecord> records);
 
 std::optional<std::string> notedTeamName(const VtCfgRecord& record);
+
+// A team that waits from an earlier run was numbered before anything was taken down: a fresh record of the same team
+// takes that number, not the one that it has on a host taken down half.
+void keepNotedNumbers(std::span<VtCfgRecord> fresh, std::span<const VtCfgRecord> waiting);
 
 // A record as users know it, such as: team 1 "blue" (Fail Over) of ports 02:4d:56:01:00:01, with VLANs 10 "VLAN-10".
 std::string recordTitle(const VtCfgRecord& record);

@@ -98,6 +98,8 @@ Status clearAndRestore(const std::string& path)
     }
     if (!confirmRestore())
         return CLI_ERR_NONE;
+    if (const Status status = requireRestorableFile(path); status != CLI_ERR_NONE)
+        return status;
     if (nutils_ProceedQuestion("Do you want to remove existing teams before restoring from the file?") == Answer::Yes) {
         if (const Status status = removeTeamsBeforeRestore(); status != CLI_ERR_NONE)
             return status;

@@ -31,20 +31,90 @@ std::string unrestoredMark(const std::string& path)
     return path + ".unrestored";
 }
 
+namespace {
+
+std::string nextMarkOf(const std::string& path)
+{
+    return unrestoredMark(path) + ".new";
+}
+
+bool isWholeMark(std::string_view mark)
+{
+    const std::size_t check = mark.find("\n" + std::string{kFileCheckTag});
+    return check != std::string::npos && mark.ends_with(kMarkEnd) && !vtcfg_unheld_records(mark.substr(check + 1));
+}
+
+bool markFits(std::string_view mark, std::string_view file)
+{
+    return mark.find("\n" + fileCheck(file)) != std::string::npos;
+}
+
+// The records of a whole mark, without its end line.
+std::vector<VtCfgRecord> markRecords(std::string_view mark)
+{
+    return vtcfg_records(mark.substr(0, mark.size() - kMarkEnd.size()));
+}
+
+std::string markText(std::string_view file, std::span<const VtCfgRecord> records)
+{
+    return std::string{kUnrestoredMarkText} + fileCheck(file) + vtcfg_text_of(records) + std::string{kMarkEnd};
+}
+
+// A new mark is written before its file takes the old one's place. Beside that file it is the mark; beside any other,
+// the new file never took the old one's place, and the old pair stands.
+void settleJournal(const std::string& path)
+{
+    const std::string next = nextMarkOf(path);
+    const std::optional<std::string> file = os::readFile(path, kMostDocumentBytes);
+    if (const std::optional<std::string> mark = os::readFile(next, kMostDocumentBytes)) {
+        if (file && isWholeMark(*mark) && markFits(*mark, *file)) {
+            if (!markRecords(*mark).empty())
+                os::renameFile(next, unrestoredMark(path));
+            else if (os::removeFile(unrestoredMark(path)))
+                os::removeFile(next);
+        } else if (os::removeFile(draftOf(path))) {
+            os::removeFile(next);
+        }
+    }
+    // A draft without its mark was left by a run that ended before it wrote the mark.
+    os::removeFile(draftOf(path));
+    // A mark that belongs to no file names nothing.
+    if (!file && !os::pathExists(draftOf(path)) && os::pathExists(unrestoredMark(path)))
+        os::removeFile(unrestoredMark(path));
+}
+
+} // namespace
+
+std::string draftOf(const std::string& path)
+{
+    return path + ".new";
+}
+
+bool replacePair(const std::string& path, std::string_view text, std::span<const VtCfgRecord> waiting)
+{
+    settleJournal(path);
+    const std::string next = nextMarkOf(path);
+    if (!os::replaceFile(draftOf(path), text) || !os::replaceFile(next, markText(text, waiting)) ||
+        !os::renameFile(draftOf(path), path)) {
+        os::removeFile(next);
+        return false;
+    }
+    settleJournal(path);
+    return !os::pathExists(next);
+}
+
 Mark readMark(const std::string& path)
 {
+    settleJournal(path);
     const std::optional<std::string> mark = os::readFile(unrestoredMark(path), kMostDocumentBytes);
     const std::optional<std::string> file = mark ? os::readFile(path, kMostDocumentBytes) : std::nullopt;
     if (!file)
         return {};
-    const std::size_t check = mark->find("\n" + std::string{kFileCheckTag});
-    const bool whole = check != std::string::npos && mark->ends_with(kMarkEnd) &&
-                       !vtcfg_unheld_records(std::string_view{*mark}.substr(check + 1));
-    if (!whole)
+    if (!isWholeMark(*mark))
         return {.state = Mark::State::Damaged};
-    if (mark->find("\n" + fileCheck(*file)) == std::string::npos)
+    if (!markFits(*mark, *file))
         return {};
-    return {.state = Mark::State::Waiting, .records = vtcfg_records(*mark)};
+    return {.state = Mark::State::Waiting, .records = markRecords(*mark)};
 }
 
 std::optional<std::vector<VtCfgRecord>> waitingRecords(const std::string& path)
@@ -68,20 +138,13 @@ bool writeMark(const std::string& path, std::span<const VtCfgRecord> records)
     if (records.empty())
         return !os::pathExists(unrestoredMark(path)) || os::removeFile(unrestoredMark(path));
     const std::optional<std::string> file = os::readFile(path, kMostDocumentBytes);
-    return file && os::replaceFile(unrestoredMark(path), std::string{kUnrestoredMarkText} + fileCheck(*file) +
-                                                             vtcfg_text_of(records) + std::string{kMarkEnd});
+    return file && os::replaceFile(unrestoredMark(path), markText(*file, records));
 }
 
 void rewriteMark(const std::string& path, std::span<const VtCfgRecord> records)
 {
     if (!writeMark(path, records))
         printWarning("Unable to write %s\n", unrestoredMark(path));
-}
-
-void dropVoidMark(const std::string& path)
-{
-    if (os::pathExists(unrestoredMark(path)) && readMark(path).state == Mark::State::None)
-        rewriteMark(path, {});
 }
 
 bool checkFirst(const VtCfgRecord& record)

@@ -19,7 +19,8 @@ struct Mark {
 };
 
 // What the mark beside the file names, while the file is the one that it was written with. A mark that was cut short
-// cannot tell what waits.
+// cannot tell what waits. A pair that a killed run left half replaced is settled first, and a mark beside no file is
+// dropped.
 Mark readMark(const std::string& path);
 
 // The records of a mark that waits; nothing for any other.
@@ -31,10 +32,15 @@ Status refuseDamagedMark(const std::string& path);
 // Nothing to name leaves no mark. False when it cannot be written.
 bool writeMark(const std::string& path, std::span<const VtCfgRecord> records);
 
+// Where a new version of the file is written before it takes the old one's place.
+std::string draftOf(const std::string& path);
+
+// The file and its mark are one journal. A new pair is written beside the old one and then put in its place, so that
+// a run killed at any point leaves the old pair or the new one: the next look at the mark settles which. Replaces the
+// file with `text` and lets the mark name `waiting`; false, with the old pair standing, when it cannot be written.
+bool replacePair(const std::string& path, std::string_view text, std::span<const VtCfgRecord> waiting);
+
 // The same, with a warning for a mark that cannot be written.
 void rewriteMark(const std::string& path, std::span<const VtCfgRecord> records);
-
-// A mark that its file no longer answers to names nothing.
-void dropVoidMark(const std::string& path);
 
 bool checkFirst(const VtCfgRecord& record);

@@ -174,15 +174,17 @@ std::optional<std::vector<Lack>> lacksOfAfterRestore(std::span<const VtCfgRecord
     return lacksOf(records);
 }
 
-// What the library put back without an error is tagged to be looked at first, since the host could not be read.
+// What the library put back without an error is tagged to be looked at first, since the host could not be read. A
+// restore that failed as a whole put back nothing.
 std::vector<VtCfgRecord> tagUnchecked(std::span<const Lack> tried, const Restoration& restoration)
 {
     std::vector<VtCfgRecord> records;
     for (const Lack& lack : tried) {
         VtCfgRecord record = markedRecord(lack);
-        const bool failed = std::ranges::any_of(restoration.errors, [&](const std::string& error) {
-            return error.find(record.lines.front()) != std::string::npos;
-        });
+        const bool failed = restoration.libraryStatus != CLI_ERR_NONE ||
+                            std::ranges::any_of(restoration.errors, [&](const std::string& error) {
+                                return error.find(record.lines.front()) != std::string::npos;
+                            });
         if (!failed && !checkFirst(record))
             record.lines.emplace_back(kCheckFirstTag);
         records.push_back(std::move(record));
@@ -257,6 +259,9 @@ Status restoreWaiting(const std::string& path, std::span<const VtCfgRecord> wait
     }
     rewriteMark(path, recordsOf(*left));
     reportRenumbered(triedRecords);
+    if (left->empty() && reloaded != CLI_ERR_NONE)
+        printError("The teams and VLANs are back, as a look at the host shows, but the tables of teams and VLANs "
+                   "could not be rebuilt after the restore.\n");
     if (left->empty())
         return firstFailure(restoration.status(), reloaded);
     reportWaiting(path, *left);

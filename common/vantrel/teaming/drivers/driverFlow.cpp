@@ -173,7 +173,10 @@ Status finishUpdate(bool tookDown, bool mayRestore)
 {
     const std::string saved = installedPath(kStateFile);
     const bool restore = mayRestore && (tookDown || hasUnrestoredState(saved));
-    const Status status = restore ? vtdriver_vtrestore_implementation(saved) : CLI_ERR_NONE;
+    Status status = restore ? vtdriver_vtrestore_implementation(saved) : CLI_ERR_NONE;
+    // What a removal left waiting comes back with the next driver.
+    if (const std::string removed = installedPath(kStateFileUponUninstall); mayRestore && hasUnrestoredState(removed))
+        status = firstFailure(status, vtdriver_vtrestore_implementation(removed));
     if (status == CLI_ERR_NONE)
         cleanWipDir();
     return status;

@@ -100,7 +100,7 @@ Status reportInstall(const DriverUpdate& update, Status status);
 void adviseRestoreAfterReboot();
 
 // Restores the state that the update took down (`tookDown`: it found a driver to replace), or that waits from an
-// earlier run, unless `mayRestore` is false. A failed restore keeps the work folder.
+// earlier run beside either working file, unless `mayRestore` is false. A failed restore keeps the work folder.
 Status finishUpdate(bool tookDown, bool mayRestore = true);
 
 // A command that runs in the installation directory.

@@ -100,7 +100,7 @@ protected:
         host.set("/adapters/0/ports/1/vlans", kPort2Vlans);
         host.set("/adapters/2/ports/1/vlans", kPort6Vlans);
         for (const std::string file : {"vtstate.cfg", "vtstate.upon.uninstall.cfg"}) {
-            for (const std::string suffix : {"", ".new", ".unrestored", ".unrestored.new"})
+            for (const std::string suffix : {"", ".draft", ".unrestored", ".unrestored.draft"})
                 fs::remove(path(file + suffix));
         }
     }
@@ -184,7 +184,7 @@ protected:
     void expectSettled(const Flow& flow) const
     {
         EXPECT_FALSE(exists(flow.savedFile + ".unrestored"));
-        EXPECT_FALSE(exists(flow.savedFile + ".unrestored.new"));
+        EXPECT_FALSE(exists(flow.savedFile + ".unrestored.draft"));
         const Outcome save = run("-vtsave " + flow.savedFile);
         EXPECT_EQ(save.status, 0u) << save.out << save.err;
     }

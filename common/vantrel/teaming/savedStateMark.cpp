@@ -35,7 +35,7 @@ namespace {
 
 std::string nextMarkOf(const std::string& path)
 {
-    return unrestoredMark(path) + ".new";
+    return unrestoredMark(path) + ".draft";
 }
 
 bool isWholeMark(std::string_view mark)
@@ -87,7 +87,7 @@ void settleJournal(const std::string& path)
 
 std::string draftOf(const std::string& path)
 {
-    return path + ".new";
+    return path + ".draft";
 }
 
 bool replacePair(const std::string& path, std::string_view text, std::span<const VtCfgRecord> waiting)

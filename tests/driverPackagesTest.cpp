@@ -162,6 +162,8 @@ TEST_F(DriverPackages, ArchiveIsUnpackedFlatWhereverItsNamesPoint)
                         {"console"},
                         {"empty", ""}}),
                  0);
+    EXPECT_FALSE(exists("wip"));
+    session([this] { EXPECT_EQ(vtdriver_unzip_to_wip(path("package.zip")), 0u); });
     EXPECT_EQ(readFile("wip/twice"), "second");
     for (const std::string name : {"up", "back", "absolute", "drive", "console", "empty"})
         EXPECT_TRUE(exists("wip/" + name)) << name;
@@ -173,8 +175,9 @@ TEST_F(DriverPackages, ArchiveIsUnpackedFlatWhereverItsNamesPoint)
     EXPECT_FALSE(exists("wip"));
 }
 
-// Someone who may not install is refused before the package is unpacked to be checked.
-TEST_F(DriverPackages, IsNotUnpackedForSomeoneWhoMayNotInstall)
+// A package is unpacked only to be installed: someone who may not install is refused before it is checked, and a
+// check or a declined update leaves nothing of it behind.
+TEST_F(DriverPackages, IsNotLeftUnpackedWhereItIsNotInstalled)
 {
     writeFile("package.zip", zipOf({kInf}));
     environment["VANTREL_ADMIN"] = "0";
@@ -183,6 +186,17 @@ TEST_F(DriverPackages, IsNotUnpackedForSomeoneWhoMayNotInstall)
     EXPECT_FALSE(exists("wip"));
 
     environment.erase("VANTREL_ADMIN");
+    // A package that is checked, or offered and declined, is not left unpacked either.
+    prepareUpdate();
+    const std::string drivers = host.get("/drivers");
+    for (const char* line :
+         {"-VTDRIVERFILE package.zip -isvtinstalled", "-VTDRIVERFILE package.zip -updaate_vtdriver"}) {
+        const Outcome declined = run(line, "yes\nno\n");
+        EXPECT_EQ(declined.status, 0u) << line << declined.out << declined.err;
+        EXPECT_FALSE(exists("wip")) << line;
+    }
+    EXPECT_EQ(host.get("/drivers"), drivers);
+
     writeFile("package.zip", zipOf({}).substr(1));
     const Outcome damaged = run("-VTDRIVERFILE package.zip -updaate_vtdriver", "no\n");
     EXPECT_EQ(damaged.status, 100u);
@@ -245,6 +259,7 @@ TEST_F(DriverPackages, NoCutOrChangedByteEscapesOrPassesForGoodData)
             for (const char value : {'\0', '/', '\xFF'}) {
                 writeFile("package.zip", std::string{whole}.replace(at, 1, 1, value));
                 if (check("package.zip") == 0) {
+                    ASSERT_EQ(vtdriver_unzip_to_wip(path("package.zip")), 0u) << at;
                     EXPECT_EQ(readFile("wip/mvvtidmp.inf"), kInf.data) << at;
                 }
             }

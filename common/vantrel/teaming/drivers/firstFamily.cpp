@@ -10,6 +10,7 @@
 #include "vantrel/teaming/drivers/driverFlow.h"
 #include "vantrel/teaming/drivers/firstFamilyInstaller.h"
 #include "vantrel/teaming/drivers/packages.h"
+#include "vantrel/teaming/drivers/workFolder.h"
 #include "vantrel/teaming/savedState.h"
 #include "vantrel/teaming/savedStateCoverage.h"
 
@@ -70,8 +71,10 @@ Status vtdriver_update_vtdriver()
 {
     const DriverPackage package = firstFamilyPackage();
     const DriverUpdate update{kFamily, vtdriver_get_installed_vtdriver_version(), package.version};
-    if (!confirmUpdate(update))
+    if (!confirmUpdate(update)) {
+        cleanWipDir(); // a declined package leaves nothing unpacked
         return CLI_ERR_NONE;
+    }
     if (const Status status = announceInstall(update); status != CLI_ERR_NONE)
         return status;
     const UnstoppableRun unstoppable;

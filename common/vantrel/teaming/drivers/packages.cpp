@@ -55,9 +55,13 @@ std::string secondFamilyFolder()
 
 } // namespace
 
+// Checking a package leaves nothing of it behind: an update that takes it unpacks it again.
 bool vtdriver_is_readable_package(const std::string& source)
 {
-    return externalPackage(source).version.has_value();
+    const bool readable = externalPackage(source).version.has_value();
+    if (isZipSource(source))
+        cleanWipDir();
+    return readable;
 }
 
 DriverPackage firstFamilyPackage()

@@ -92,6 +92,12 @@ std::string draftOf(const std::string& path)
 
 bool replacePair(const std::string& path, std::string_view text, std::span<const VtCfgRecord> waiting)
 {
+    // A device or a pipe takes the bytes where it is, with nothing to truncate, and is never replaced by a file. No
+    // mark can stand beside it, so nothing that waits may go there.
+    if (os::isSpecialFile(path)) {
+        os::removeFile(draftOf(path));
+        return waiting.empty() && os::appendToFile(path, text);
+    }
     settleJournal(path);
     const std::string next = nextMarkOf(path);
     if (!os::replaceFile(draftOf(path), text) || !os::replaceFile(next, markText(text, waiting)) ||

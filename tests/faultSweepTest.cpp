@@ -1018,6 +1018,8 @@ protected:
         // A menu item's silence is judged by its screen, whatever its status.
         const KeptZero* const kept = byScreen ? nullptr : keptZero(change.line, fault.function);
         const bool told = toldOfFailure(bad, good);
+        // A record that nothing marks, left as it went to the library, is a host that answered zeros.
+        const bool answeredZeros = fault.status == CLI_ERR_NONE && !declaresAMark(fault.function);
         const auto expect = [&wrongs](bool holds, std::string wrong) {
             if (!holds)
                 wrongs.push_back(std::move(wrong));
@@ -1036,7 +1038,7 @@ protected:
             // A write that the library refused without the fault too takes no success away.
             expect(change.success.empty() || !good.succeeded(fault) || successesIn(bad) < successesIn(good),
                    "a write failed, and it said as often as without the fault that it had worked");
-        } else if (fault.status == CLI_ERR_NONE && !declaresAMark(fault.function)) {
+        } else if (answeredZeros) {
             // A record that nothing marks goes to the library zeroed, so an answer that left it so is a host that
             // answered zeros: whatever it shows and does then, it shows no value that the program set.
             expect(!showsAMark(bad.out + bad.err) || showsAMark(good.out + good.err),
@@ -1057,7 +1059,13 @@ protected:
         if (!change.eachApart && told && good.positionOf(fault) <= good.firstChange()) {
             expect(made.empty(), "it failed before it changed anything, yet left " + describe(made));
         }
-        const Changes extra = beyondTheGoodRun(bad, good);
+        // What such a host answered may stand where the good run wrote its own values: a baseline of zero counters.
+        const auto elsewhere = [&](Changes changes, const Changes& others) {
+            if (answeredZeros)
+                std::erase_if(changes, [&others](const auto& place) { return others.contains(place.first); });
+            return changes;
+        };
+        const Changes extra = elsewhere(beyondTheGoodRun(bad, good), wanted);
         expect(extra.empty(), "it changed more than the good run: " + describe(extra));
         const std::set<std::string> named = good.targets();
         for (const std::string& call : bad.calls)
@@ -1065,7 +1073,7 @@ protected:
                 expect(named.contains(targetOf(call)), "a write for what the command did not name: " + call);
             }
         if (!fault.saysDone() && successesIn(bad) > 0 && successesIn(bad) >= successesIn(good)) {
-            Changes undone = beyond(wanted, made);
+            Changes undone = elsewhere(beyond(wanted, made), made);
             if (kept != nullptr && !told)
                 std::erase_if(undone, [kept](const auto& place) {
                     return !kept->leftAlone.empty() && place.first.ends_with(kept->leftAlone);

@@ -154,9 +154,13 @@ scenario_updates_the_teaming_driver() {
     rm "$store/oem902.inf"
 }
 
+# The check reads the version from the unpacked INF file, so only an archive whose INF was unpacked passes it; the
+# check leaves nothing unpacked.
 scenario_unpacks_a_driver_archive() {
     zip -qr package.zip VlanTeaming/6_64
+    zip -qr noinf.zip VlanTeaming/6_64/mvvt.exe
     vantrel 190 -update_imvtdriver package.zip
     vantrel 190 -update_imvtdriver package.zip
-    cmp wip/mvvt.exe VlanTeaming/6_64/mvvt.exe
+    test ! -e wip
+    vantrel 100 -update_imvtdriver noinf.zip
 }

@@ -119,6 +119,18 @@ protected:
                 {"port6", json::parse(host.get("/adapters/2/ports/1/vlans"))}};
     }
 
+    // Each call as its function and its number among the calls of that function.
+    static std::vector<std::pair<std::string, int>> numbered(const std::vector<std::string>& calls)
+    {
+        std::map<std::string, int> seen;
+        std::vector<std::pair<std::string, int>> points;
+        for (const std::string& call : calls) {
+            const std::string function = call.substr(0, call.find(' '));
+            points.emplace_back(function, ++seen[function]);
+        }
+        return points;
+    }
+
     // The status of the menu action goes into the outcome's.
     Outcome runFlow(const Flow& flow) const
     {
@@ -136,18 +148,6 @@ protected:
 class KilledOrFailedTwice : public DriverPutBack, public testing::WithParamInterface<Flow> {
 protected:
     static bool removes(const Flow& flow) { return flow.savedFile != "vtstate.cfg"; }
-
-    // Each call as its function and its number among the calls of that function.
-    static std::vector<std::pair<std::string, int>> numbered(const std::vector<std::string>& calls)
-    {
-        std::map<std::string, int> seen;
-        std::vector<std::pair<std::string, int>> points;
-        for (const std::string& call : calls) {
-            const std::string function = call.substr(0, call.find(' '));
-            points.emplace_back(function, ++seen[function]);
-        }
-        return points;
-    }
 
     // scripts/putback runs every case; the suite a fixed share, the same each time.
     static bool inShare(std::size_t index)
@@ -267,12 +267,9 @@ protected:
     // Which calls the flow makes, each as its function and its number among the calls of that function.
     std::vector<std::pair<std::string, int>> failurePoints(const Outcome& clean) const
     {
-        std::map<std::string, int> seen;
         std::vector<std::pair<std::string, int>> points;
         bool saved = false;
-        for (const std::string& call : clean.calls) {
-            const std::string function = call.substr(0, call.find(' '));
-            const int number = ++seen[function];
+        for (const auto& [function, number] : numbered(clean.calls)) {
             saved = saved || function == "cnaSaveConfigToFile";
             if (saved && kJudged.contains(function))
                 points.emplace_back(function, number);

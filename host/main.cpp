@@ -13,6 +13,15 @@ bool contains(std::span<char*> words, std::string_view word)
     return std::ranges::find(words, word) != words.end();
 }
 
+// A load that left a card unread is no reason to stop: each command tells of what it needs and could not be read, and
+// answers for it. Only a failure of the load itself ends the run.
+VrelStatus loadAdapters(const InitRecord& init)
+{
+    const VrelStatus status = vrel_ReLoadAdapters(&init);
+    uint32_t count = 0;
+    return status != CLI_ERR_NONE && vrel_GetDiscoveredAdaptersCount(&count) == status ? CLI_ERR_NONE : status;
+}
+
 VrelStatus run(std::span<char*> words)
 {
     const bool menus = words.size() <= 1;
@@ -34,7 +43,7 @@ VrelStatus run(std::span<char*> words)
 
     VrelStatus status = vrel_Initialize(&init);
     if (status == CLI_ERR_NONE)
-        status = vrel_ReLoadAdapters(&init);
+        status = loadAdapters(init);
     if (status == CLI_ERR_NONE)
         status = vrel_SetOutput(&console);
     if (status != CLI_ERR_NONE)

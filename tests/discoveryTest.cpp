@@ -1,6 +1,8 @@
 // The port model, and the displays and records that show it.
 #include "support/vrelTest.h"
 
+#include <cstring>
+
 #include "vantrel/adapter/discovery.h"
 #include "vantrel/adapter/nicAdapter.h"
 #include "vantrel/teaming/driverInfo.h"
@@ -289,6 +291,97 @@ TEST_F(Discovery, AnUncountedHostIsNoHostWithoutAdapters)
     host.use("empty");
     EXPECT_EQ(run("-viewinterfaces").status, 0u);
     EXPECT_EQ(run("-parityinfo").status, 0u);
+}
+
+// An embedding program hears of a load that left part of the host unread as -i tells of it, from the load and from the
+// count of ports; vantrel runs its command all the same, and the command answers for what it needs.
+TEST_F(Discovery, ALoadThatLeftPartOfTheHostUnreadSaysSo)
+{
+    struct Case {
+        const char* function;
+        VrelStatus status;
+        FaultScope scope;
+        VrelStatus answer;
+        std::uint32_t ports;
+    };
+    const Case cases[] = {
+        {"cnaGetAdapterProperties", 14, {.adapter = 1}, CLI_ERR_CLI_PORTOPEN, 2},
+        {"cnaGetAdapterPorts", 14, {.adapter = 1}, CLI_ERR_CLI_PORTOPEN, 2},
+        {"cnaOpenPortByAdapter", 14, {.adapter = 1, .port = 1}, CLI_ERR_CLI_PORTOPEN, 8},
+        {"cnaGetNumberOfAdapters", 14, {}, CLI_ERR_CLI_PMXFAIL, 0},
+        {"cnaGetNumberOfAdapters", 0, {}, CLI_ERR_CLI_PMXFAIL, 0},
+    };
+    for (const Case& fault : cases) {
+        host.clearFaults();
+        host.fail(fault.function, fault.status, fault.scope);
+        const std::string what = std::string{fault.function} + " " + std::to_string(fault.status);
+        EXPECT_EQ(run("-i").status, fault.answer) << what;
+        const Outcome help = run("-h");
+        EXPECT_EQ(help.status, 0u) << what;
+        EXPECT_THAT(help.out, HasSubstr("-pinfo")) << what;
+        inProcess([&] {
+            const InitRecord record = initRecord();
+            ASSERT_EQ(vrel_Initialize(&record), 0u);
+            for (int load = 0; load < 2; ++load) {
+                EXPECT_EQ(vrel_ReLoadAdapters(&record), fault.answer) << what;
+                std::uint32_t count = 77;
+                EXPECT_EQ(vrel_GetDiscoveredAdaptersCount(&count), fault.answer) << what;
+                EXPECT_EQ(count, fault.ports) << what;
+            }
+            vrel_Cleanup();
+        });
+    }
+    host.clearFaults();
+    session([] {
+        std::uint32_t count = 0;
+        EXPECT_EQ(vrel_GetDiscoveredAdaptersCount(&count), 0u);
+        EXPECT_EQ(count, 8u);
+    });
+}
+
+// An alias that the load could not read is shown as unknown, with a line that names it, and fails what shows it; the
+// records leave it empty.
+TEST_F(Discovery, AnAliasThatCouldNotBeReadIsNamedAndFailsWhatShowsIt)
+{
+    host.fail("cnaGetAdapterAlias", 14, {.adapter = 0});
+    const std::string adapterNamed = "Unable to read the alias of CNA 1: ";
+    // The list answers the sum over its ports, both of which are that adapter's.
+    const Outcome list = run("-i");
+    EXPECT_EQ(list.status, 2 * CLI_ERR_CLI_PMXFAIL);
+    EXPECT_EQ(occurrences(list.err, adapterNamed), 2);
+    EXPECT_EQ(occurrences(list.out, "Adapter Alias: unknown\n"), 2);
+    EXPECT_EQ(occurrences(list.out, "Adapter Alias: None\n"), 6);
+    const Outcome information = run("-icna 1");
+    EXPECT_EQ(information.status, CLI_ERR_CLI_PMXFAIL);
+    EXPECT_THAT(information.err, HasSubstr(adapterNamed));
+    EXPECT_THAT(information.out, HasSubstr("Adapter Alias               : unknown\n"));
+    EXPECT_EQ(run("-icna 3").status, 0u);
+    session([] {
+        AdapterInfoRecord adapter;
+        std::memset(&adapter, 'x', sizeof adapter);
+        EXPECT_EQ(vrel_GetAdapterInfo(0, &adapter), CLI_ERR_CLI_PMXFAIL);
+        EXPECT_STREQ(adapter.adapterAlias, "");
+        EXPECT_STREQ(adapter.model, "MV4712");
+        EXPECT_EQ(vrel_GetAdapterInfo(2, &adapter), 0u);
+        EXPECT_STREQ(adapter.adapterAlias, "None");
+        std::vector<DiscoveredAdapterRecord> ports(8);
+        EXPECT_EQ(vrel_GetDiscoveredAdaptersInfo(&ports, ports.data(), 8), CLI_ERR_CLI_PMXFAIL);
+    });
+
+    host.clearFaults();
+    host.fail("cnaGetAliasByMACAddr", 14, {.calls = {1}});
+    const Outcome block = run("-pinfo 1");
+    EXPECT_EQ(block.status, CLI_ERR_CLI_PMXFAIL);
+    EXPECT_THAT(block.err, HasSubstr("Unable to read the alias of the physical MAC address of CNA port 1: "));
+    EXPECT_THAT(block.out, HasSubstr("Physical MAC Address Alias  : unknown\n"));
+    EXPECT_THAT(block.out, HasSubstr("Active/LAA MAC Address Alias: None\n"));
+    session([] {
+        PortInfoRecord port;
+        std::memset(&port, 'x', sizeof port);
+        EXPECT_EQ(vrel_GetPortInformation(0, &port), CLI_ERR_CLI_PMXFAIL);
+        EXPECT_STREQ(port.physicalMacAlias, "");
+        EXPECT_STREQ(port.currentMacAlias, "None");
+    });
 }
 
 // What a command did after its change stands, but a reload that cannot read back a card or port fails it, and names

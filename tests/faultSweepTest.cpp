@@ -961,7 +961,9 @@ protected:
         takeCalls();
 
         Attempt result{{.status = vrel_ReLoadAdapters(&record)}};
-        result.performed = result.status == CLI_ERR_NONE;
+        // As the host does: a load that left a card unread answers as the count does, and the command runs.
+        std::uint32_t count = 0;
+        result.performed = result.status == CLI_ERR_NONE || vrel_GetDiscoveredAdaptersCount(&count) == result.status;
         if (result.performed)
             result.status = perform(change);
         Calls taken = takeCalls();

@@ -85,12 +85,29 @@ TEST_F(LibraryFrame, LoadsSilentlyUnlessAskedToBeVerbose)
         record.verbose = 1;
         vrel_SetSilent(1);
         EXPECT_EQ(vrel_ReLoadAdapters(&record), 0u);
-        std::uint8_t silent = 0;
+        std::uint8_t silent = 1;
         vrel_GetSilent(&silent);
-        EXPECT_EQ(silent, 1);
+        EXPECT_EQ(silent, 0);
     });
     EXPECT_THAT(outcome.out, HasSubstr("<verbose>Loading:  1. CNA ..." + std::string(41, ' ') + "\n"));
     EXPECT_EQ(occurrences(outcome.out, "Physical Port"), 8);
+}
+
+TEST_F(LibraryFrame, AReloadRoutesTheOutputBackToTheConsole)
+{
+    const Outcome outcome = session([] {
+        static char text[4096];
+        const InitRecord record = initRecord();
+        for (const OutputRecord& routing :
+             {OutputRecord{.mode = VREL_OUTPUT_NONE},
+              OutputRecord{.buffer = text, .size = sizeof text, .mode = VREL_OUTPUT_BUFFER}}) {
+            ASSERT_EQ(vrel_SetOutput(&routing), 0u);
+            EXPECT_EQ(vrel_ReLoadAdapters(&record), 0u);
+            EXPECT_EQ(command("-ver"), 0u);
+        }
+        EXPECT_STREQ(text, "");
+    });
+    EXPECT_EQ(occurrences(outcome.out, "vrel version : "), 2);
 }
 
 TEST_F(LibraryFrame, FillsTheHostsBufferButNeverItsLastByte)

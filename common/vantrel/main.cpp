@@ -9,6 +9,7 @@
 #include "vantrel/adapter/cnaAdapters.h"
 #include "vantrel/adapter/discovery.h"
 #include "vantrel/adapter/legacyPorts.h"
+#include "vantrel/adapter/nicAdapter.h"
 #include "vantrel/adapter/portModel.h"
 #include "vantrel/adapter/upcalls.h"
 #include "vantrel/commands/appCmdTbl.h"
@@ -178,12 +179,19 @@ Status main_start(const StartOptions& options)
 
 Status main_load_adapters(bool verbose)
 {
-    const ScopedValue silent{apptrace_state.silent, false};
+    // A reload routes the output back to the console, for the load and for what follows.
+    apptrace_set_output_buffer({});
+    apptrace_state.silent = false;
     const ScopedValue muted{apptrace_muted, !verbose};
-    if (!std::exchange(firstLoad, false))
-        return goOnToTheReport(nicadapter_reloadAdapters());
-    print("Loading CNA Data ...%41s\n", "");
-    return goOnToTheReport(nicadapter_loadAdapters());
+    Status loaded = CLI_ERR_NONE;
+    if (std::exchange(firstLoad, false)) {
+        print("Loading CNA Data ...%41s\n", "");
+        loaded = goOnToTheReport(nicadapter_loadAdapters());
+    } else {
+        loaded = goOnToTheReport(nicadapter_reloadAdapters());
+    }
+    // A load that went through answers what it left unread, as every command that needs it does.
+    return loaded != CLI_ERR_NONE ? loaded : unreadPortsStatus();
 }
 
 Status main_reread_configuration(const StartOptions& options)

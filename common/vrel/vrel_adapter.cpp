@@ -92,7 +92,8 @@ void fillAdapterInfo(AdapterInfoRecord& record, const Port& port)
     copyText(record.model, textOf(adapter.Model));
     copyText(record.chipModel, textOf(adapter.ChipModel));
     copyText(record.chipRevision, textOf(adapter.ChipRevision));
-    copyText(record.adapterAlias, dsp_value_or_None(port.adapter.alias));
+    copyText(record.adapterAlias,
+             port.adapter.alias_status == CLI_ERR_NONE ? dsp_value_or_None(port.adapter.alias) : std::string{});
     copyText(record.serialNumber, textOf(adapter.SerialNumber));
     for (std::size_t i = 0; i < std::min(std::size(record.physicalMacs), port.adapter.pportentry.size()); ++i)
         record.physicalMacs[i] = port.adapter.pportentry[i].port.PhysicalMacAddr;
@@ -112,6 +113,7 @@ void fillAdapterInfo(AdapterInfoRecord& record, const Port& port)
     record.subsystemVendorId = adapter.SubVendorID;
     record.subsystemId = adapter.SubSystemID;
     traceAdapterInfo(record, nicadapter_isBrannotPort(port.instance));
+    dsp_report_unread_adapter_alias(port, TraceLevel::Debug);
 
     IfResources location{};
     record.locationStatus = cnainterface_getIfResources(port.interfaceName(), location);
@@ -149,9 +151,11 @@ PortInfoRecord makePortInfo(const Port& port)
     copyText(record.model, textOf(port.adapter.adapter.Model));
     copyText(record.portAlias, dsp_value_or_None(textOf(properties.Alias)));
     record.physicalMac = properties.PhysicalMacAddr;
-    copyText(record.physicalMacAlias, dsp_value_or_None(port.record.phys_mac_alias));
+    if (port.record.phys_mac_alias_status == CLI_ERR_NONE)
+        copyText(record.physicalMacAlias, dsp_value_or_None(port.record.phys_mac_alias));
     record.currentMac = properties.MacAddr;
-    copyText(record.currentMacAlias, dsp_value_or_None(port.record.laa_mac_alias));
+    if (port.record.laa_mac_alias_status == CLI_ERR_NONE)
+        copyText(record.currentMacAlias, dsp_value_or_None(port.record.laa_mac_alias));
     if (port.record.ip_props)
         fillIpProperties(record, port.record);
     record.linkStatus = static_cast<std::uint16_t>(properties.LinkStatus);
@@ -169,7 +173,10 @@ PortInfoRecord makePortInfo(const Port& port)
 
 VrelStatus vrel_GetDiscoveredAdaptersCount(uint32_t* count)
 {
-    return answerThrough(count, activePortCount);
+    if (const Status status = answerThrough(count, activePortCount); status != CLI_ERR_NONE)
+        return status;
+    // The number counts the ports that could not be read, and the answer tells of them.
+    return unreadPortsStatus();
 }
 
 VrelStatus vrel_GetDiscoveredAdaptersInfo(const void* unused, DiscoveredAdapterRecord* records, uint32_t capacity)
@@ -186,10 +193,11 @@ VrelStatus vrel_GetDiscoveredAdaptersInfo(const void* unused, DiscoveredAdapterR
             if (const std::optional<Port> port = findPort(instance)) {
                 fillDiscovered(records[instance], *port);
                 addresses = firstFailure(addresses, port->record.ip_props_status);
+                addresses = firstFailure(addresses, static_cast<Status>(port->adapter.alias_status));
             }
         }
         // A port that could not be read keeps its place with an empty record, and the answer says so. So it does for
-        // addresses that could not be read, which are left empty.
+        // addresses and an adapter's alias that could not be read, which are left empty.
         return anyPortUnread() ? CLI_ERR_CLI_PORTOPEN : addresses;
     });
 }
@@ -205,7 +213,8 @@ VrelStatus vrel_GetAdapterInfo(int32_t instance, AdapterInfoRecord* record)
         if (!hasCurrentPort())
             return reportNoPorts();
         fillAdapterInfo(*record, *port);
-        return CLI_ERR_NONE;
+        // An alias that the load could not read is left empty, and the answer says so.
+        return static_cast<Status>(port->adapter.alias_status);
     });
 }
 
@@ -223,7 +232,8 @@ VrelStatus vrel_GetPortInformation(int32_t instance, PortInfoRecord* record)
         const PortInfoRecord filled = makePortInfo(*port);
         std::memcpy(static_cast<void*>(record), &filled, sizeof filled);
         printRawAt(TraceLevel::Debug, "\n");
-        // Addresses that the load could not read are left empty, and the answer says so.
-        return port->record.ip_props_status;
+        // Addresses and aliases that the load could not read are left empty, and the answer says so.
+        const Status aliases = firstFailure(port->record.phys_mac_alias_status, port->record.laa_mac_alias_status);
+        return firstFailure(port->record.ip_props_status, aliases);
     });
 }

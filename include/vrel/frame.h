@@ -60,11 +60,17 @@ typedef struct BuiltArgsList {
     int32_t capacity;
 } BuiltArgsList;
 
-/* Reads the configuration, opens the trace file and loads the adapter-management library. Finds no adapters yet. */
+/* Reads the configuration, opens the trace file and loads the adapter-management library. Finds no adapters yet, so
+ * its answer says nothing of them: 502 for a null record, else the failure of building the table of teams, if any. An
+ * adapter-management library that cannot be loaded is only traced, and the next function that needs it tries again. */
 VREL_API VrelStatus vrel_Initialize(const InitRecord* record);
 
-/* Discovers the adapters and their ports, or discovers them anew. Port 0 becomes the current port. In the KVU and OEM
- * modes a load that fails after counting the adapters answers 0 with them unread, for the report to list as such. */
+/* Discovers the adapters and their ports, or discovers them anew, and routes the output back to the console. Port 0
+ * becomes the current port. A load that goes through but cannot read a card or its ports keeps them as unread, and
+ * answers 104; one that cannot read the number of cards answers the status of that read. That answer is also what
+ * vrel_GetDiscoveredAdaptersCount gives afterwards: the other functions work on what was read. Any other failure is
+ * the load's own. In the KVU and OEM modes a load that fails after counting the adapters answers 0 with them unread,
+ * for the report to list as such. */
 VREL_API VrelStatus vrel_ReLoadAdapters(const InitRecord* record);
 
 /* Reads the configuration file again, so that the feature masks are computed from it as it now is. */

@@ -108,14 +108,18 @@ VREL_ASSERT_OFFSET(PortInfoRecord, dhcpServerCount, 524);
 VREL_ASSERT_OFFSET(PortInfoRecord, linkStatus, 1042);
 VREL_ASSERT_OFFSET(PortInfoRecord, speedGbps, 1096);
 
-/* The number of ports, despite the name. */
+/* The number of ports, despite the name, those that could not be read among them. Written also when the load left some
+   unread; it answers then as vrel_ReLoadAdapters did: 104, or the status of reading the number of cards. */
 VREL_API VrelStatus vrel_GetDiscoveredAdaptersCount(uint32_t* count);
 
-/* Fills a record for each of the first `capacity` ports. `unused` must not be null. */
+/* Fills a record for each of the first `capacity` ports. `unused` must not be null. A port that could not be read keeps
+   its place with an empty record, and the answer is 104; addresses or an adapter's alias that the load could not read
+   are left empty, and the answer is the status of that read. */
 VREL_API VrelStatus vrel_GetDiscoveredAdaptersInfo(const void* unused, DiscoveredAdapterRecord* records,
                                                    uint32_t capacity);
 
-/* These two answer CLI_ERR_CLI_PORTINV when there is no such port, and leave the current port as it is. */
+/* These two answer CLI_ERR_CLI_PORTINV when there is no such port, and leave the current port as it is. Addresses and
+   aliases that the load could not read are left empty, and the answer is the status of that read. */
 VREL_API VrelStatus vrel_GetAdapterInfo(int32_t instance, AdapterInfoRecord* record);
 VREL_API VrelStatus vrel_GetPortInformation(int32_t instance, PortInfoRecord* record);
 

@@ -149,8 +149,8 @@ Status cnainterface_getIPPropertiesV2(const std::string& interfaceName, LibraryB
     return status;
 }
 
-Status cnainterface_getAliasByMACAddr(CNA_ADAPTER_HANDLE adapter, std::uint32_t macKind, CNA_MACADDR address,
-                                      std::string& alias)
+LibraryStatus cnainterface_getAliasByMACAddr(CNA_ADAPTER_HANDLE adapter, std::uint32_t macKind, CNA_MACADDR address,
+                                             std::string& alias)
 {
     const auto read = [&](char* text, std::uint32_t size) {
         return cnaGetAliasByMACAddr(adapter, macKind, address, text, size);
@@ -164,7 +164,7 @@ Status cnainterface_setAliasByMACAddr(CNA_ADAPTER_HANDLE adapter, std::uint32_t 
     return changeHost([&] { return cnaSetAliasByMACAddr(adapter, macKind, address, alias.c_str()); });
 }
 
-Status cnainterface_getAdapterAlias(CNA_ADAPTER_HANDLE adapter, std::string& alias)
+LibraryStatus cnainterface_getAdapterAlias(CNA_ADAPTER_HANDLE adapter, std::string& alias)
 {
     const auto read = [&](char* text, std::uint32_t size) { return cnaGetAdapterAlias(adapter, text, size); };
     return callLibrary([&] { return fillText<CNA_ALIAS_SIZE>(alias, read); });

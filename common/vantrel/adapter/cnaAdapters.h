@@ -31,12 +31,12 @@ Status cnainterface_getIPPropertiesV2(const std::string& interfaceName, LibraryB
                                       bool refresh);
 
 // macKind is CNA_MAC_PHYSICAL or CNA_MAC_ACTIVE.
-Status cnainterface_getAliasByMACAddr(CNA_ADAPTER_HANDLE adapter, std::uint32_t macKind, CNA_MACADDR address,
-                                      std::string& alias);
+LibraryStatus cnainterface_getAliasByMACAddr(CNA_ADAPTER_HANDLE adapter, std::uint32_t macKind, CNA_MACADDR address,
+                                             std::string& alias);
 Status cnainterface_setAliasByMACAddr(CNA_ADAPTER_HANDLE adapter, std::uint32_t macKind, CNA_MACADDR address,
                                       const std::string& alias);
 
-Status cnainterface_getAdapterAlias(CNA_ADAPTER_HANDLE adapter, std::string& alias);
+LibraryStatus cnainterface_getAdapterAlias(CNA_ADAPTER_HANDLE adapter, std::string& alias);
 Status cnainterface_setAdapterAlias(CNA_ADAPTER_HANDLE adapter, const std::string& alias);
 Status cnainterface_setPortAlias(CNA_PORT_HANDLE port, const std::string& alias);
 

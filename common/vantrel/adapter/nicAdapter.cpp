@@ -137,6 +137,13 @@ Status reportUnreadPorts()
     return firstFailure(status, reportUnnumberedPorts());
 }
 
+Status unreadPortsStatus()
+{
+    if (pglob.adapterCountUnknown)
+        return pglob.adapterCountStatus;
+    return anyPortUnread() ? CLI_ERR_CLI_PORTOPEN : CLI_ERR_NONE;
+}
+
 std::optional<int> firstReadableInstance()
 {
     const auto row = std::ranges::find(pglob.activePorts, false, &PortInstance::unreadable);

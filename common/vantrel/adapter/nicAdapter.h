@@ -60,6 +60,9 @@ Status reportUnreadPortsOf(std::uint32_t adapterIndex);
 // the ports without number, and 104; or what reportUnnumberedPorts says of a count that could not be read.
 Status reportUnreadPorts();
 
+// What reportUnreadPorts answers, without its lines: what the load left unread of the host.
+Status unreadPortsStatus();
+
 std::optional<int> firstReadableInstance();
 
 // Nothing for an instance outside the table, -1 included, nor for one that could not be read.

@@ -69,13 +69,13 @@ Status updateMiscProperties(int instance)
     set_loopback_active_defaults(port);
     ping_set_defaults(record);
 
-    const auto aliasOf = [&port](std::uint32_t kind, const CNA_MACADDR& address) {
-        return readOrEmpty<std::string>(cnainterface_getAliasByMACAddr, port.adapter.adapter_handle, kind, address);
+    const auto readAlias = [&port](std::uint32_t kind, const CNA_MACADDR& address, std::string& alias) {
+        return cnainterface_getAliasByMACAddr(port.adapter.adapter_handle, kind, address, alias);
     };
     record.dcbx_oper_enabled = readOrEmpty<bool>(cnainterface_getOperDCBXEnabled, port.handle());
     record.dcbx_enabled = readOrEmpty<bool>(cnainterface_getDCBXEnabled, port.handle());
-    record.phys_mac_alias = aliasOf(CNA_MAC_PHYSICAL, record.port.PhysicalMacAddr);
-    record.laa_mac_alias = aliasOf(CNA_MAC_ACTIVE, record.port.MacAddr);
+    record.phys_mac_alias_status = readAlias(CNA_MAC_PHYSICAL, record.port.PhysicalMacAddr, record.phys_mac_alias);
+    record.laa_mac_alias_status = readAlias(CNA_MAC_ACTIVE, record.port.MacAddr, record.laa_mac_alias);
     record.oper_bandwidth_status = cnainterface_getOperBandwidthConfig(port.handle(), record.oper_bandwidth);
 
     if (const Status status = updateVlanId(port); status != CLI_ERR_NONE)
@@ -120,7 +120,7 @@ Status onEveryReadPort(Status (*step)(int))
 void nicadapter_update_adapter_misc_properties()
 {
     for (const Port& port : allPorts())
-        port.adapter.alias = readOrEmpty<std::string>(cnainterface_getAdapterAlias, port.adapter.adapter_handle);
+        port.adapter.alias_status = cnainterface_getAdapterAlias(port.adapter.adapter_handle, port.adapter.alias);
 }
 
 Status nicadapter_update_interface_ip_properties(bool verbose)

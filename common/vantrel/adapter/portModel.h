@@ -80,6 +80,9 @@ struct PortRecord {
 
     std::string phys_mac_alias;
     std::string laa_mac_alias;
+    // Of the load's reads of the two aliases, each of which is empty when its read failed.
+    LibraryStatus phys_mac_alias_status;
+    LibraryStatus laa_mac_alias_status;
     std::uint32_t vlan_id = 0; // used when no teaming driver carries the VLAN
     std::uint32_t vlan_id_at_refresh = 0;
     std::uint32_t mtu_value = 0;
@@ -100,6 +103,7 @@ struct AdapterRecord {
     CNA_ADAPTER_HANDLE adapter_handle = 0;
     std::vector<PortRecord> pportentry;
     std::string alias;
+    LibraryStatus alias_status; // of the load's read of alias, which is empty when it failed
 };
 
 // A port with an address. Its position in the instance table is its instance, which users see plus 1.

@@ -6,6 +6,7 @@
 #include "vantrel/adapter/nicCard.h"
 #include "vantrel/adapter/portLoop.h"
 #include "vantrel/display/displayText.h"
+#include "vantrel/display/portInformation.h"
 #include "vantrel/support/addressText.h"
 #include "vantrel/support/hostFacts.h"
 #include "vantrel/support/versions.h"
@@ -54,7 +55,8 @@ Status showAdapter(const Port& port)
     printField("Adapter Model", adapter.Model);
     printField("Device KQD ID", dsp_format_chip_name(textOf(adapter.ChipModel)));
     printField("Chip Revision", adapter.ChipRevision);
-    printField("Adapter Alias", dsp_value_or_None(port.adapter.alias));
+    printField("Adapter Alias", dsp_alias_text(port.adapter.alias, port.adapter.alias_status));
+    const Status alias = dsp_report_unread_adapter_alias(port, TraceLevel::User);
     printField("Serial Number", adapter.SerialNumber);
     const Status functions = printFunctionAddresses(port.adapter);
     printField("Driver Information", adapter.DriverInformation);
@@ -75,7 +77,7 @@ Status showAdapter(const Port& port)
         printField("FCoE PMXAPI Version", adapter.FCoELibraryVersion);
     }
     // The addresses of a function that could not be read are missing above.
-    return pauseAfterOutput(firstFailure(functions, reportUnreadPortsOf(port.row.adapter_index)));
+    return pauseAfterOutput(firstFailure(firstFailure(alias, functions), reportUnreadPortsOf(port.row.adapter_index)));
 }
 
 bool dsp_vpd_name_is_unknown(std::string_view name)

@@ -111,6 +111,33 @@ Status dsp_report_unread_addresses(const Port& port, TraceLevel level)
     return status;
 }
 
+Status dsp_report_unread_mac_aliases(const Port& port, TraceLevel level)
+{
+    const TraceLevel shown = level == TraceLevel::User ? TraceLevel::Error : level;
+    const auto report = [&](std::string_view which, const LibraryStatus& read) -> Status {
+        if (read != CLI_ERR_NONE)
+            printAt(shown, "Unable to read the alias of the %s MAC address of CNA port %lld: %s\n", which,
+                    port.instance + 1, read.reason());
+        return read;
+    };
+    const Status physical = report("physical", port.record.phys_mac_alias_status);
+    return firstFailure(physical, report("active", port.record.laa_mac_alias_status));
+}
+
+Status dsp_report_unread_adapter_alias(const Port& port, TraceLevel level)
+{
+    const LibraryStatus& read = port.adapter.alias_status;
+    if (read != CLI_ERR_NONE)
+        printAt(level == TraceLevel::User ? TraceLevel::Error : level, "Unable to read the alias of CNA %lld: %s\n",
+                port.row.cna_number + 1, read.reason());
+    return read;
+}
+
+std::string dsp_alias_text(const std::string& alias, Status read)
+{
+    return read != CLI_ERR_NONE ? std::string{kUnknownValue} : dsp_value_or_None(alias);
+}
+
 Status dsp_display_port_addresses(const Port& port, TraceLevel level)
 {
     const FieldPrinter field{.level = level};
@@ -120,9 +147,10 @@ Status dsp_display_port_addresses(const Port& port, TraceLevel level)
     field("Adapter Model", port.adapter.adapter.Model);
     field("Port Alias", dsp_value_or_None(textOf(properties.Alias)));
     field("Physical MAC Address", nicadapter_MACADDRToStr(properties.PhysicalMacAddr));
-    field("Physical MAC Address Alias", dsp_value_or_None(port.record.phys_mac_alias));
+    field("Physical MAC Address Alias", dsp_alias_text(port.record.phys_mac_alias, port.record.phys_mac_alias_status));
     field("Active/LAA MAC Address", nicadapter_MACADDRToStr(properties.MacAddr));
-    field("Active/LAA MAC Address Alias", dsp_value_or_None(port.record.laa_mac_alias));
+    field("Active/LAA MAC Address Alias", dsp_alias_text(port.record.laa_mac_alias, port.record.laa_mac_alias_status));
+    const Status aliases = dsp_report_unread_mac_aliases(port, level);
     // Addresses that could not be read are neither shown nor said to be missing.
     const Status addresses = dsp_report_unread_addresses(port, level);
     if (addresses == CLI_ERR_NONE)
@@ -133,7 +161,7 @@ Status dsp_display_port_addresses(const Port& port, TraceLevel level)
         field("Interface Scope ID", scopeId.empty() ? kNotAvailable : scopeId);
     field("Interface Speed", "%llu Gbps", properties.LinkSpeed / kMbitPerGbit);
     field("Interface Description", port.record.interace_attr.Description);
-    return addresses;
+    return firstFailure(addresses, aliases);
 }
 
 Status dsp_display_port_information_by_instance(int instance)

@@ -7,12 +7,19 @@ Status dsp_display_port_information_by_instance(int instance);
 Status dsp_display_port_information_for_all_ports();
 
 // The block's lines from the adapter model to the interface description. Not 0 when the load could not read the
-// port's addresses, which are then left out.
+// port's addresses, which are then left out, or an alias of its MAC addresses, which is then shown as unknown.
 Status dsp_display_port_addresses(const Port& port, TraceLevel level);
 
 // Names the port's addresses at `level` (as an error on the console) when the load could not read them, and answers
 // the status of that read.
 Status dsp_report_unread_addresses(const Port& port, TraceLevel level);
+
+// The same for the aliases of the port's two MAC addresses, and for the alias of its adapter.
+Status dsp_report_unread_mac_aliases(const Port& port, TraceLevel level);
+Status dsp_report_unread_adapter_alias(const Port& port, TraceLevel level);
+
+// An alias as displays show it: "None" when it is empty, "unknown" when the load could not read it.
+std::string dsp_alias_text(const std::string& alias, Status read);
 
 // The PCI location and the interface's description, for the OEM reports.
 Status dsp_display_interface_ids_by_instance(int instance);

@@ -30,7 +30,7 @@ void printIdentity(const Port& port)
               ? Format{"%s CNA Serial Number: %s MPI FW Version: %s Adapter Alias: %s\n"}
               : Format{"%s CNA Serial Number: %s Active FW Ver. : %s Adapter Alias: %s\n"},
           kIndent, adapter.SerialNumber, nutils_get_trimmed_fw_version(textOf(adapter.MPIFirmwareVersion)),
-          dsp_value_or_None(port.adapter.alias));
+          dsp_alias_text(port.adapter.alias, port.adapter.alias_status));
     print("%s Port Alias: %s\n", kIndent, dsp_value_or_None(textOf(properties.Alias)));
 }
 
@@ -127,11 +127,12 @@ Status dsp_display_active_port_summary(int instance)
     print("%s Link Status: %s\n", kIndent, dsp_link_status_text(port->record.port.LinkStatus));
     print("%s CNA Port: %s\n", kIndent, port->record.interace_attr.IsCNA != 0 ? "yes" : "no");
     const Status addresses = dsp_display_summary_addresses(*port, TraceLevel::User);
+    const Status alias = dsp_report_unread_adapter_alias(*port, TraceLevel::User);
 
     if (isOn(GenericFlag::ShowPortFamilies))
         print("%s Brannot=%lld K5Gen=%lld\n", kIndent, nicadapter_isBrannotPort(instance),
               nicadapter_isK5GenPort(instance));
-    return firstFailure(status, addresses);
+    return firstFailure(firstFailure(status, addresses), alias);
 }
 
 Status dsp_display_port_mtu_line(int instance, TraceLevel level)

@@ -5,6 +5,7 @@
 #include "vantrel/adapter/cnaAdapters.h"
 #include "vantrel/adapter/nicAdapter.h"
 #include "vantrel/display/displayText.h"
+#include "vantrel/display/portInformation.h"
 #include "vantrel/settings/cnaParams.h"
 #include "vantrel/settings/paramRows.h"
 #include "vantrel/support/addressText.h"
@@ -127,6 +128,15 @@ std::string& storedAlias(const ParamRow& row, ParamTarget target)
     return row.id == PORTPARAM_PHYSICAL_MAC_ALIAS ? record.phys_mac_alias : record.laa_mac_alias;
 }
 
+// Of the load's read of that copy.
+LibraryStatus& storedAliasRead(const ParamRow& row, ParamTarget target)
+{
+    if (row.group == kAdapterAliasGroup)
+        return std::get<AdapterRecord*>(target)->alias_status;
+    PortRecord& record = *std::get<PortRecord*>(target);
+    return row.id == PORTPARAM_PHYSICAL_MAC_ALIAS ? record.phys_mac_alias_status : record.laa_mac_alias_status;
+}
+
 Status setAlias(ParamRow& row, std::string_view text)
 {
     traceAliasHandler("set", row);
@@ -152,17 +162,20 @@ Status putAlias(const ParamRow& row, ParamTarget target)
         return kFailed;
     if (&row == &kPortAlias.row)
         copyText(std::get<PortRecord*>(target)->port.Alias, *row.text());
-    else
+    else {
         storedAlias(row, target) = cutText(*row.text(), kMaxAliasLength);
+        storedAliasRead(row, target) = CLI_ERR_NONE;
+    }
     return CLI_ERR_NONE;
 }
 
 Status getAlias(const ParamRow& row, ParamTarget target, std::string& text)
 {
     traceAliasHandler("get", row);
-    const std::string_view alias =
-        &row == &kPortAlias.row ? textOf(std::get<PortRecord*>(target)->port.Alias) : storedAlias(row, target);
-    text = dsp_value_or_None(alias.substr(0, kMaxAliasLength));
+    if (&row == &kPortAlias.row)
+        text = dsp_value_or_None(textOf(std::get<PortRecord*>(target)->port.Alias).substr(0, kMaxAliasLength));
+    else
+        text = dsp_alias_text(storedAlias(row, target).substr(0, kMaxAliasLength), storedAliasRead(row, target));
     return CLI_ERR_NONE;
 }
 

@@ -1,6 +1,12 @@
 // The exported interface as a whole, and the exports that answer with a single fact.
 #include "support/vrelTest.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <span>
 #include <type_traits>
 
 namespace {
@@ -107,14 +113,163 @@ TEST_F(Exports, WriteTheirAnswersOnSuccessOnly)
     });
 }
 
+// The name of the first management function of the demo host.
+std::string firstManagementFunction()
+{
+    std::vector<NparMgmtFunction> functions(CNA_NPAR_MAX_MGMT_FUNCTIONS);
+    std::uint32_t adapters = 0;
+    std::uint32_t count = 0;
+    EXPECT_EQ(vrel_NparGetMgmtFunc(functions.data(), &adapters, &count), 0u);
+    return functions[0].Name;
+}
+
+CNA_PORT_HANDLE sriovPort()
+{
+    std::uint32_t handle = 0;
+    EXPECT_EQ(vrel_getNicPortHandle(2, &handle), 0u);
+    return handle;
+}
+
+// A forwarder of a record, called on a record that the caller filled with a byte of its own; answers whether the
+// record still holds only that byte.
+struct Forwarded {
+    const char* function; // of the adapter library, which the case makes fail
+    VrelStatus (*call)(const std::string& managementFunction, std::span<std::byte> record);
+};
+
+template <typename T>
+std::span<std::byte> asBytes(std::span<std::byte> record)
+{
+    EXPECT_GE(record.size(), sizeof(T));
+    return record.first(sizeof(T));
+}
+
+const Forwarded kForwarded[] = {
+    {"cnaNparGetPCIBusID",
+     [](const std::string& name, std::span<std::byte> record) {
+         return vrel_NparGetPCIBusID(name.c_str(),
+                                     reinterpret_cast<std::uint32_t*>(asBytes<std::uint32_t>(record).data()));
+     }},
+    {"cnaGetNPARCount",
+     [](const std::string& name, std::span<std::byte> record) {
+         return vrel_GetNPARCount(name.c_str(),
+                                  reinterpret_cast<std::uint32_t*>(asBytes<std::uint32_t>(record).data()));
+     }},
+    {"cnaNparGetPortMirrorConfig",
+     [](const std::string& name, std::span<std::byte> record) {
+         return vrel_NparGetPortMirrorConfig(name.c_str(), reinterpret_cast<NparPortMirrorConfig*>(record.data()));
+     }},
+    {"cnaGetAdapterVersions",
+     [](const std::string&, std::span<std::byte> record) {
+         return vrel_GetAdapterVersions_4Inst(0, reinterpret_cast<AdapterVersions*>(record.data()));
+     }},
+    {"cnaSRIOVGetPfInfo",
+     [](const std::string&, std::span<std::byte> record) {
+         return vrel_SRIOVGetPfInfo(sriovPort(), reinterpret_cast<SriovPfInfo*>(record.data()), nullptr);
+     }},
+    {"cnaSRIOVGetVfInfo",
+     [](const std::string&, std::span<std::byte> record) {
+         return vrel_SRIOVGetVfInfo(sriovPort(), 0, reinterpret_cast<SriovVfInfo*>(record.data()), nullptr);
+     }},
+    {"cnaNparGetNparConfig",
+     [](const std::string& name, std::span<std::byte> record) {
+         return vrel_NparGetNparConfig(name.c_str(), reinterpret_cast<NparConfig*>(record.data()));
+     }},
+    {"cnaNparGetPCIFunctionCapabilityMasks",
+     [](const std::string& name, std::span<std::byte> record) {
+         std::uint32_t size = 32;
+         return vrel_NparGetPCIFunctionCapabilityMasks(name.c_str(), reinterpret_cast<std::uint32_t*>(record.data()),
+                                                       &size);
+     }},
+    {"cnaGetSriovPhase2Caps",
+     [](const std::string&, std::span<std::byte> record) {
+         return vrel_GetSriovPhase2Caps(sriovPort(), reinterpret_cast<SriovPhase2Caps*>(record.data()));
+     }},
+};
+
+constexpr std::byte kCallersByte{0x4d};
+
+// Runs the forwarder on a record of the caller's byte, and answers its status and whether the record kept that byte.
+std::pair<VrelStatus, bool> forward(const Forwarded& forwarded, const std::string& name)
+{
+    alignas(8) std::array<std::byte, 4096> record{};
+    record.fill(kCallersByte);
+    const VrelStatus status = forwarded.call(name, record);
+    return {status, std::ranges::all_of(record, [](std::byte byte) { return byte == kCallersByte; })};
+}
+
+TEST_F(Exports, AForwarderWritesNothingIntoTheCallersRecordOnFailure)
+{
+    for (const Forwarded& forwarded : kForwarded) {
+        host.clearFaults();
+        host.fail(forwarded.function, 14);
+        session([&] {
+            const std::string name = firstManagementFunction();
+            const auto [status, kept] = forward(forwarded, name);
+            EXPECT_EQ(status, CLI_ERR_CLI_PMXFAIL) << forwarded.function;
+            EXPECT_TRUE(kept) << forwarded.function;
+        });
+    }
+}
+
+// A record with a field that no answer holds with all bits set tells that the library left it unwritten, and fails as
+// its siblings do; in any other record what the library left reads as zeros, never as the caller's bytes.
+TEST_F(Exports, AForwarderTellsARecordThatTheLibraryLeftUnwritten)
+{
+    const std::set<std::string> marked = {"cnaNparGetPCIBusID", "cnaGetNPARCount", "cnaNparGetPortMirrorConfig",
+                                          "cnaGetAdapterVersions", "cnaSRIOVGetPfInfo"};
+    for (const Forwarded& forwarded : kForwarded) {
+        host.clearFaults();
+        host.fail(forwarded.function, 0);
+        session([&] {
+            const std::string name = firstManagementFunction();
+            const auto [status, kept] = forward(forwarded, name);
+            if (marked.contains(forwarded.function)) {
+                EXPECT_EQ(status, CLI_ERR_CLI_PMXFAIL) << forwarded.function;
+                EXPECT_TRUE(kept) << forwarded.function;
+            } else {
+                EXPECT_EQ(status, 0u) << forwarded.function;
+                EXPECT_FALSE(kept) << forwarded.function;
+            }
+        });
+    }
+    host.clearFaults();
+    session([] {
+        const std::string name = firstManagementFunction();
+        for (const Forwarded& forwarded : kForwarded)
+            EXPECT_EQ(forward(forwarded, name).first, 0u) << forwarded.function;
+    });
+}
+
+TEST_F(Exports, AVersionThatDoesNotFitTheBufferFails)
+{
+    std::filesystem::copy_file(VREL_SOURCE_DIR "/sim/samples/k5k.img", path("k5k.img"));
+    session([] {
+        char whole[16] = "kept";
+        EXPECT_EQ(vrel_GetImageVersions("k5k.img", whole, sizeof whole), 0u);
+        const std::size_t length = std::strlen(whole);
+        ASSERT_GT(length, 2u);
+
+        char small[16] = "kept";
+        EXPECT_EQ(vrel_GetImageVersions("k5k.img", small, static_cast<std::int32_t>(length)), 100u);
+        EXPECT_STREQ(small, "kept");
+        EXPECT_EQ(vrel_GetImageVersions("k5k.img", small, static_cast<std::int32_t>(length + 1)), 0u);
+        EXPECT_STREQ(small, whole);
+    });
+}
+
 TEST_F(Exports, CountADriverAsInstalledWhenTheyCannotTell)
 {
     session([] {
         EXPECT_FALSE(vrel_isMorvekDriverInstalled_ISCSI());
         EXPECT_EQ(vrel_isVTDriverInstalled(), 182u);
     });
-    host.fail("cnaGetMorvekDrivers", 14);
-    session([] { EXPECT_TRUE(vrel_isMorvekDriverInstalled_ISCSI()); });
+    // A list that the library did not write cannot tell either.
+    for (const VrelStatus answer : {14u, 0u}) {
+        host.clearFaults();
+        host.fail("cnaGetMorvekDrivers", answer);
+        session([] { EXPECT_TRUE(vrel_isMorvekDriverInstalled_ISCSI() && vrel_isMorvekDriverInstalled_NIC()); });
+    }
 }
 
 TEST_F(Exports, ReportEachSwitchByItsOwnParameter)

@@ -1,5 +1,5 @@
 // The exports of the flash update, the card reset and the firmware mini-dump.
-#include "vrel/exportFrame.h"
+#include "vrel/forwarding.h"
 
 #include "core/modes.h"
 #include "framework/appParamTbl.h"
@@ -99,7 +99,7 @@ uint8_t vrel_getFlashResetErrorCode(uint32_t* code)
 
 VrelStatus vrel_GetFlashImageVersion(FlashImageVersion* version, const void* image, uint32_t size)
 {
-    return guarded([&] { return cnainterface_GetFlashImageVersion(version, image, size); });
+    return forwardTo(cnainterface_GetFlashImageVersion, filled(version), image, size);
 }
 
 VrelStatus vrel_getFlashImageSupportedAdaptersV3(SupportedAdapter** list, uint32_t* count, char** chipVersions,
@@ -111,13 +111,13 @@ VrelStatus vrel_getFlashImageSupportedAdaptersV3(SupportedAdapter** list, uint32
 
 VrelStatus vrel_GetAdapterVersions(uint32_t adapterHandle, AdapterVersions* versions)
 {
-    return guarded([&] { return cnainterface_GetAdapterVersions(adapterHandle, versions); });
+    return forwardTo(cnainterface_GetAdapterVersions, adapterHandle, filled(versions));
 }
 
 VrelStatus vrel_GetAdapterVersions_4Inst(int32_t instance, AdapterVersions* versions)
 {
     return onPortRecords(instance, [&](const Port& port) {
-        return cnainterface_GetAdapterVersions(port.adapter.adapter_handle, versions);
+        return forwardTo(cnainterface_GetAdapterVersions, port.adapter.adapter_handle, filled(versions));
     });
 }
 

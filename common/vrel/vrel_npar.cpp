@@ -5,72 +5,77 @@
 
 VrelStatus vrel_NparGetMgmtFunc(NparMgmtFunction* functions, uint32_t* adapterCount, uint32_t* count)
 {
-    return forwardTo(cnainterface_NparGetMgmtFunc, functions, adapterCount, count);
+    return forwardTo(cnainterface_NparGetMgmtFunc, filled(functions, CNA_NPAR_MAX_MGMT_FUNCTIONS), filled(adapterCount),
+                     filled(count));
 }
 
 VrelStatus vrel_NparGetSerialID(const char* managementFunction, char* serialId)
 {
-    return forwardTo(cnainterface_NparGetSerialID, managementFunction, serialId);
+    return forwardTo(cnainterface_NparGetSerialID, managementFunction, filled(serialId, CNA_NPAR_SERIAL_SIZE));
 }
 
 VrelStatus vrel_NparGetPCIBusID(const char* managementFunction, uint32_t* busId)
 {
-    return forwardTo(cnainterface_NparGetPCIBusID, managementFunction, busId);
+    return forwardTo(cnainterface_NparGetPCIBusID, managementFunction, filled(busId));
 }
 
 VrelStatus vrel_NparGetInterfaceVersion(const char* managementFunction, uint32_t* version)
 {
-    return forwardTo(cnainterface_NparGetInterfaceVersion, managementFunction, version);
+    return forwardTo(cnainterface_NparGetInterfaceVersion, managementFunction, filled(version));
 }
 
 VrelStatus vrel_NparGetBoardInfo(const char* managementFunction, void* buffer, uint32_t size)
 {
-    return forwardTo(cnainterface_NparGetBoardInfo, managementFunction, buffer, size);
+    return forwardTo(cnainterface_NparGetBoardInfo, managementFunction, filledBytes(buffer, size), size);
 }
 
 VrelStatus vrel_NparGetCamRamMacAddr(const char* managementFunction, NparMacTable* table)
 {
-    return forwardTo(cnainterface_NparGetCamRamMacAddr, managementFunction, table);
+    return forwardTo(cnainterface_NparGetCamRamMacAddr, managementFunction, filled(table));
 }
 
 VrelStatus vrel_NparGetAdapterCapabilities(const char* managementFunction, NparAdapterCapabilities* capabilities)
 {
-    return forwardTo(cnainterface_NparGetAdapterCapabilities, managementFunction, capabilities);
+    return forwardTo(cnainterface_NparGetAdapterCapabilities, managementFunction, filled(capabilities));
 }
 
 VrelStatus vrel_NparGetFeatureMask(const char* managementFunction, uint32_t* mask)
 {
-    return forwardTo(cnainterface_NparGetFeatureMask, managementFunction, mask);
+    return forwardTo(cnainterface_NparGetFeatureMask, managementFunction, filled(mask));
 }
 
 VrelStatus vrel_NparGetFeatureExclusivityMask(const char* managementFunction, uint32_t* mask)
 {
-    return forwardTo(cnainterface_NparGetFeatureExclusivityMask, managementFunction, mask);
+    return forwardTo(cnainterface_NparGetFeatureExclusivityMask, managementFunction, filled(mask));
 }
 
 VrelStatus vrel_NparGetPCIFunctionCapabilityMasks(const char* managementFunction, uint32_t* masks, uint32_t* size)
 {
-    return forwardTo(cnainterface_NparGetPCIFunctionCapabilityMasks, managementFunction, MayBeNull{masks}, size);
+    // The size is the caller's to learn also from a failure: without masks the call fails and reports it.
+    if (size == nullptr)
+        return VREL_STATUS_INVALID_CALL_PARAMETER;
+    const Filled<uint32_t> filledMasks{.pointer = masks, .bytes = *size, .mayBeNull = true};
+    return forwardTo(cnainterface_NparGetPCIFunctionCapabilityMasks, managementFunction, filledMasks, size);
 }
 
 VrelStatus vrel_GetNPARCount(const char* managementFunction, uint32_t* count)
 {
-    return forwardTo(cnainterface_GetNPARCount, managementFunction, count);
+    return forwardTo(cnainterface_GetNPARCount, managementFunction, filled(count));
 }
 
 VrelStatus vrel_NparGetPCIFunctionConfig(const char* managementFunction, NparPCIFunctionConfig* config)
 {
-    return forwardTo(cnainterface_NparGetPCIFunctionConfig, managementFunction, config);
+    return forwardTo(cnainterface_NparGetPCIFunctionConfig, managementFunction, filled(config));
 }
 
 VrelStatus vrel_NparGetPCIFunctionConfigBySerialID(const char* serialId, NparPCIFunctionConfig* config)
 {
-    return forwardTo(cnainterface_NparGetPCIFunctionConfigBySerialID, serialId, config);
+    return forwardTo(cnainterface_NparGetPCIFunctionConfigBySerialID, serialId, filled(config));
 }
 
 VrelStatus vrel_NparGetNparConfig(const char* managementFunction, NparConfig* config)
 {
-    return forwardTo(cnainterface_NparGetNparConfig, managementFunction, config);
+    return forwardTo(cnainterface_NparGetNparConfig, managementFunction, filled(config));
 }
 
 VrelStatus vrel_NparSetNparConfig(const char* managementFunction, const NparConfig* config)
@@ -80,7 +85,7 @@ VrelStatus vrel_NparSetNparConfig(const char* managementFunction, const NparConf
 
 VrelStatus vrel_NparK5KReadActiveNparRegion(const char* managementFunction, uint32_t size, void* buffer)
 {
-    return forwardTo(cnainterface_NparK5KReadActiveNparRegion, managementFunction, size, buffer);
+    return forwardTo(cnainterface_NparK5KReadActiveNparRegion, managementFunction, size, filledBytes(buffer, size));
 }
 
 VrelStatus vrel_NparK5KWriteActiveNparRegion(const char* managementFunction, uint32_t size, const void* buffer)
@@ -91,7 +96,7 @@ VrelStatus vrel_NparK5KWriteActiveNparRegion(const char* managementFunction, uin
 
 VrelStatus vrel_NparGetESwitchConfig(const char* managementFunction, NparESwitchConfig* config)
 {
-    return forwardTo(cnainterface_NparGetESwitchConfig, managementFunction, config);
+    return forwardTo(cnainterface_NparGetESwitchConfig, managementFunction, filled(config));
 }
 
 VrelStatus vrel_NparSetESwitchConfig(const char* managementFunction, const NparESwitchConfig* config)
@@ -101,7 +106,7 @@ VrelStatus vrel_NparSetESwitchConfig(const char* managementFunction, const NparE
 
 VrelStatus vrel_NparGetPortMirrorConfig(const char* managementFunction, NparPortMirrorConfig* config)
 {
-    return forwardTo(cnainterface_NparGetPortMirrorConfig, managementFunction, config);
+    return forwardTo(cnainterface_NparGetPortMirrorConfig, managementFunction, filled(config));
 }
 
 VrelStatus vrel_NparSetPortMirrorConfig(const char* managementFunction, const NparPortMirrorConfig* config)
@@ -111,23 +116,25 @@ VrelStatus vrel_NparSetPortMirrorConfig(const char* managementFunction, const Np
 
 VrelStatus vrel_NparGetESwitchVPortStats(const char* managementFunction, NparESwitchStatistics* statistics)
 {
-    return forwardTo(cnainterface_NparGetESwitchVPortStats, managementFunction, statistics);
+    return forwardTo(cnainterface_NparGetESwitchVPortStats, managementFunction, filled(statistics));
 }
 
 VrelStatus vrel_NparGetESwitchGLBStats(const char* managementFunction, NparESwitchStatistics* statistics)
 {
-    return forwardTo(cnainterface_NparGetESwitchGLBStats, managementFunction, statistics);
+    return forwardTo(cnainterface_NparGetESwitchGLBStats, managementFunction, filled(statistics));
 }
 
 VrelStatus vrel_NparGetPCIFunctionConfig_V2(const char* managementFunction, uint32_t size, void* buffer,
                                             uint32_t* reserved)
 {
-    return forwardTo(cnainterface_NparGetPCIFunctionConfig_V2, managementFunction, size, buffer, MayBeNull{reserved});
+    return forwardTo(cnainterface_NparGetPCIFunctionConfig_V2, managementFunction, size, filledBytes(buffer, size),
+                     MayBeNull{reserved});
 }
 
 VrelStatus vrel_NparGetNparConfig_V2(const char* managementFunction, uint32_t size, void* buffer, uint32_t* reserved)
 {
-    return forwardTo(cnainterface_NparGetNparConfig_V2, managementFunction, size, buffer, MayBeNull{reserved});
+    return forwardTo(cnainterface_NparGetNparConfig_V2, managementFunction, size, filledBytes(buffer, size),
+                     MayBeNull{reserved});
 }
 
 VrelStatus vrel_NparSetNparConfig_V2(const char* managementFunction, uint32_t size, const void* buffer,
@@ -141,7 +148,7 @@ VrelStatus vrel_NparSetNparConfig_V2(const char* managementFunction, uint32_t si
 VrelStatus vrel_NparK5KReadActiveNparRegion_V2(const char* managementFunction, uint32_t size, void* buffer,
                                                uint32_t* reserved)
 {
-    return forwardTo(cnainterface_NparK5KReadActiveNparRegion_V2, managementFunction, size, buffer,
+    return forwardTo(cnainterface_NparK5KReadActiveNparRegion_V2, managementFunction, size, filledBytes(buffer, size),
                      MayBeNull{reserved});
 }
 
@@ -156,7 +163,8 @@ VrelStatus vrel_NparK5KWriteActiveNparRegion_V2(const char* managementFunction, 
 
 VrelStatus vrel_NparGetESwitchConfig_V2(const char* managementFunction, uint32_t size, void* buffer, uint32_t* reserved)
 {
-    return forwardTo(cnainterface_NparGetESwitchConfig_V2, managementFunction, size, buffer, MayBeNull{reserved});
+    return forwardTo(cnainterface_NparGetESwitchConfig_V2, managementFunction, size, filledBytes(buffer, size),
+                     MayBeNull{reserved});
 }
 
 VrelStatus vrel_NparSetESwitchConfig_V2(const char* managementFunction, uint32_t size, const void* buffer,
@@ -170,11 +178,13 @@ VrelStatus vrel_NparSetESwitchConfig_V2(const char* managementFunction, uint32_t
 VrelStatus vrel_NparGetESwitchVPortStats_V2(const char* managementFunction, uint32_t size, void* buffer,
                                             uint32_t* reserved)
 {
-    return forwardTo(cnainterface_NparGetESwitchVPortStats_V2, managementFunction, size, buffer, MayBeNull{reserved});
+    return forwardTo(cnainterface_NparGetESwitchVPortStats_V2, managementFunction, size, filledBytes(buffer, size),
+                     MayBeNull{reserved});
 }
 
 VrelStatus vrel_NparGetESwitchGLBStats_V2(const char* managementFunction, uint32_t size, void* buffer,
                                           uint32_t* reserved)
 {
-    return forwardTo(cnainterface_NparGetESwitchGLBStats_V2, managementFunction, size, buffer, MayBeNull{reserved});
+    return forwardTo(cnainterface_NparGetESwitchGLBStats_V2, managementFunction, size, filledBytes(buffer, size),
+                     MayBeNull{reserved});
 }

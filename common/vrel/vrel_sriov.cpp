@@ -133,13 +133,14 @@ VrelStatus vrel_SRIOVGetVPortInfo_Implementation()
 
 VrelStatus vrel_GetSRIOVStatus(const char* interfaceName, uint8_t* enabled, uint64_t* reserved)
 {
-    return forwardTo(cnainterface_GetSRIOVStatus, interfaceName, enabled, MayBeNull{reserved});
+    return forwardTo(cnainterface_GetSRIOVStatus, interfaceName, filled(enabled), MayBeNull{reserved});
 }
 
 VrelStatus vrel_getSRIOVStatus_v2(CNA_PORT_HANDLE port, uint32_t* enabled, uint32_t* vfCountPort1,
                                   uint32_t* vfCountPort2, uint32_t* reserved)
 {
-    return forwardTo(cnainterface_getSRIOVStatus_v2, port, enabled, vfCountPort1, vfCountPort2, MayBeNull{reserved});
+    return forwardTo(cnainterface_getSRIOVStatus_v2, port, filled(enabled), filled(vfCountPort1), filled(vfCountPort2),
+                     MayBeNull{reserved});
 }
 
 VrelStatus vrel_setSRIOVStatus(CNA_PORT_HANDLE port, const uint32_t* enabled, const uint32_t* vfCountPort1,
@@ -152,35 +153,35 @@ VrelStatus vrel_setSRIOVStatus(CNA_PORT_HANDLE port, const uint32_t* enabled, co
 
 VrelStatus vrel_getSRIOVCapabilities(CNA_PORT_HANDLE port, SriovCapabilities* port1, SriovCapabilities* port2)
 {
-    return forwardTo(cnainterface_getSRIOVCapabilities, port, port1, port2);
+    return forwardTo(cnainterface_getSRIOVCapabilities, port, filled(port1), filled(port2));
 }
 
 VrelStatus vrel_GetSriovPhase2Caps(CNA_PORT_HANDLE port, SriovPhase2Caps* capabilities)
 {
-    return forwardTo(cnainterface_GetSriovPhase2Caps, port, capabilities);
+    return forwardTo(cnainterface_GetSriovPhase2Caps, port, filled(capabilities));
 }
 
 VrelStatus vrel_SRIOVGetPfInfo(CNA_PORT_HANDLE port, SriovPfInfo* info, uint32_t* reserved)
 {
-    return forwardTo(cnainterface_SRIOVGetPfInfo, port, info, MayBeNull{reserved});
+    return forwardTo(cnainterface_SRIOVGetPfInfo, port, filled(info), MayBeNull{reserved});
 }
 
 VrelStatus vrel_SRIOVGetVfInfo(CNA_PORT_HANDLE port, uint32_t vfIndex, SriovVfInfo* info, uint32_t* reserved)
 {
-    return forwardTo(cnainterface_SRIOVGetVfInfo, port, vfIndex, info, MayBeNull{reserved});
+    return forwardTo(cnainterface_SRIOVGetVfInfo, port, vfIndex, filled(info), MayBeNull{reserved});
 }
 
 VrelStatus vrel_SRIOVGetVPortInfo(CNA_PORT_HANDLE port, SriovVPortInfo* info, uint32_t* reserved)
 {
-    return forwardTo(cnainterface_SRIOVGetVPortInfo, port, info, MayBeNull{reserved});
+    return forwardTo(cnainterface_SRIOVGetVPortInfo, port, filled(info), MayBeNull{reserved});
 }
 
 VrelStatus vrel_GetVMQStatus(CNA_PORT_HANDLE port, VmqStatus* status, uint32_t* reserved)
 {
-    return forwardTo(cnainterface_GetVMQStatus, port, status, MayBeNull{reserved});
+    return forwardTo(cnainterface_GetVMQStatus, port, filled(status), MayBeNull{reserved});
 }
 
 VrelStatus vrel_GetVMQInfo(CNA_PORT_HANDLE port, VmqInfo* info, uint32_t* reserved)
 {
-    return forwardTo(cnainterface_GetVMQInfo, port, info, MayBeNull{reserved});
+    return forwardTo(cnainterface_GetVMQInfo, port, filledFrom(info), MayBeNull{reserved});
 }

@@ -42,13 +42,17 @@ VrelStatus vrel_GetImageVersions(const char* file, char* version, int32_t size)
         traceEntry("vrel_GetImageVersions");
         if (file != nullptr && version != nullptr && size > 0) {
             const std::optional<std::string> found = image_GetImageVersions(file);
-            if (found) {
+            if (!found) {
+                trace("Failed image_GetImageVersions rc = %d\n", kFailed);
+            } else if (found->size() >= static_cast<std::size_t>(size)) {
+                // A version cut to the caller's buffer would be another version.
+                trace("The version %s does not fit a buffer of %d bytes\n", *found, size);
+            } else {
                 copyText({version, static_cast<std::size_t>(size)}, *found);
                 trace("File                : %s\n", file);
                 trace("Flash Image Version : %s\n", version);
                 return CLI_ERR_NONE;
             }
-            trace("Failed image_GetImageVersions rc = %d\n", kFailed);
         }
         trace("Unable to determine Flash Image Version for file: %s\n", file);
         return CLI_ERR_CLI_INV;

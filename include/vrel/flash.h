@@ -43,7 +43,8 @@ VREL_API uint8_t vrel_isCardResetSupported(int32_t instance);
 /* Writes CLI_ERR_CLI_FLASH_RESET_ERROR unless `code` is null, and always answers 0. */
 VREL_API uint8_t vrel_getFlashResetErrorCode(uint32_t* code);
 
-/* These hand their arguments to the adapter library unchecked. Release the list and the text with vrel_cnaFreeMem. */
+/* These hand their arguments to the adapter library as they are. The records are filled by the rule of api.h; the list
+   and the text are the library's: release them with vrel_cnaFreeMem. */
 VREL_API VrelStatus vrel_GetFlashImageVersion(struct FlashImageVersion* version, const void* image, uint32_t size);
 VREL_API VrelStatus vrel_getFlashImageSupportedAdaptersV3(struct SupportedAdapter** list, uint32_t* count,
                                                           char** chipVersions, const void* image, uint32_t size);

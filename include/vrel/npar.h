@@ -2,6 +2,7 @@
  * NIC partitioning (NPAR) and the embedded switch.
  *
  * These functions hand their arguments to the adapter library as they are, and its records are in netpmxapi/npar.h.
+ * They fill the caller's records by the rule of api.h.
  * An adapter is addressed by the name of its management function. Only an administrator may set or write.
  */
 #ifndef VREL_NPAR_H

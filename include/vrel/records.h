@@ -129,7 +129,8 @@ VREL_API const char* vrel_IPv4ToStr(const uint8_t* fourBytes);
 VREL_API const char* vrel_IPv6ToStr(const uint8_t* sixteenBytes);
 VREL_API const char* vrel_MACToStr(const uint8_t* sixBytes);
 
-/* The version of a flash image file. Any failure, a null pointer included, answers CLI_ERR_CLI_INV. */
+/* The version of a flash image file. Any failure, a null pointer or a buffer too small for the whole version included,
+   answers CLI_ERR_CLI_INV and leaves the buffer as it was. */
 VREL_API VrelStatus vrel_GetImageVersions(const char* file, char* version, int32_t size);
 
 #endif

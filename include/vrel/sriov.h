@@ -60,7 +60,8 @@ VREL_API const char* vrel_display_vm_name(const char* name);
 /* Does nothing and answers 0. */
 VREL_API VrelStatus vrel_SRIOVGetVPortInfo_Implementation(void);
 
-/* The rest hand their arguments to the adapter library as they are. `reserved` may be null. */
+/* The rest hand their arguments to the adapter library as they are, and fill the caller's records by the rule of api.h.
+   `reserved` may be null. */
 
 /* Whether SR-IOV is enabled on the adapter of a host interface. */
 VREL_API VrelStatus vrel_GetSRIOVStatus(const char* interfaceName, uint8_t* enabled, uint64_t* reserved);

@@ -3,6 +3,7 @@
 #include "vantrel/adapter/cnaCall.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace {
 
@@ -10,11 +11,22 @@ constexpr std::uint32_t kUtilityPathSize = 1024;
 
 bool ipPropertiesRead = false;
 
+// The list's count goes to the library with all bits set: the entries of a list fill its buffer, so no list counts that
+// many. A success that left it so did not write the list.
 Status readDriverList(std::span<std::uint8_t> buffer, std::uint32_t& size, Caller caller = {})
 {
     std::ranges::fill(buffer, std::uint8_t{0});
+    const bool marked = buffer.size() >= sizeof(DriverListHeader);
+    const auto countAt = [&] { return buffer.subspan(offsetof(DriverListHeader, Count), sizeof(std::uint32_t)); };
+    if (marked)
+        std::ranges::fill(countAt(), kUnfilled<std::uint8_t>);
     size = lengthOf(buffer);
-    return traceResult(callLibrary([&] { return cnaGetMorvekDrivers(buffer.data(), &size); }, caller), caller);
+    const LibraryStatus status = callLibrary([&] { return cnaGetMorvekDrivers(buffer.data(), &size); }, caller);
+    const bool unwritten =
+        marked && std::ranges::all_of(countAt(), [](std::uint8_t byte) { return byte == kUnfilled<std::uint8_t>; });
+    if (unwritten)
+        std::ranges::fill(countAt(), std::uint8_t{0});
+    return traceResult(status == CLI_ERR_NONE && unwritten ? unfilledRecord(caller) : status, caller);
 }
 
 } // namespace

@@ -202,7 +202,8 @@ Status cnainterface_replaceBoardConfig(CNA_ADAPTER_HANDLE adapter, const std::st
 
 Status cnainterface_GetFlashImageVersion(FlashImageVersion* version, const void* image, std::uint32_t size)
 {
-    return callLibrary([&] { return cnaGetFlashImageVersion(version, image, size); });
+    return readRecord(*version,
+                      [&](FlashImageVersion* record) { return cnaGetFlashImageVersion(record, image, size); });
 }
 
 Status cnainterface_getFlashImageSupportedAdaptersV3(SupportedAdapter** list, std::uint32_t* count, char** chipVersions,
@@ -214,5 +215,5 @@ Status cnainterface_getFlashImageSupportedAdaptersV3(SupportedAdapter** list, st
 
 Status cnainterface_GetAdapterVersions(CNA_ADAPTER_HANDLE adapter, AdapterVersions* versions)
 {
-    return callLibrary([&] { return cnaGetAdapterVersions(adapter, versions); });
+    return readRecord(*versions, [&](AdapterVersions* record) { return cnaGetAdapterVersions(adapter, record); });
 }

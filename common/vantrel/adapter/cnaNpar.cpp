@@ -79,7 +79,8 @@ LibraryStatus cnainterface_NparSetESwitchConfig(const char* managementFunction, 
 
 LibraryStatus cnainterface_NparGetPortMirrorConfig(const char* managementFunction, NparPortMirrorConfig* config)
 {
-    return callLibrary([&] { return cnaNparGetPortMirrorConfig(managementFunction, config); });
+    return readRecord(
+        *config, [&](NparPortMirrorConfig* record) { return cnaNparGetPortMirrorConfig(managementFunction, record); });
 }
 
 LibraryStatus cnainterface_NparSetPortMirrorConfig(const char* managementFunction, const NparPortMirrorConfig* config)
@@ -94,12 +95,14 @@ LibraryStatus cnainterface_NparGetInterfaceVersion(const char* managementFunctio
 
 LibraryStatus cnainterface_NparGetPCIBusID(const char* managementFunction, std::uint32_t* busId)
 {
-    return callLibrary([&] { return cnaNparGetPCIBusID(managementFunction, busId); });
+    // A PCI bus number is below 256.
+    return callMarked({busId}, [&] { return cnaNparGetPCIBusID(managementFunction, busId); });
 }
 
 LibraryStatus cnainterface_GetNPARCount(const char* key, std::uint32_t* count)
 {
-    return callLibrary([&] { return cnaGetNPARCount(key, count); });
+    // An adapter has at most one partition for each of its CNA_NPAR_FUNCTION_COUNT functions.
+    return callMarked({count}, [&] { return cnaGetNPARCount(key, count); });
 }
 
 LibraryStatus cnainterface_NparGetCamRamMacAddr(const char* managementFunction, NparMacTable* table)

@@ -109,3 +109,17 @@ struct UnwrittenMark<FlashImageVersion> {
                                        &FlashImageVersion::FCoEFirmwareVersions,
                                        &FlashImageVersion::NICFirmwareVersion};
 };
+
+template <>
+struct UnwrittenMark<AdapterVersions> {
+    // The library writes every text, an empty one as its terminator, and no UTF-8 text begins with a byte of all ones.
+    static constexpr std::tuple fields{&AdapterVersions::FlashVersion, &AdapterVersions::FirmwareVersion,
+                                       &AdapterVersions::PXEBootVersion, &AdapterVersions::UEFIVersion,
+                                       &AdapterVersions::DriverVersion};
+};
+
+template <>
+struct UnwrittenMark<NparPortMirrorConfig> {
+    // A PCI function number is below CNA_NPAR_FUNCTION_COUNT.
+    static constexpr std::tuple fields{&NparPortMirrorConfig::SourceFunction};
+};

@@ -384,9 +384,9 @@ TEST_F(FlashUpdate, ShowsTheVersionsOfAFileAndOfAnAdapter)
     EXPECT_EQ(run("-updimages_viewver notes.txt").status, 1u);
 
     session([] {
-        char text[5] = {};
+        char text[8] = {};
         EXPECT_EQ(vrel_GetImageVersions("k5k.img", text, sizeof text), 0u);
-        EXPECT_STREQ(text, "6.01");
+        EXPECT_STREQ(text, "6.01.02");
         AdapterVersions versions{};
         EXPECT_EQ(vrel_GetAdapterVersions_4Inst(3, &versions), 0u);
         EXPECT_STREQ(versions.FlashVersion, "3.01.17");

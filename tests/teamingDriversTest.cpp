@@ -379,6 +379,54 @@ TEST_P(EitherDriverFamily, ARemovalSaysHowItWentInTheMenuAndAnswersItInTheExport
     }
 }
 
+// Only a query that answered tells that the driver is gone: one that fails, the last of the run or one amid the wait
+// for the installer, leaves a removal that failed failed, in the export and in the menu. The first family keeps the
+// installer that the next try needs.
+TEST_P(EitherDriverFamily, AQueryThatFailsMakesNoRemovalDone)
+{
+    const auto isQuery = [](const std::string& call) { return call.starts_with("cnaGetVTDriverInfo"); };
+    // Which query fails, counted in a run without the fault.
+    const auto last = [&](const Outcome& run) { return std::ranges::count_if(run.calls, isQuery); };
+    const auto amidTheWait = [&](const Outcome& run) {
+        const auto takenDown = std::find_if(run.calls.rbegin(), run.calls.rend(),
+                                            [](const std::string& call) { return call.starts_with("cnaDeleteTeam"); });
+        return std::count_if(run.calls.begin(), takenDown.base(), isQuery) + 10;
+    };
+    const struct {
+        std::string fault;
+        std::string uninstall;
+        std::function<std::ptrdiff_t(const Outcome&)> failingQuery;
+    } cases[] = {
+        {"the installer fails, and the last query", R"("fail")", last},
+        {"the installer does nothing, and a query amid the wait", R"("nothing")", amidTheWait},
+    };
+    for (const auto& [fault, uninstall, failingQuery] : cases) {
+        for (const bool inMenu : {false, true}) {
+            SCOPED_TRACE(fault + (inMenu ? " in the menu" : " in the export"));
+            const auto removal = [&, inMenu] {
+                return inMenu ? session([] { vrel_MainMenuInteractive(); }, "2\n" + family.removalItem + "\ny\n")
+                              : dialogue(family.remove, "y\n", 1);
+            };
+            setUpHost();
+            setDriver("uninstall", uninstall);
+            const auto query = static_cast<int>(failingQuery(removal()));
+
+            setUpHost();
+            setDriver("uninstall", uninstall);
+            host.fail("cnaGetVTDriverInfo", 14, {.calls = {query}});
+            EXPECT_THAT(removal().err, HasSubstr(family.removalFailed));
+            EXPECT_EQ(driver("loaded"), "true");
+            expectTeamsAndVlans();
+            EXPECT_FALSE(exists("vtstate.upon.uninstall.cfg.unrestored"));
+            EXPECT_TRUE(family.name != kFirst.name || exists("mvvt.exe"));
+
+            mendDriver();
+            dialogue(family.remove, "y\n");
+            EXPECT_EQ(driver("loaded"), "false");
+        }
+    }
+}
+
 // Without the list of adapters a take-down would find no teams to save and remove, and a removal would leave them
 // behind; it refuses. A later look that fails never loses a team or VLAN: what is not back waits, and comes back.
 TEST_P(EitherDriverFamily, NoTeamOrVlanIsLostWhenTheAdaptersCannotBeListed)
@@ -507,6 +555,22 @@ TEST_F(FirstDriverFamily, ARemovalIsNoSuccessByAQueryThatFailed)
     EXPECT_TRUE(exists("vtstate.upon.uninstall.cfg"));
 }
 
+// Asked whether the driver is there, a query that fails answers its failure on the command line and in the export,
+// never "not installed".
+TEST_F(FirstDriverFamily, AQueryThatFailsIsNoNotInstalled)
+{
+    setDriver("loaded", "false");
+    EXPECT_THAT(run("-isvtinstalled").out, HasSubstr("VT driver is NOT installed\n"));
+    session([] { EXPECT_EQ(vrel_isVTDriverInstalled(), 182u); });
+
+    host.fail("cnaGetVTDriverInfo", 14);
+    const Outcome command = run("-isvtinstalled");
+    EXPECT_EQ(command.status, 102u);
+    EXPECT_THAT(command.err, HasSubstr("Unable to determine whether the VLAN/Teaming driver is installed.\n"));
+    EXPECT_THAT(command.out, Not(HasSubstr("installed\n")));
+    session([] { EXPECT_EQ(vrel_isVTDriverInstalled(), 102u); });
+}
+
 TEST_F(FirstDriverFamily, IsRefusedWhenTheSecondCannotBeTold)
 {
     host.set("/drivers/secondFamily/loaded", "true");
@@ -550,6 +614,34 @@ TEST_F(FirstDriverFamily, TakesTheSourceOfACommandLineFromItsOption)
     EXPECT_EQ(run("-VTDRIVERFILE given -updaate_vtdriver", "yes\nyes\n").status, 0u);
     EXPECT_EQ(driver("version"), R"("1.6.0.0")");
     expectTeamsAndVlans();
+}
+
+// Only a query that answered tells that no driver is left to make teams: where a query of the put-back fails, the
+// driver that is still there is never called gone, and what is not back waits.
+TEST_F(SecondDriverFamily, APutBackWhoseDriverQueryFailsNeverCallsTheDriverGone)
+{
+    const auto startsWith = [](std::string_view start) {
+        return [start](const std::string& call) { return call.starts_with(start); };
+    };
+    setDriver("uninstall", R"("nothing")");
+    const Outcome healthy = dialogue(family.remove, "y\n", 1);
+    const auto restore = std::ranges::find_if(healthy.calls, startsWith("cnaRestoreConfigFromFile"));
+    ASSERT_NE(restore, healthy.calls.end());
+    const auto lastBefore =
+        static_cast<int>(std::count_if(healthy.calls.begin(), restore, startsWith("cnaGetVTDriverInfo")));
+
+    for (int query = lastBefore - 4; query <= lastBefore; ++query) {
+        SCOPED_TRACE("query " + std::to_string(query));
+        setUpHost();
+        setDriver("uninstall", R"("nothing")");
+        host.fail("cnaGetVTDriverInfo", 14, {.calls = {query}});
+        const Outcome outcome = dialogue(family.remove, "y\n", 1);
+        EXPECT_THAT(outcome.err, Not(HasSubstr("No VLAN/teaming driver is loaded any more")));
+        if (exists("vtstate.upon.uninstall.cfg.unrestored"))
+            EXPECT_THAT(outcome.err, HasSubstr("They wait in " + path("vtstate.upon.uninstall.cfg")));
+        else
+            expectTeamsAndVlans();
+    }
 }
 
 TEST_F(SecondDriverFamily, RefusesAnExternalSourceOnACommandLine)

@@ -76,7 +76,12 @@ VrelStatus vrel_getVTSupportedPortsCount(uint32_t* count)
 
 VrelStatus vrel_isVTDriverInstalled()
 {
-    return guarded([] { return vtdriver_isVTDriverInstalled(true) ? CLI_ERR_NONE : CLI_ERR_CLI_FILE_NOT_FOUND; });
+    return guarded([]() -> Status {
+        const Answered<bool> installed = vtdriver_isVTDriverInstalled(true);
+        if (!installed.answered())
+            return installed.failure();
+        return *installed ? CLI_ERR_NONE : CLI_ERR_CLI_FILE_NOT_FOUND;
+    });
 }
 
 bool vrel_isMorvekDriverInstalled(uint32_t type)

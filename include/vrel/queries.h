@@ -20,7 +20,8 @@ VREL_API VrelStatus vrel_getNicPortHandle(int32_t instance, uint32_t* handle);
 VREL_API uint32_t vrel_getBrannotPortsCount(void);
 VREL_API VrelStatus vrel_getVTSupportedPortsCount(uint32_t* count);
 
-/* 0 when the VLAN/teaming driver for Brannot adapters is installed, else CLI_ERR_CLI_FILE_NOT_FOUND. */
+/* 0 when the VLAN/teaming driver for Brannot adapters is installed, CLI_ERR_CLI_FILE_NOT_FOUND when it is not, and
+   the status of the driver query when that fails. */
 VREL_API VrelStatus vrel_isVTDriverInstalled(void);
 
 /* Whether a driver of the type (1 NIC, 2 Fibre Channel, 3 iSCSI) is installed. True also when that cannot be found out.

@@ -10,7 +10,9 @@
 #include "netpmxapi/netpmxapi.h"
 #include "vantrel/adapter/libraryMemory.h"
 
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 // What the library answered: its status, and whether a success left the output unwritten.
@@ -42,8 +44,14 @@ private:
     const char* function_ = "";
 };
 
-// A value that the adapter library gave, or the failure that left none. The value is there only when the answer
-// converts to true.
+// A yes or no, and a value that may be absent, are tested for themselves: an answer of theirs is asked with answered().
+template <typename T>
+constexpr bool kTestedForItself = std::is_same_v<T, bool>;
+template <typename T>
+constexpr bool kTestedForItself<std::optional<T>> = true;
+
+// A value that the adapter library gave, or the failure that left none. The value is there only when the library
+// answered.
 template <typename T>
 class Answered {
 public:
@@ -51,7 +59,8 @@ public:
     // A failure, never 0.
     Answered(LibraryStatus failure) : failure_(failure) {} // NOLINT(google-explicit-constructor)
 
-    explicit operator bool() const { return failure_ == CLI_ERR_NONE; }
+    bool answered() const { return failure_ == CLI_ERR_NONE; }
+    explicit operator bool() const requires(!kTestedForItself<T>) { return answered(); }
     const T& operator*() const { return value_; }
     const LibraryStatus& failure() const { return failure_; }
 

@@ -74,8 +74,11 @@ Status conf_config_restore_implementation()
 
 Status cl2_isvtinstalled()
 {
-    if (const std::optional<DriverVersion> version = vtdriver_get_installed_vtdriver_version())
-        print("VT driver is installed: %s\n", vtdriver_version_to_text(*version));
+    const Answered<std::optional<DriverVersion>> version = vtdriver_get_installed_vtdriver_version();
+    if (!version.answered())
+        return vtdriver_report_unanswered(version.failure());
+    if (*version)
+        print("VT driver is installed: %s\n", vtdriver_version_to_text(**version));
     else
         print("VT driver is NOT installed\n");
     return CLI_ERR_NONE;

@@ -82,19 +82,25 @@ bool interfaceListed(const Port& port)
 // without the port's cannot tell its team.
 std::optional<bool> teamsMayHoldFrameSize(const Port& port)
 {
-    const bool secondFamily = vtdriver_IM_isVTDriverLoaded();
-    if (requireAnsweredDriverQuery() != CLI_ERR_NONE)
+    const Answered<bool> secondFamilyLoaded = vtdriver_IM_isVTDriverLoaded();
+    if (!secondFamilyLoaded.answered()) {
+        vtdriver_report_unanswered(secondFamilyLoaded.failure());
         return std::nullopt;
+    }
+    const bool secondFamily = *secondFamilyLoaded;
     if (!secondFamily) {
-        const bool firstFamily = vtdriver_isVTDriverInstalled(true);
-        if (requireAnsweredDriverQuery() != CLI_ERR_NONE)
+        const Answered<bool> firstFamily = vtdriver_isVTDriverInstalled(true);
+        if (!firstFamily.answered()) {
+            vtdriver_report_unanswered(firstFamily.failure());
             return std::nullopt;
-        if (firstFamily)
+        }
+        if (*firstFamily)
             return false;
     }
     Status teamsRead = secondFamily ? TEAMS_RefreshTeams() : TEAMS_reload_stale_teams();
-    // Where the teaming functions are switched off, the table of the load stands.
-    if (teamsRead == CLI_ERR_CLI_VT_DRIVER_NOT_INSTALLED && requireAnsweredDriverQuery() == CLI_ERR_NONE)
+    // Where the teaming functions are switched off, the table of the load stands. A driver query that fails answers
+    // its own status, never this one.
+    if (teamsRead == CLI_ERR_CLI_VT_DRIVER_NOT_INSTALLED)
         teamsRead = CLI_ERR_NONE;
     if (teamsRead != CLI_ERR_NONE || (secondFamily && !interfaceListed(port)))
         return std::nullopt;

@@ -16,24 +16,31 @@ namespace {
 constexpr Format kNotAvailableTrace = "Functionality related to Vlan/Teaming is not available.\n";
 
 bool askedBefore = false;
-Status lastQueryStatus = CLI_ERR_NONE;
 
-// All zero, which reads as "not loaded", when the query fails.
-VTDriverInfo readSilently(bool refresh)
+Answered<VTDriverInfo> readDriverInfo(bool refresh)
 {
     VTDriverInfo info{};
-    lastQueryStatus = cnainterface_getVTDriverInfo(info, refresh);
-    return lastQueryStatus == CLI_ERR_NONE ? info : VTDriverInfo{};
+    if (const LibraryStatus status = cnainterface_getVTDriverInfo(info, refresh); status != CLI_ERR_NONE)
+        return status;
+    return info;
 }
 
-std::optional<VTDriverInfo> readAndShow(bool refresh, std::string_view heading, TraceLevel level)
+// A library without the query has neither driver: that is an answer.
+Answered<VTDriverInfo> noDriverWhereUnsupported(const Answered<VTDriverInfo>& info)
 {
-    VTDriverInfo info{};
-    lastQueryStatus = cnainterface_getVTDriverInfo(info, refresh);
-    if (lastQueryStatus != CLI_ERR_NONE) {
-        printError("cnaGetVTDriverInfo( CACHED ) failed with error %d\n", lastQueryStatus);
-        return std::nullopt;
+    if (!info && isNotSupported(info.failure()))
+        return VTDriverInfo{};
+    return info;
+}
+
+Answered<VTDriverInfo> readAndShow(bool refresh, std::string_view heading, TraceLevel level)
+{
+    const Answered<VTDriverInfo> answer = readDriverInfo(refresh);
+    if (!answer) {
+        printError("cnaGetVTDriverInfo( CACHED ) failed with error %d\n", static_cast<Status>(answer.failure()));
+        return answer;
     }
+    const VTDriverInfo& info = *answer;
     printAt(level, "%s\n", heading);
     printAt(level, "  Brannot VT Driver Loaded: %s\n", info.DriverLoaded != 0 ? " true" : "false");
     printAt(level, "  Brannot VT DriverVersion: %s\n", info.DriverVersion);
@@ -44,7 +51,7 @@ std::optional<VTDriverInfo> readAndShow(bool refresh, std::string_view heading, 
     printAt(level, "  K5+ VT DriverVersion: %s\n", info.IMDriverVersion);
     printAt(level, "  K5+ VT DriverFileName: %s\n", info.IMDriverFileName);
     printAt(level, "  K5+ VT DriverDate: %s\n", info.IMDriverDate);
-    return info;
+    return answer;
 }
 
 std::array<std::int32_t, 4> partsOf(const DriverVersion& version)
@@ -99,48 +106,47 @@ void vtdriver_print_IM_not_installed_banner()
 
 } // namespace
 
-bool vtdriver_isVTDriverInstalled(bool refresh)
+Answered<bool> vtdriver_isVTDriverInstalled(bool refresh)
 {
     const bool firstCall = !std::exchange(askedBefore, true);
-    return readSilently(refresh || firstCall).DriverLoaded != 0;
+    const Answered<VTDriverInfo> info = noDriverWhereUnsupported(readDriverInfo(refresh || firstCall));
+    if (!info)
+        return info.failure();
+    return (*info).DriverLoaded != 0;
 }
 
-Answered<bool> vtdriver_queryVTDriverInstalled(bool refresh)
+Answered<bool> vtdriver_IM_isVTDriverLoaded()
 {
-    const bool firstCall = !std::exchange(askedBefore, true);
-    VTDriverInfo info{};
-    const LibraryStatus status = cnainterface_getVTDriverInfo(info, refresh || firstCall);
-    lastQueryStatus = status;
-    if (status != CLI_ERR_NONE && !isNotSupported(status))
-        return status;
-    return status == CLI_ERR_NONE && info.DriverLoaded != 0;
+    const Answered<VTDriverInfo> info =
+        noDriverWhereUnsupported(readAndShow(true, "Cached VTDriverProperties", TraceLevel::Debug));
+    if (!info)
+        return info.failure();
+    return (*info).IMDriverLoaded != 0;
 }
 
-bool vtdriver_IM_isVTDriverLoaded()
+Answered<std::optional<DriverVersion>> vtdriver_get_installed_vtdriver_version()
 {
-    const std::optional<VTDriverInfo> info = readAndShow(true, "Cached VTDriverProperties", TraceLevel::Debug);
-    return info && info->IMDriverLoaded != 0;
-}
-
-std::optional<DriverVersion> vtdriver_get_installed_vtdriver_version()
-{
-    const VTDriverInfo info = readSilently(true);
+    const Answered<VTDriverInfo> answer = noDriverWhereUnsupported(readDriverInfo(true));
     noteOnCurrentAdapter("", "");
+    if (!answer)
+        return answer.failure();
+    const VTDriverInfo& info = *answer;
     return installedVersion(info.DriverLoaded != 0, textOf(info.DriverVersion), textOf(info.DriverFileName));
 }
 
-std::optional<DriverVersion> vtdriver_IM_get_installed_vtdriver_version()
+Answered<std::optional<DriverVersion>> vtdriver_IM_get_installed_vtdriver_version()
 {
-    const VTDriverInfo info = readSilently(true);
+    const Answered<VTDriverInfo> answer = noDriverWhereUnsupported(readDriverInfo(true));
+    if (!answer)
+        return answer.failure();
+    const VTDriverInfo& info = *answer;
     return installedVersion(info.IMDriverLoaded != 0, textOf(info.IMDriverVersion), textOf(info.IMDriverFileName));
 }
 
-Status requireAnsweredDriverQuery()
+LibraryStatus vtdriver_report_unanswered(const LibraryStatus& failure)
 {
-    if (lastQueryStatus == CLI_ERR_NONE || lastQueryStatus == CLI_ERR_PMX_NOT_SUPPORTED)
-        return CLI_ERR_NONE;
     printError("Unable to determine whether the VLAN/Teaming driver is installed.\n");
-    return lastQueryStatus;
+    return failure;
 }
 
 Status vtdriver_checkVLANTeamingAvailable(bool verbose)
@@ -156,16 +162,18 @@ Status vtdriver_checkVLANTeamingAvailable(bool verbose)
     }
     if (isOn(GenericFlag::TeamingWithoutDriver))
         return CLI_ERR_NONE;
-    if (vtdriver_IM_isVTDriverLoaded())
+    const Answered<bool> secondFamily = vtdriver_IM_isVTDriverLoaded();
+    if (!secondFamily.answered())
+        return vtdriver_report_unanswered(secondFamily.failure());
+    if (*secondFamily)
         return CLI_ERR_NONE;
-    if (const Status answered = requireAnsweredDriverQuery(); answered != CLI_ERR_NONE)
-        return answered;
 
     if (dsp_get_Brannot_ports_count() > 0) {
-        if (vtdriver_isVTDriverInstalled(false))
+        const Answered<bool> firstFamily = vtdriver_isVTDriverInstalled(false);
+        if (!firstFamily.answered())
+            return vtdriver_report_unanswered(firstFamily.failure());
+        if (*firstFamily)
             return CLI_ERR_NONE;
-        if (const Status answered = requireAnsweredDriverQuery(); answered != CLI_ERR_NONE)
-            return answered;
         if (verbose)
             vtdriver_print_not_installed_banner();
     }
@@ -185,14 +193,16 @@ Status vtdriver_warn_if_not_installed(bool verbose)
         trace("Unable to validate vt driver installation since no CNAs are detected.\n");
         return CLI_ERR_NONE;
     }
-    if (vtdriver_IM_isVTDriverLoaded())
+    const Answered<bool> secondFamily = vtdriver_IM_isVTDriverLoaded();
+    if (!secondFamily.answered())
+        return vtdriver_report_unanswered(secondFamily.failure());
+    if (*secondFamily)
         return CLI_ERR_NONE;
-    if (const Status answered = requireAnsweredDriverQuery(); answered != CLI_ERR_NONE)
-        return answered;
-    if (vtdriver_get_installed_vtdriver_version())
+    const Answered<std::optional<DriverVersion>> firstFamily = vtdriver_get_installed_vtdriver_version();
+    if (!firstFamily.answered())
+        return vtdriver_report_unanswered(firstFamily.failure());
+    if (*firstFamily)
         return CLI_ERR_NONE;
-    if (const Status answered = requireAnsweredDriverQuery(); answered != CLI_ERR_NONE)
-        return answered;
 
     if (dsp_get_K5K_ports_count() > 0 && verbose)
         vtdriver_print_IM_not_installed_banner();
@@ -208,11 +218,11 @@ Status vtdriver_warn_if_not_installed(bool verbose)
 Status vtdriver_check_first_family_allowed()
 {
     if (dsp_get_Brannot_ports_count() > 0) {
-        const bool secondFamilyLoaded = vtdriver_IM_isVTDriverLoaded();
+        const Answered<bool> secondFamily = vtdriver_IM_isVTDriverLoaded();
         // Without an answer the second family may be loaded, which forbids every change of the first.
-        if (const Status answered = requireAnsweredDriverQuery(); answered != CLI_ERR_NONE)
-            return answered;
-        if (!secondFamilyLoaded)
+        if (!secondFamily.answered())
+            return vtdriver_report_unanswered(secondFamily.failure());
+        if (!*secondFamily)
             return CLI_ERR_NONE;
     }
     printWarning(
@@ -224,8 +234,8 @@ Status vtdriver_check_first_family_allowed()
 Status vtdriver_show_VTDriverProperties(bool verbose)
 {
     const TraceLevel level = verbose ? TraceLevel::User : TraceLevel::Debug;
-    const Status cached = readAndShow(false, "Cached VTDriverProperties", level) ? CLI_ERR_NONE : lastQueryStatus;
-    const Status fresh = readAndShow(true, "NONCached VTDriverProperties", level) ? CLI_ERR_NONE : lastQueryStatus;
+    const LibraryStatus cached = readAndShow(false, "Cached VTDriverProperties", level).failure();
+    const LibraryStatus fresh = readAndShow(true, "NONCached VTDriverProperties", level).failure();
     return firstFailure(cached, fresh);
 }
 

@@ -6,15 +6,19 @@
 #include "vantrel/adapter/appCNAInterface.h"
 #include "vantrel/support/versions.h"
 
+// Each query answers yes or no, or the failure of the query that could not tell. A library that does not support the
+// query has no such driver.
+
 // The first family. The first call of the process asks afresh whatever `refresh` says.
-bool vtdriver_isVTDriverInstalled(bool refresh);
-// The same, or the failure of the query that could not tell.
-Answered<bool> vtdriver_queryVTDriverInstalled(bool refresh);
-bool vtdriver_IM_isVTDriverLoaded();
+Answered<bool> vtdriver_isVTDriverInstalled(bool refresh);
+Answered<bool> vtdriver_IM_isVTDriverLoaded();
 
 // Nothing unless the family is loaded and has a version other than zero. The current port's adapter record is updated.
-std::optional<DriverVersion> vtdriver_get_installed_vtdriver_version();
-std::optional<DriverVersion> vtdriver_IM_get_installed_vtdriver_version();
+Answered<std::optional<DriverVersion>> vtdriver_get_installed_vtdriver_version();
+Answered<std::optional<DriverVersion>> vtdriver_IM_get_installed_vtdriver_version();
+
+// Says that a driver query could not tell, and answers its failure.
+LibraryStatus vtdriver_report_unanswered(const LibraryStatus& failure);
 
 // 0 when team and VLAN functions may run, 183 when they may not (`verbose` says why), and the status of a driver query
 // that failed, with a message: an unanswered query says nothing about the driver.
@@ -37,7 +41,3 @@ int vtdriver_compare_versions(const DriverVersion& left, const DriverVersion& ri
 
 // Ends with a line feed.
 std::string vtdriver_version_to_text(const DriverVersion& version);
-
-// The tests above take a failed query for "not installed". Whoever would leave teams unsaved or unrestored on that
-// answer asks this right after it: the query's status, with a message.
-Status requireAnsweredDriverQuery();

@@ -407,9 +407,12 @@ Status rebuildTeamsWhenNested()
 Status vtdriver_SAVE_and_REMOVE_VT_upon_LLA_change_by_user(bool& saved)
 {
     saved = false;
-    if (!vtdriver_get_installed_vtdriver_version()) {
+    const Answered<std::optional<DriverVersion>> installed = vtdriver_get_installed_vtdriver_version();
+    if (!installed.answered())
+        return vtdriver_report_unanswered(installed.failure());
+    if (!*installed) {
         print("Skipping VLAN & Teaming update since vt driver is not installed.\n");
-        return requireAnsweredDriverQuery();
+        return CLI_ERR_NONE;
     }
     if (const Status status = rebuildTeamsWhenNested(); status != CLI_ERR_NONE)
         return status;
@@ -440,15 +443,20 @@ Status vtdriver_RESTORE_VT_upon_LLA_change_by_user()
     // What waits is put back even when the tables could not be brought up to date.
     rebuildTeamsWhenNested();
     const std::string path = installedPath(kStateFile);
-    if (!vtdriver_get_installed_vtdriver_version()) {
-        const Status answered = requireAnsweredDriverQuery();
+    const Answered<std::optional<DriverVersion>> installed = vtdriver_get_installed_vtdriver_version();
+    if (!installed.answered()) {
+        const LibraryStatus failure = vtdriver_report_unanswered(installed.failure());
+        trace("Skipping update since vt driver is not installed.\n");
+        return failure;
+    }
+    if (!*installed) {
         // The teams that wait were taken down through the driver a moment ago: a record without it tells nothing.
-        if (answered == CLI_ERR_NONE && hasUnrestoredState(path)) {
+        if (hasUnrestoredState(path)) {
             printError("Unable to determine whether the VLAN/Teaming driver is installed.\n");
             return CLI_ERR_CLI_PMXFAIL;
         }
         trace("Skipping update since vt driver is not installed.\n");
-        return answered;
+        return CLI_ERR_NONE;
     }
     if (teamTable().empty() && !cachedInterfaces().empty())
         trace("No Vlans nor Teams to be restored.\n");

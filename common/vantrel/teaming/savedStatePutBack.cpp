@@ -195,8 +195,11 @@ std::vector<VtCfgRecord> tagUnchecked(std::span<const Lack> tried, const Restora
 // A driver that is not loaded makes no team or VLAN. Without an answer the restore is tried.
 bool teamingDriverGone()
 {
-    const bool loaded = vtdriver_IM_isVTDriverLoaded() || vtdriver_isVTDriverInstalled(true);
-    return !loaded && requireAnsweredDriverQuery() == CLI_ERR_NONE;
+    const Answered<bool> secondFamily = vtdriver_IM_isVTDriverLoaded();
+    if (!secondFamily.answered() || *secondFamily)
+        return false;
+    const Answered<bool> firstFamily = vtdriver_isVTDriverInstalled(true);
+    return firstFamily.answered() && !*firstFamily;
 }
 
 // Only a comparison of the host with the saved file tells that all is back as it was.

@@ -72,9 +72,14 @@ std::optional<InstallLog> vtdriver_check_install_log()
     return std::nullopt;
 }
 
+bool DriverUpdate::replacesADriver() const
+{
+    return installed.answered() && (*installed).has_value();
+}
+
 bool DriverUpdate::isDowngrade() const
 {
-    return installed && offered && vtdriver_compare_versions(*offered, *installed) < 0;
+    return replacesADriver() && offered && vtdriver_compare_versions(*offered, **installed) < 0;
 }
 
 std::string DriverUpdate::offeredText() const
@@ -107,11 +112,12 @@ Status runUpdate(Status (*flow)())
 
 bool confirmUpdate(const DriverUpdate& update)
 {
-    printVersion(update.family.installedVersion, update.installed);
+    printVersion(update.family.installedVersion, *update.installed);
     printVersion(update.family.offeredVersion, update.offered);
     if (nutils_ProceedQuestion(update.family.updateQuestion) != Answer::Yes)
         return false;
-    if (update.installed && update.offered && vtdriver_compare_versions(*update.offered, *update.installed) == 0)
+    if (update.replacesADriver() && update.offered &&
+        vtdriver_compare_versions(*update.offered, **update.installed) == 0)
         print("Versions are equal.\n");
     return true;
 }
@@ -130,9 +136,9 @@ bool confirmRemoval()
 
 Status takeDownForUpdate(const DriverUpdate& update)
 {
-    if (!update.installed) {
-        if (const Status status = requireAnsweredDriverQuery(); status != CLI_ERR_NONE)
-            return status;
+    if (!update.installed.answered())
+        return vtdriver_report_unanswered(update.installed.failure());
+    if (!*update.installed) {
         print(update.family.nothingToSave);
         print("Skipping removal of team(s)/VLAN(s) since VT driver is not installed.\n");
         return CLI_ERR_NONE;

@@ -3,6 +3,7 @@
 
 #include "core/appTrace.h"
 #include "os/process.h"
+#include "vantrel/adapter/appCNAInterface.h"
 #include "vantrel/support/prompts.h"
 #include "vantrel/support/versions.h"
 
@@ -54,12 +55,15 @@ struct DriverFamily {
     Status (*refreshTables)(); // before they are saved; a failure saves and removes nothing
 };
 
-// Nothing stands for a version that cannot be determined.
+// Nothing stands for a version that cannot be determined. An installed version that no query could tell stops the
+// update before anything is taken down.
 struct DriverUpdate {
     const DriverFamily& family;
-    std::optional<DriverVersion> installed;
+    Answered<std::optional<DriverVersion>> installed;
     std::optional<DriverVersion> offered;
 
+    // A query answered that the family has a driver with a version.
+    bool replacesADriver() const;
     bool isDowngrade() const;
     std::string offeredText() const;
 };

@@ -70,7 +70,7 @@ Status askForSource()
 Status vtdriver_update_vtdriver()
 {
     const DriverPackage package = firstFamilyPackage();
-    const DriverUpdate update{kFamily, vtdriver_get_installed_vtdriver_version(), package.version};
+    const DriverUpdate update = {kFamily, vtdriver_get_installed_vtdriver_version(), package.version};
     if (!confirmUpdate(update)) {
         cleanWipDir(); // a declined package leaves nothing unpacked
         return CLI_ERR_NONE;
@@ -90,7 +90,7 @@ Status vtdriver_update_vtdriver()
     }
     if (install.rebootRequired)
         adviseRestoreAfterReboot();
-    return finishUpdate(update.installed.has_value(), !install.rebootRequired);
+    return finishUpdate(update.replacesADriver(), !install.rebootRequired);
 }
 
 Status vtdriver_install_update_interactive()
@@ -114,10 +114,10 @@ Status vtdriver_install_update_interactive()
 // Without the list of adapters, or an answer about the driver, the teams may only seem to be unavailable.
 Status takeDownUnlessUnavailable()
 {
-    if (vtdriver_isVLANTeamingAvailable(false))
+    const Status available = vtdriver_checkVLANTeamingAvailable(false);
+    if (available == CLI_ERR_NONE)
         return takeDownForRemoval();
-    const Status answered = requireAnsweredDriverQuery();
-    return answered != CLI_ERR_NONE ? answered : requireReadableTeaming();
+    return available != CLI_ERR_CLI_VT_DRIVER_NOT_INSTALLED ? available : requireReadableTeaming();
 }
 
 Status vtdriver_uninstall_all()
@@ -134,18 +134,14 @@ Status vtdriver_uninstall_all()
     // A query that answered tells; where it failed, the installer's own word is all there is, and a removal that it
     // made stays unconfirmed.
     const Status removed = vtdriver_uninstall_vtdriver();
-    const Answered<bool> loaded = vtdriver_queryVTDriverInstalled(true);
-    if (loaded ? *loaded : removed != CLI_ERR_NONE) {
+    const Answered<bool> loaded = vtdriver_isVTDriverInstalled(true);
+    if (loaded.answered() ? *loaded : removed != CLI_ERR_NONE) {
         printError(kStillInstalled);
         putBackTakenDown(kStateFileUponUninstall);
         return kFailed;
     }
     tellWhereRemovedTeamsWait();
-    if (!loaded) {
-        printError("Unable to determine whether the VLAN/Teaming driver is installed.\n");
-        return loaded.failure();
-    }
-    return CLI_ERR_NONE;
+    return loaded.answered() ? LibraryStatus{} : vtdriver_report_unanswered(loaded.failure());
 }
 
 Status vtdriver_uninstall_interactive()

@@ -100,9 +100,13 @@ InstallerRun copyAndRun(const std::string& packageFolder, const DriverVersion& e
     if (!installerCopied || !filesCopied)
         return {.ran = true};
 
+    // A query that fails tells no version, and the wait goes on.
     std::optional<DriverVersion> installed;
-    pollEachSecond(kInstallSeconds,
-                   [&] { return (installed = vtdriver_get_installed_vtdriver_version()).has_value(); });
+    pollEachSecond(kInstallSeconds, [&] {
+        const Answered<std::optional<DriverVersion>> answer = vtdriver_get_installed_vtdriver_version();
+        installed = answer.answered() ? *answer : std::nullopt;
+        return installed.has_value();
+    });
     return {.ran = true, .status = checkInstalledVersion(installed, expected)};
 }
 
@@ -141,6 +145,13 @@ struct Removal {
     int errors = 0;
 };
 
+// Only a query that answered tells that the driver is gone.
+bool driverGone()
+{
+    const Answered<std::optional<DriverVersion>> installed = vtdriver_get_installed_vtdriver_version();
+    return installed.answered() && !*installed;
+}
+
 Removal uninstall()
 {
     const os::Command command = installerCommand(installedFile(kInstaller), {"-u"});
@@ -149,7 +160,7 @@ Removal uninstall()
         ran = runInstaller(command, TraceLevel::Debug);
         if (ran != CLI_ERR_NONE)
             continue;
-        if (pollEachSecond(kUninstallSeconds, [] { return !vtdriver_get_installed_vtdriver_version(); }))
+        if (pollEachSecond(kUninstallSeconds, driverGone))
             return {.driverGone = true, .errors = deletePackageCopy()};
         trace(kStillInstalled);
     }
@@ -162,10 +173,12 @@ Removal uninstall()
 
 SetupResult vtdriver_install_new_vtdriver(const std::string& packageFolder, const DriverVersion& expected)
 {
-    if (vtdriver_isVTDriverInstalled(false)) {
+    // Where the query cannot tell, the installer runs, and the version that a query then answers judges it.
+    if (const Answered<bool> present = vtdriver_isVTDriverInstalled(false); present.answered() && *present) {
         trace("The driver is present already.\n");
         nutils_set_console_title();
-        return {.status = checkInstalledVersion(vtdriver_get_installed_vtdriver_version(), expected)};
+        const Answered<std::optional<DriverVersion>> installed = vtdriver_get_installed_vtdriver_version();
+        return {.status = checkInstalledVersion(installed.answered() ? *installed : std::nullopt, expected)};
     }
     trace("Did not find file CNA_MVVT_FILE");
     log_install_date_time();

@@ -42,10 +42,10 @@ DriverUpdate packagedUpdate()
 // The teams stay when the tool that would remove the driver is missing.
 SetupResult makeRoomFor(const DriverUpdate& update)
 {
-    Status status = update.installed ? requireSetupTool() : CLI_ERR_NONE;
+    Status status = update.replacesADriver() ? requireSetupTool() : CLI_ERR_NONE;
     if (status == CLI_ERR_NONE)
         status = takeDownForUpdate(update);
-    if (status != CLI_ERR_NONE || !update.installed)
+    if (status != CLI_ERR_NONE || !update.replacesADriver())
         return {.status = status};
 
     const SetupResult removal = vtdriver_IM_uninstall_vtdriver();
@@ -80,13 +80,13 @@ Status vtdriver_IM_update_vtdriver()
     print("About to install the driver.\n");
     const SetupResult install = installSecondFamily();
     if (reportInstall(update, install.status) != CLI_ERR_NONE) {
-        if (update.installed)
+        if (update.replacesADriver())
             putBackTakenDown(kStateFile);
         return install.status;
     }
     if (install.rebootRequired)
         adviseRestoreAfterReboot();
-    return firstFailure(finishUpdate(update.installed.has_value(), !install.rebootRequired), removal.readBack);
+    return firstFailure(finishUpdate(update.replacesADriver(), !install.rebootRequired), removal.readBack);
 }
 
 Status vtdriver_IM_install_update_interactive()
@@ -101,9 +101,13 @@ Status vtdriver_IM_install_update_interactive()
 
 SetupResult removeTeamsAndDriver()
 {
-    Status status = requireSetupTool();
-    if (status == CLI_ERR_NONE && vtdriver_IM_isVTDriverLoaded()) {
-        status = requireReadableTeaming();
+    if (const Status status = requireSetupTool(); status != CLI_ERR_NONE)
+        return {.status = status};
+    const Answered<bool> loaded = vtdriver_IM_isVTDriverLoaded();
+    if (!loaded.answered())
+        return {.status = vtdriver_report_unanswered(loaded.failure())};
+    if (*loaded) {
+        Status status = requireReadableTeaming();
         if (status == CLI_ERR_NONE)
             status = TEAMS_reload_teams(false);
         if (status == CLI_ERR_NONE)
@@ -115,9 +119,7 @@ SetupResult removeTeamsAndDriver()
             putBackTakenDown(kStateFileUponUninstall);
         return removal;
     }
-    if (status == CLI_ERR_NONE)
-        status = requireAnsweredDriverQuery();
-    return status != CLI_ERR_NONE ? SetupResult{.status = status} : vtdriver_IM_uninstall_vtdriver();
+    return vtdriver_IM_uninstall_vtdriver();
 }
 
 Status vtdriver_IM_uninstall_all()

@@ -31,11 +31,12 @@ void vtdriver_sleep_millis()
     trace(" awaken now.\n");
 }
 
-// True when the driver is, or comes to be, in that state.
+// True when a query answers that the driver is, or comes to be, in that state.
 bool vtdriver_IM_wait_for_state(bool loaded)
 {
     return pollEachSecond(kStateChangeSeconds, [loaded] {
-        if (vtdriver_IM_isVTDriverLoaded() != loaded)
+        const Answered<bool> state = vtdriver_IM_isVTDriverLoaded();
+        if (!state.answered() || *state != loaded)
             return false;
         trace(loaded ? Format{"*** INSTALLED ***    Installed for condition: checkingInstallation \n"}
                      : Format{"*** UN-INSTALLED ***  for condition: !checkingInstallation \n"});
@@ -113,7 +114,8 @@ SetupResult installSecondFamily()
     if (!log)
         return result;
 
-    if (!vtdriver_IM_isVTDriverLoaded() || log->reportsError()) {
+    const Answered<bool> loaded = vtdriver_IM_isVTDriverLoaded();
+    if (!loaded.answered() || !*loaded || log->reportsError()) {
         log->show();
         result.status = kFailed;
     }
@@ -125,7 +127,8 @@ SetupResult installSecondFamily()
 
 SetupResult vtdriver_IM_uninstall_vtdriver()
 {
-    const bool wasLoaded = vtdriver_IM_isVTDriverLoaded();
+    const Answered<bool> loaded = vtdriver_IM_isVTDriverLoaded();
+    const bool wasLoaded = loaded.answered() && *loaded;
     trace("In vtdriver_IM_uninstall_vtdriver");
     log_install_date_time();
     print("Uninstalling IM VLAN and Teaming drivers ... ");

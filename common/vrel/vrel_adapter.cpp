@@ -185,7 +185,7 @@ VrelStatus vrel_GetDiscoveredAdaptersInfo(const void* unused, DiscoveredAdapterR
             records[instance] = {};
             if (const std::optional<Port> port = findPort(instance)) {
                 fillDiscovered(records[instance], *port);
-                addresses = firstFailure(addresses, port->record.ip_props_status);
+                addresses = firstFailure(addresses, static_cast<Status>(port->record.ip_props_status));
             }
         }
         // A port that could not be read keeps its place with an empty record, and the answer says so. So it does for
@@ -224,6 +224,6 @@ VrelStatus vrel_GetPortInformation(int32_t instance, PortInfoRecord* record)
         std::memcpy(static_cast<void*>(record), &filled, sizeof filled);
         printRawAt(TraceLevel::Debug, "\n");
         // Addresses that the load could not read are left empty, and the answer says so.
-        return port->record.ip_props_status;
+        return static_cast<Status>(port->record.ip_props_status);
     });
 }

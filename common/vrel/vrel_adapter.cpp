@@ -192,7 +192,7 @@ VrelStatus vrel_GetDiscoveredAdaptersInfo(const void* unused, DiscoveredAdapterR
             records[instance] = {};
             if (const std::optional<Port> port = findPort(instance)) {
                 fillDiscovered(records[instance], *port);
-                addresses = firstFailure(addresses, port->record.ip_props_status);
+                addresses = firstFailure(addresses, static_cast<Status>(port->record.ip_props_status));
                 addresses = firstFailure(addresses, static_cast<Status>(port->adapter.alias_status));
             }
         }
@@ -233,7 +233,8 @@ VrelStatus vrel_GetPortInformation(int32_t instance, PortInfoRecord* record)
         std::memcpy(static_cast<void*>(record), &filled, sizeof filled);
         printRawAt(TraceLevel::Debug, "\n");
         // Addresses and aliases that the load could not read are left empty, and the answer says so.
-        const Status aliases = firstFailure(port->record.phys_mac_alias_status, port->record.laa_mac_alias_status);
-        return firstFailure(port->record.ip_props_status, aliases);
+        const LibraryStatus aliases =
+            firstFailure(port->record.phys_mac_alias_status, port->record.laa_mac_alias_status);
+        return static_cast<Status>(firstFailure(port->record.ip_props_status, aliases));
     });
 }

@@ -31,7 +31,7 @@ uint32_t vrel_isSRIOVEnabled(int32_t instance)
         case SriovState::Unsupported:
             return static_cast<Status>(SriovState::Disabled);
         case SriovState::Unread:
-            return reading.failure;
+            return static_cast<Status>(reading.failure);
         default:
             return static_cast<Status>(reading.state);
         }

@@ -115,7 +115,7 @@ Status cnainterface_freeLibrary()
     return mapFailure(cnaFreeLibrary());
 }
 
-Status cnainterface_getnetPMXAPIVersion(std::string& version)
+LibraryStatus cnainterface_getnetPMXAPIVersion(std::string& version)
 {
     return callLibrary([&] {
         loadOnDemand();

@@ -38,6 +38,14 @@ public:
     std::string reason() const;
     const char* function() const { return function_; }
 
+    // The same failure under another status, which callers act on; the reason stays this call's.
+    LibraryStatus as(Status status) const
+    {
+        LibraryStatus failure = *this;
+        failure.status_ = status;
+        return failure;
+    }
+
 private:
     Status status_;
     LibraryAnswer answer_;
@@ -89,16 +97,12 @@ Status cnainterface_loadLibrary();
 Status cnainterface_freeLibrary();
 
 // These three load the library on demand. The version is empty when it cannot be read.
-Status cnainterface_getnetPMXAPIVersion(std::string& version);
+LibraryStatus cnainterface_getnetPMXAPIVersion(std::string& version);
 Status cnainterface_setEventLogFilter(std::uint32_t level);
 Status cnainterface_setEventLogFile(const std::string& path);
 
 // The library's own text of one of its statuses; empty when it has none.
 std::string cnainterface_getNETPMXAPIErrorDescription(Status libraryStatus);
-
-// The library's text of what it really answered, for a status that a wrapper gave: a 102 stands for the last failure
-// of a call to the library, which the mapping has hidden.
-std::string cnainterface_getFailureReason(Status status);
 
 // Traces a failed call with the library's text.
 void cnainterface_LOG_WITH_FN(Status libraryStatus, Caller caller = {});

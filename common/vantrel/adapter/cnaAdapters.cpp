@@ -105,17 +105,17 @@ Status cnainterface_getInterfaces(LibraryList<InterfaceRecord>& interfaces, bool
     return mapFailure(fillList(interfaces, read));
 }
 
-Status cnainterface_getInterface(const std::string& interfaceName, InterfaceRecord& record)
+LibraryStatus cnainterface_getInterface(const std::string& interfaceName, InterfaceRecord& record)
 {
     return readRecord(record, [&](InterfaceRecord* filled) { return cnaGetInterface(interfaceName.c_str(), filled); });
 }
 
-Status cnainterface_getIfResources(const std::string& interfaceName, IfResources& resources)
+LibraryStatus cnainterface_getIfResources(const std::string& interfaceName, IfResources& resources)
 {
     return readRecord(resources, [&](IfResources* record) { return cnaGetIfResources(interfaceName.c_str(), record); });
 }
 
-Status cnainterface_getIfDriver(const std::string& interfaceName, IfDriver& driver)
+LibraryStatus cnainterface_getIfDriver(const std::string& interfaceName, IfDriver& driver)
 {
     traceEntry();
     trace("ifName=\"%s\"\n", interfaceName);
@@ -126,7 +126,7 @@ Status cnainterface_getIfDriver(const std::string& interfaceName, IfDriver& driv
     constexpr char kMark = kUnfilled<char>;
     for (char* const text : texts)
         text[0] = kMark;
-    Status status = mapFailure(cnaGetIfDriver(interfaceName.c_str(), &driver));
+    LibraryStatus status = mapFailure(cnaGetIfDriver(interfaceName.c_str(), &driver));
     const bool untouched = std::ranges::all_of(texts, [](const char* text) { return text[0] == kMark; });
     for (char* const text : texts)
         if (text[0] == kMark)
@@ -143,8 +143,8 @@ Status cnainterface_getIfDriver(const std::string& interfaceName, IfDriver& driv
     return status;
 }
 
-Status cnainterface_getIPPropertiesV2(const std::string& interfaceName, LibraryBlock<IPProperties>& properties,
-                                      bool refresh)
+LibraryStatus cnainterface_getIPPropertiesV2(const std::string& interfaceName, LibraryBlock<IPProperties>& properties,
+                                             bool refresh)
 {
     traceEntry();
     loadOnDemand();

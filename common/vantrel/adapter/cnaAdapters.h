@@ -21,14 +21,14 @@ Status cnainterface_getFCoELinkage(CNA_PORT_HANDLE port, LibraryList<FCoELinkage
 // A refresh is announced on the console.
 Status cnainterface_getInterfaces(LibraryList<InterfaceRecord>& interfaces, bool refresh);
 
-Status cnainterface_getInterface(const std::string& interfaceName, InterfaceRecord& record);
-Status cnainterface_getIfResources(const std::string& interfaceName, IfResources& resources);
-Status cnainterface_getIfDriver(const std::string& interfaceName, IfDriver& driver);
+LibraryStatus cnainterface_getInterface(const std::string& interfaceName, InterfaceRecord& record);
+LibraryStatus cnainterface_getIfResources(const std::string& interfaceName, IfResources& resources);
+LibraryStatus cnainterface_getIfDriver(const std::string& interfaceName, IfDriver& driver);
 
 // Loads the library on demand. The first call of the process always refreshes. The block can be null after a success:
 // the interface has no addresses. A success that did not hand out a block at all is an unfilled record.
-Status cnainterface_getIPPropertiesV2(const std::string& interfaceName, LibraryBlock<IPProperties>& properties,
-                                      bool refresh);
+LibraryStatus cnainterface_getIPPropertiesV2(const std::string& interfaceName, LibraryBlock<IPProperties>& properties,
+                                             bool refresh);
 
 // macKind is CNA_MAC_PHYSICAL or CNA_MAC_ACTIVE.
 LibraryStatus cnainterface_getAliasByMACAddr(CNA_ADAPTER_HANDLE adapter, std::uint32_t macKind, CNA_MACADDR address,

@@ -2,12 +2,6 @@
 
 #include "vantrel/support/appReturn.h"
 
-namespace {
-
-LibraryAnswer lastLibraryFailure;
-
-} // namespace
-
 LibraryStatus mapFailure(LibraryAnswer answer, Caller caller)
 {
     return answer.unwritten ? unfilledRecord(caller) : mapFailure(answer.status, caller);
@@ -22,7 +16,6 @@ LibraryStatus mapFailure(CNA_STATUS libraryStatus, Caller caller)
 {
     if (libraryStatus == CNA_STATUS_SUCCESS)
         return CLI_ERR_NONE;
-    lastLibraryFailure = {.status = libraryStatus};
     cnainterface_LOG_WITH_FN(libraryStatus, caller);
     return {cliret_PMXErr2CLIErr(libraryStatus), {.status = libraryStatus}, caller.name};
 }
@@ -35,7 +28,6 @@ LibraryStatus mapFailureExcept(CNA_STATUS kept, CNA_STATUS libraryStatus, Caller
 
 LibraryStatus unfilledRecord(Caller caller)
 {
-    lastLibraryFailure = {.unwritten = true};
     trace(Format{"%s() was answered with an empty record\n", caller.line, caller.file}, caller.name);
     return {CLI_ERR_CLI_PMXFAIL, {.unwritten = true}, caller.name};
 }
@@ -56,14 +48,6 @@ Status beginChange(Caller caller)
 {
     traceEntry(caller);
     return requireAdministrator();
-}
-
-std::string cnainterface_getFailureReason(Status status)
-{
-    if (status == CLI_ERR_CLI_PMXFAIL && lastLibraryFailure.unwritten)
-        return "the adapter library answered with an empty record";
-    return cnainterface_getNETPMXAPIErrorDescription(status == CLI_ERR_CLI_PMXFAIL ? lastLibraryFailure.status
-                                                                                   : status);
 }
 
 std::string LibraryStatus::reason() const

@@ -40,19 +40,19 @@ LibraryStatus cnainterface_getOperBandwidthConfig(CNA_PORT_HANDLE port, OperBand
     return mapFailure(status);
 }
 
-Status cnainterface_getDCBxCapabilities(CNA_PORT_HANDLE port, DCBXCapabilities& capabilities)
+LibraryStatus cnainterface_getDCBxCapabilities(CNA_PORT_HANDLE port, DCBXCapabilities& capabilities)
 {
     // A port without any of the functions grants none of them.
     return readRecord(capabilities, [&](DCBXCapabilities* record) { return cnaGetDCBXCapabilities(port, record); });
 }
 
-Status cnainterface_getDCBxConfig(CNA_PORT_HANDLE port, DCBXConfig& config)
+LibraryStatus cnainterface_getDCBxConfig(CNA_PORT_HANDLE port, DCBXConfig& config)
 {
     // Shares of 0 are a port's answer too (strict priority, or none set).
     return readRecord(config, [&](DCBXConfig* record) { return cnaGetDCBXConfig(port, record); });
 }
 
-Status cnainterface_setDCBxConfig(CNA_PORT_HANDLE port, const DCBXConfig& config)
+LibraryStatus cnainterface_setDCBxConfig(CNA_PORT_HANDLE port, const DCBXConfig& config)
 {
     return changeHost([&] { return cnaSetDCBXConfig(port, &config); });
 }

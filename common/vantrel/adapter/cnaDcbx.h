@@ -14,9 +14,9 @@ Status cnainterface_resetDCBX(CNA_PORT_HANDLE port);
 LibraryStatus cnainterface_getOperBandwidthConfig(CNA_PORT_HANDLE port, OperBandwidthConfig& config);
 
 // A record that grants no function at all is an unfilled one, and fails.
-Status cnainterface_getDCBxCapabilities(CNA_PORT_HANDLE port, DCBXCapabilities& capabilities);
+LibraryStatus cnainterface_getDCBxCapabilities(CNA_PORT_HANDLE port, DCBXCapabilities& capabilities);
 // A configuration that shares out no bandwidth at all is an unfilled one, and fails.
-Status cnainterface_getDCBxConfig(CNA_PORT_HANDLE port, DCBXConfig& config);
-Status cnainterface_setDCBxConfig(CNA_PORT_HANDLE port, const DCBXConfig& config);
+LibraryStatus cnainterface_getDCBxConfig(CNA_PORT_HANDLE port, DCBXConfig& config);
+LibraryStatus cnainterface_setDCBxConfig(CNA_PORT_HANDLE port, const DCBXConfig& config);
 Status cnainterface_getDCBxTLVDetailParams(CNA_PORT_HANDLE port, DCBXTLVParams& params);
 Status cnainterface_getDCBxTLVRawParams(CNA_PORT_HANDLE port, std::vector<std::uint8_t>& bytes);

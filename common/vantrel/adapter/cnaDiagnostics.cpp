@@ -14,10 +14,10 @@ void traceDumpValue(std::string_view name, const std::uint64_t* value)
 
 // For an answer of one word, which may hold any value: it goes to the library as 0, and a failure leaves 0.
 template <typename Call>
-Status readWord(std::uint32_t& word, Call call, Caller caller = {})
+LibraryStatus readWord(std::uint32_t& word, Call call, Caller caller = {})
 {
     word = 0;
-    const Status status = callLibrary(call, caller);
+    const LibraryStatus status = callLibrary(call, caller);
     if (status != CLI_ERR_NONE)
         word = 0;
     return status;
@@ -40,7 +40,7 @@ Status cnainterface_startPortTest(CNA_PORT_HANDLE port, PortTestRequest request,
     return callLibrary([&] { return cnaStartPortTest(port, &request, &test); });
 }
 
-Status cnainterface_getPortTestStatus(CNA_TEST_HANDLE test, PortTestStatus& status)
+LibraryStatus cnainterface_getPortTestStatus(CNA_TEST_HANDLE test, PortTestStatus& status)
 {
     // A library may fill only the fields that it knows, so the rest stay 0.
     return readRecord(status, [&](PortTestStatus* record) { return cnaGetPortTestStatus(test, record); });
@@ -51,21 +51,21 @@ Status cnainterface_destroyPortTest(CNA_TEST_HANDLE test)
     return callLibrary([&] { return cnaDestroyPortTest(test); });
 }
 
-Status cnainterface_getBeaconStatus(CNA_PORT_HANDLE port, std::uint32_t& state)
+LibraryStatus cnainterface_getBeaconStatus(CNA_PORT_HANDLE port, std::uint32_t& state)
 {
     return readWord(state, [&] { return cnaGetPortBeaconStatus(port, &state); });
 }
 
-Status cnainterface_setBeaconStatus(CNA_PORT_HANDLE port, bool on)
+LibraryStatus cnainterface_setBeaconStatus(CNA_PORT_HANDLE port, bool on)
 {
     return changeHost([&] { return cnaSetPortBeaconStatus(port, on ? CNA_BEACON_ON : CNA_BEACON_OFF); });
 }
 
-Status cnainterface_getBoardTemperature(CNA_PORT_HANDLE port, std::int32_t& celsius)
+LibraryStatus cnainterface_getBoardTemperature(CNA_PORT_HANDLE port, std::int32_t& celsius)
 {
     std::uint64_t temperature = 0;
     std::uint64_t reserved = 0;
-    const Status status = callLibrary([&] { return cnaGetBoardTemperature(port, &temperature, &reserved); });
+    const LibraryStatus status = callLibrary([&] { return cnaGetBoardTemperature(port, &temperature, &reserved); });
     celsius = status == CLI_ERR_NONE ? static_cast<std::int32_t>(temperature) : 0;
     return status;
 }
@@ -75,7 +75,7 @@ Status cnainterface_getDMIDiagTestCaps(CNA_PORT_HANDLE port, DMIDiagTestCaps& ca
     return readRecord(capabilities, [&](DMIDiagTestCaps* record) { return cnaGetDMIDiagTestCaps(port, record); });
 }
 
-Status cnainterface_getParsedTransceiverDMIData(CNA_PORT_HANDLE port, ParsedTransceiverDMIData& parsed)
+LibraryStatus cnainterface_getParsedTransceiverDMIData(CNA_PORT_HANDLE port, ParsedTransceiverDMIData& parsed)
 {
     RawTransceiverDMIData raw{};
     return readRecord(

@@ -10,16 +10,16 @@ Status cnainterface_unRegisterForEvent(std::uint32_t kind, CNA_EVENT_CALLBACK ca
 // The handle keeps what it held unless the library writes it, so that a mark can tell. The status goes to the library
 // zeroed, and the fields that it does not write stay 0.
 Status cnainterface_startPortTest(CNA_PORT_HANDLE port, PortTestRequest request, CNA_TEST_HANDLE& test);
-Status cnainterface_getPortTestStatus(CNA_TEST_HANDLE test, PortTestStatus& status);
+LibraryStatus cnainterface_getPortTestStatus(CNA_TEST_HANDLE test, PortTestStatus& status);
 Status cnainterface_destroyPortTest(CNA_TEST_HANDLE test);
 
 // The state is CNA_BEACON_ON or CNA_BEACON_OFF.
-Status cnainterface_getBeaconStatus(CNA_PORT_HANDLE port, std::uint32_t& state);
-Status cnainterface_setBeaconStatus(CNA_PORT_HANDLE port, bool on);
+LibraryStatus cnainterface_getBeaconStatus(CNA_PORT_HANDLE port, std::uint32_t& state);
+LibraryStatus cnainterface_setBeaconStatus(CNA_PORT_HANDLE port, bool on);
 
-Status cnainterface_getBoardTemperature(CNA_PORT_HANDLE port, std::int32_t& celsius);
+LibraryStatus cnainterface_getBoardTemperature(CNA_PORT_HANDLE port, std::int32_t& celsius);
 Status cnainterface_getDMIDiagTestCaps(CNA_PORT_HANDLE port, DMIDiagTestCaps& capabilities);
-Status cnainterface_getParsedTransceiverDMIData(CNA_PORT_HANDLE port, ParsedTransceiverDMIData& parsed);
+LibraryStatus cnainterface_getParsedTransceiverDMIData(CNA_PORT_HANDLE port, ParsedTransceiverDMIData& parsed);
 
 // The library does not offer the filters: this only traces.
 void cnainterface_getPortWOLFilters();

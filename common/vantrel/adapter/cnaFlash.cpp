@@ -54,14 +54,15 @@ FlashUpdateResult reportNotActivated()
 }
 
 template <typename Call>
-Status changeHostUnmapped(Call call, Caller caller = {})
+LibraryStatus changeHostUnmapped(Call call, Caller caller = {})
 {
     if (const Status status = beginChange(caller); status != CLI_ERR_NONE)
         return status;
     const CNA_STATUS status = call();
-    if (status != CNA_STATUS_SUCCESS)
-        cnainterface_LOG_WITH_FN(status, caller);
-    return status;
+    if (status == CNA_STATUS_SUCCESS)
+        return CLI_ERR_NONE;
+    cnainterface_LOG_WITH_FN(status, caller);
+    return {status, {.status = status}, caller.name};
 }
 
 bool isImageFailure(CNA_STATUS status)
@@ -70,8 +71,8 @@ bool isImageFailure(CNA_STATUS status)
            status == CNA_STATUS_IMAGE_MISMATCH || status == CNA_STATUS_IMAGE_CORRUPT;
 }
 
-Status writeBoardConfig(decltype(cnaUpdateBoardConfig)& write, std::string_view function, CNA_ADAPTER_HANDLE adapter,
-                        const std::string& path, Caller caller = {})
+LibraryStatus writeBoardConfig(decltype(cnaUpdateBoardConfig)& write, std::string_view function,
+                               CNA_ADAPTER_HANDLE adapter, const std::string& path, Caller caller = {})
 {
     if (const Status status = beginChange(caller); status != CLI_ERR_NONE)
         return status;
@@ -79,7 +80,7 @@ Status writeBoardConfig(decltype(cnaUpdateBoardConfig)& write, std::string_view 
     const CNA_STATUS status = write(adapter, path.c_str());
     trace("%s() function returned result=%d (0x%x)\n", function, status, status);
 
-    const Status mapped = mapFailure(status, caller);
+    const LibraryStatus mapped = mapFailure(status, caller);
     if (status != CNA_STATUS_SUCCESS && !isImageFailure(status))
         print("%s%s\n", "     ", cnainterface_getNETPMXAPIErrorDescription(status));
     return mapped;
@@ -87,11 +88,11 @@ Status writeBoardConfig(decltype(cnaUpdateBoardConfig)& write, std::string_view 
 
 } // namespace
 
-Status cnainterface_loadFlashImageV3(CNA_ADAPTER_HANDLE adapter, const std::string& path, bool reset, bool flagA,
-                                     bool flagB, FlashUpdateResult* result)
+LibraryStatus cnainterface_loadFlashImageV3(CNA_ADAPTER_HANDLE adapter, const std::string& path, bool reset, bool flagA,
+                                            bool flagB, FlashUpdateResult* result)
 {
     FlashUpdateResult outcome{.failed = 1};
-    Status status = beginChange();
+    LibraryStatus status = beginChange();
     if (status == CLI_ERR_NONE) {
         const CNA_STATUS loaded =
             cnaLoadFlashImageV3(adapter, path.c_str(), reset, flagA, flagB, CNA_flashProgressCallback);
@@ -101,7 +102,7 @@ Status cnainterface_loadFlashImageV3(CNA_ADAPTER_HANDLE adapter, const std::stri
             outcome = reportNotActivated();
         } else {
             cnainterface_LOG_WITH_FN(loaded);
-            status = cliret_getNICFlashUpdateStatusDescription(loaded);
+            status = {cliret_getNICFlashUpdateStatusDescription(loaded), {.status = loaded}, __func__};
         }
     }
     if (result != nullptr)
@@ -109,62 +110,62 @@ Status cnainterface_loadFlashImageV3(CNA_ADAPTER_HANDLE adapter, const std::stri
     return status;
 }
 
-Status cnainterface_isolateMorvekNics()
+LibraryStatus cnainterface_isolateMorvekNics()
 {
     return changeHostUnmapped(cnaIsolateMorvekNics);
 }
 
-Status cnainterface_disableAndLoadFlashImageBufferV2(CNA_ADAPTER_HANDLE adapter, FlashImage image, bool reset)
+LibraryStatus cnainterface_disableAndLoadFlashImageBufferV2(CNA_ADAPTER_HANDLE adapter, FlashImage image, bool reset)
 {
     return changeHostUnmapped([&] {
         return cnaLoadFlashImageBufferV2(adapter, image.data(), lengthOf(image), reset, CNA_flashProgressCallback);
     });
 }
 
-Status cnainterface_restoreMorvekNics()
+LibraryStatus cnainterface_restoreMorvekNics()
 {
     return changeHostUnmapped(cnaRestoreMorvekNics);
 }
 
-Status cnainterface_getFlashImageVersion(FlashImageVersion& version, FlashImage image)
+LibraryStatus cnainterface_getFlashImageVersion(FlashImageVersion& version, FlashImage image)
 {
     return readRecord(version, [&](FlashImageVersion* record) {
         return cnaGetFlashImageVersion(record, image.data(), lengthOf(image));
     });
 }
 
-Status cnainterface_getFlashImageSupportedAdaptersV2(LibraryList<SupportedAdapter>& adapters, std::string& chipVersions,
-                                                     FlashImage image)
+LibraryStatus cnainterface_getFlashImageSupportedAdaptersV2(LibraryList<SupportedAdapter>& adapters,
+                                                            std::string& chipVersions, FlashImage image)
 {
     char* text = nullptr;
     const auto read = [&](SupportedAdapter** list, std::uint32_t* count) {
         return cnaGetFlashImageSupportedAdaptersV2(list, count, &text, image.data(), lengthOf(image));
     };
-    const Status status = callLibrary([&] { return fillList(adapters, read); });
+    const LibraryStatus status = callLibrary([&] { return fillList(adapters, read); });
     const LibraryBlock<char> ownedText{status == CLI_ERR_NONE ? text : nullptr};
     chipVersions = textOrEmpty(ownedText.get());
     return status;
 }
 
-Status cnainterface_ValidateFlashImage(CNA_ADAPTER_HANDLE adapter, FlashImage image, std::uint32_t& result)
+LibraryStatus cnainterface_ValidateFlashImage(CNA_ADAPTER_HANDLE adapter, FlashImage image, std::uint32_t& result)
 {
     // Nothing reads the word, so a library need not write it.
     result = 0;
     return callLibrary([&] { return cnaValidateFlashImage(adapter, image.data(), lengthOf(image), &result); });
 }
 
-Status cnainterface_PostValidateFirmwareImage(CNA_ADAPTER_HANDLE adapter, FlashImage image)
+LibraryStatus cnainterface_PostValidateFirmwareImage(CNA_ADAPTER_HANDLE adapter, FlashImage image)
 {
     return callLibrary([&] { return cnaPostValidateFlashImage(adapter, image.data(), lengthOf(image)); });
 }
 
-Status cnainterface_getAdapterBootInfo(CNA_ADAPTER_HANDLE adapter, AdapterBootInfo& info)
+LibraryStatus cnainterface_getAdapterBootInfo(CNA_ADAPTER_HANDLE adapter, AdapterBootInfo& info)
 {
     return traceResult(
         readRecord(info, [&](AdapterBootInfo* record) { return cnaGetAdapterBootInfo(adapter, record); }));
 }
 
-Status cnainterface_isChipResetSupported(CNA_ADAPTER_HANDLE adapter, bool& supported)
+LibraryStatus cnainterface_isChipResetSupported(CNA_ADAPTER_HANDLE adapter, bool& supported)
 {
     traceEntry();
     supported = false;
@@ -174,12 +175,12 @@ Status cnainterface_isChipResetSupported(CNA_ADAPTER_HANDLE adapter, bool& suppo
     }
     trace("%s\n", "Chip reset Not-Suppressed via vantrel.cfg file.");
     std::uint8_t flag = 0;
-    const Status status = mapFailure(cnaIsChipResetSupported(adapter, &flag));
+    const LibraryStatus status = mapFailure(cnaIsChipResetSupported(adapter, &flag));
     supported = status == CLI_ERR_NONE && flag == 1;
     return status;
 }
 
-Status cnainterface_chipReset(CNA_ADAPTER_HANDLE adapter)
+LibraryStatus cnainterface_chipReset(CNA_ADAPTER_HANDLE adapter)
 {
     if (const Status status = beginChange(); status != CLI_ERR_NONE)
         return status;
@@ -190,24 +191,24 @@ Status cnainterface_chipReset(CNA_ADAPTER_HANDLE adapter)
     return mapFailure(cnaChipReset(adapter));
 }
 
-Status cnainterface_updateBoardConfig(CNA_ADAPTER_HANDLE adapter, const std::string& path)
+LibraryStatus cnainterface_updateBoardConfig(CNA_ADAPTER_HANDLE adapter, const std::string& path)
 {
     return writeBoardConfig(cnaUpdateBoardConfig, "cnaUpdateBoardConfig", adapter, path);
 }
 
-Status cnainterface_replaceBoardConfig(CNA_ADAPTER_HANDLE adapter, const std::string& path)
+LibraryStatus cnainterface_replaceBoardConfig(CNA_ADAPTER_HANDLE adapter, const std::string& path)
 {
     return writeBoardConfig(cnaReplaceBoardConfig, "cnaReplaceBoardConfig", adapter, path);
 }
 
-Status cnainterface_GetFlashImageVersion(FlashImageVersion* version, const void* image, std::uint32_t size)
+LibraryStatus cnainterface_GetFlashImageVersion(FlashImageVersion* version, const void* image, std::uint32_t size)
 {
     return readRecord(*version,
                       [&](FlashImageVersion* record) { return cnaGetFlashImageVersion(record, image, size); });
 }
 
-Status cnainterface_getFlashImageSupportedAdaptersV3(SupportedAdapter** list, std::uint32_t* count, char** chipVersions,
-                                                     const void* image, std::uint32_t size)
+LibraryStatus cnainterface_getFlashImageSupportedAdaptersV3(SupportedAdapter** list, std::uint32_t* count,
+                                                            char** chipVersions, const void* image, std::uint32_t size)
 {
     return traceResult(
         callLibrary([&] { return cnaGetFlashImageSupportedAdaptersV3(list, count, chipVersions, image, size); }));

@@ -9,36 +9,36 @@ using FlashImage = std::span<const std::uint8_t>;
 
 // Prints its progress and its outcome. An image that was written but needs a reboot to run is a success.
 // The result may be null.
-Status cnainterface_loadFlashImageV3(CNA_ADAPTER_HANDLE adapter, const std::string& path, bool reset, bool flagA,
-                                     bool flagB, FlashUpdateResult* result);
+LibraryStatus cnainterface_loadFlashImageV3(CNA_ADAPTER_HANDLE adapter, const std::string& path, bool reset, bool flagA,
+                                            bool flagB, FlashUpdateResult* result);
 
 // The steps of an offline update. They answer the library's status unmapped.
-Status cnainterface_isolateMorvekNics();
-Status cnainterface_disableAndLoadFlashImageBufferV2(CNA_ADAPTER_HANDLE adapter, FlashImage image, bool reset);
-Status cnainterface_restoreMorvekNics();
+LibraryStatus cnainterface_isolateMorvekNics();
+LibraryStatus cnainterface_disableAndLoadFlashImageBufferV2(CNA_ADAPTER_HANDLE adapter, FlashImage image, bool reset);
+LibraryStatus cnainterface_restoreMorvekNics();
 
-Status cnainterface_getFlashImageVersion(FlashImageVersion& version, FlashImage image);
-Status cnainterface_getFlashImageSupportedAdaptersV2(LibraryList<SupportedAdapter>& adapters, std::string& chipVersions,
-                                                     FlashImage image);
+LibraryStatus cnainterface_getFlashImageVersion(FlashImageVersion& version, FlashImage image);
+LibraryStatus cnainterface_getFlashImageSupportedAdaptersV2(LibraryList<SupportedAdapter>& adapters,
+                                                            std::string& chipVersions, FlashImage image);
 
 // Whether the image suits the adapter.
-Status cnainterface_ValidateFlashImage(CNA_ADAPTER_HANDLE adapter, FlashImage image, std::uint32_t& result);
+LibraryStatus cnainterface_ValidateFlashImage(CNA_ADAPTER_HANDLE adapter, FlashImage image, std::uint32_t& result);
 
 // Whether the adapter's flash holds the image.
-Status cnainterface_PostValidateFirmwareImage(CNA_ADAPTER_HANDLE adapter, FlashImage image);
+LibraryStatus cnainterface_PostValidateFirmwareImage(CNA_ADAPTER_HANDLE adapter, FlashImage image);
 
-Status cnainterface_getAdapterBootInfo(CNA_ADAPTER_HANDLE adapter, AdapterBootInfo& info);
+LibraryStatus cnainterface_getAdapterBootInfo(CNA_ADAPTER_HANDLE adapter, AdapterBootInfo& info);
 
 // Where the configuration suppresses the reset of this adapter, both succeed without a call: not supported, not done.
-Status cnainterface_isChipResetSupported(CNA_ADAPTER_HANDLE adapter, bool& supported);
-Status cnainterface_chipReset(CNA_ADAPTER_HANDLE adapter);
+LibraryStatus cnainterface_isChipResetSupported(CNA_ADAPTER_HANDLE adapter, bool& supported);
+LibraryStatus cnainterface_chipReset(CNA_ADAPTER_HANDLE adapter);
 
 // Both print the library's text of a failure, except for read, write, mismatch and corruption, which the caller words.
-Status cnainterface_updateBoardConfig(CNA_ADAPTER_HANDLE adapter, const std::string& path);
-Status cnainterface_replaceBoardConfig(CNA_ADAPTER_HANDLE adapter, const std::string& path);
+LibraryStatus cnainterface_updateBoardConfig(CNA_ADAPTER_HANDLE adapter, const std::string& path);
+LibraryStatus cnainterface_replaceBoardConfig(CNA_ADAPTER_HANDLE adapter, const std::string& path);
 
 // For the exports, which hand the host's arguments through as they are.
-Status cnainterface_GetFlashImageVersion(FlashImageVersion* version, const void* image, std::uint32_t size);
-Status cnainterface_getFlashImageSupportedAdaptersV3(SupportedAdapter** list, std::uint32_t* count, char** chipVersions,
-                                                     const void* image, std::uint32_t size);
+LibraryStatus cnainterface_GetFlashImageVersion(FlashImageVersion* version, const void* image, std::uint32_t size);
+LibraryStatus cnainterface_getFlashImageSupportedAdaptersV3(SupportedAdapter** list, std::uint32_t* count,
+                                                            char** chipVersions, const void* image, std::uint32_t size);
 Status cnainterface_GetAdapterVersions(CNA_ADAPTER_HANDLE adapter, AdapterVersions* versions);

@@ -10,7 +10,7 @@ constexpr std::uint8_t kRefresh = 1;
 
 // Every answer names the kind of its values.
 template <CNA_STATUS (*Get)(CNA_PORT_HANDLE, ParamValueCaps*)>
-Status readValueCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities, Caller caller = {})
+LibraryStatus readValueCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities, Caller caller = {})
 {
     return readRecord(
         capabilities, [&](ParamValueCaps* record) { return Get(port, record); }, caller);
@@ -18,43 +18,44 @@ Status readValueCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities, Caller 
 
 } // namespace
 
-Status cnainterface_getCNAParamSupportInfo(CNA_PORT_HANDLE port, CNAParamSupportInfo& support)
+LibraryStatus cnainterface_getCNAParamSupportInfo(CNA_PORT_HANDLE port, CNAParamSupportInfo& support)
 {
     // Clear masks are an answer: nothing is supported.
     return readRecord(support, [&](CNAParamSupportInfo* record) { return cnaGetCNAParamSupportInfo(port, record); });
 }
 
-Status cnainterface_getChecksumOffloadCapabilities(CNA_PORT_HANDLE port, ChecksumOffloadCapabilities& capabilities)
+LibraryStatus cnainterface_getChecksumOffloadCapabilities(CNA_PORT_HANDLE port,
+                                                          ChecksumOffloadCapabilities& capabilities)
 {
     return readRecord(capabilities, [&](auto* record) { return cnaGetChecksumOffloadCapabilities(port, record); });
 }
 
-Status cnainterface_getFlowControlCapabilities(CNA_PORT_HANDLE port, FlowControlCapabilities& capabilities)
+LibraryStatus cnainterface_getFlowControlCapabilities(CNA_PORT_HANDLE port, FlowControlCapabilities& capabilities)
 {
     return readRecord(capabilities, [&](auto* record) { return cnaGetFlowControlCapabilities(port, record); });
 }
 
-Status cnainterface_getMTUCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities)
+LibraryStatus cnainterface_getMTUCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities)
 {
     return traceResult(readValueCaps<cnaGetMTUCaps>(port, capabilities));
 }
 
-Status cnainterface_getMaxJumboBufferCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities)
+LibraryStatus cnainterface_getMaxJumboBufferCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities)
 {
     return readValueCaps<cnaGetMaxJumboBufferCaps>(port, capabilities);
 }
 
-Status cnainterface_getReceiveBufferCountCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities)
+LibraryStatus cnainterface_getReceiveBufferCountCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities)
 {
     return readValueCaps<cnaGetReceiveBufferCountCaps>(port, capabilities);
 }
 
-Status cnainterface_cnaGetTransmitBufferCountCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities)
+LibraryStatus cnainterface_cnaGetTransmitBufferCountCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities)
 {
     return readValueCaps<cnaGetTransmitBufferCountCaps>(port, capabilities);
 }
 
-Status cnainterface_getRSSRingCountCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities)
+LibraryStatus cnainterface_getRSSRingCountCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities)
 {
     return readValueCaps<cnaGetRSSRingCountCaps>(port, capabilities);
 }
@@ -171,7 +172,7 @@ Status cnainterface_setLocalAdminAddress_V2(CNA_PORT_HANDLE port, CNA_MACADDR ad
     return mapFailureExcept(CNA_STATUS_INVALID_MACADDR, cnaSetConfigLocalAdminAddress_V2(port, address, kNoReset));
 }
 
-Status cnainterface_activateConfigParameters(CNA_PORT_HANDLE port)
+LibraryStatus cnainterface_activateConfigParameters(CNA_PORT_HANDLE port)
 {
     return changeHost([&] { return cnaActivateConfigParameters(port); });
 }
@@ -191,17 +192,17 @@ Status cnainterface_setMaxOffloadConnections(CNA_PORT_HANDLE port, std::uint32_t
     return changeHost([&] { return cnaSetMaxOffloadConnections(port, count); });
 }
 
-Status cnainterface_setWOLConfig(CNA_PORT_HANDLE port, WolConfig config)
+LibraryStatus cnainterface_setWOLConfig(CNA_PORT_HANDLE port, WolConfig config)
 {
     return changeHost([&] { return cnaSetWOLConfig(port, &config); });
 }
 
-Status cnainterface_setPXEEnabled(CNA_PORT_HANDLE port, bool enabled)
+LibraryStatus cnainterface_setPXEEnabled(CNA_PORT_HANDLE port, bool enabled)
 {
     return changeHost([&] { return cnaSetPXEEnabled(port, enabled); });
 }
 
-Status cnainterface_getPXEEnabled(CNA_PORT_HANDLE port, bool& enabled)
+LibraryStatus cnainterface_getPXEEnabled(CNA_PORT_HANDLE port, bool& enabled)
 {
     const auto read = [&](std::uint8_t* flag) { return cnaGetPXEEnabled(port, flag, kRefresh); };
     return callLibrary([&] { return fillFlag(enabled, read); });
@@ -214,14 +215,14 @@ Status cnainterface_getWOLConfig(CNA_PORT_HANDLE port)
 
 Status cnainterface_RestoreDefaultsForPort(CNA_PORT_HANDLE port)
 {
-    Status status = changeHost([&] { return cnaSetPortDefaultConfigParameters(port); });
+    LibraryStatus status = changeHost([&] { return cnaSetPortDefaultConfigParameters(port); });
     if (status == CLI_ERR_PMX_REBOOT_REQUIRED) {
         print("\n");
         print("Reboot required to complete restore defaults operation.\n");
         print("\n");
     } else if (status != CLI_ERR_NONE) {
         // The menu goes on after this, so the failure has to be told here.
-        printError("Unable to restore port default values (%s).\n", cnainterface_getFailureReason(status));
+        printError("Unable to restore port default values (%s).\n", status.reason());
     } else {
         print("Restoring port default values...\n");
         // The defaults are written, whatever the reload after them reads back; the run still fails where it cannot.
@@ -231,7 +232,7 @@ Status cnainterface_RestoreDefaultsForPort(CNA_PORT_HANDLE port)
         if (refreshed.status != CLI_ERR_NONE)
             printWarning("Unable to read the ports again after restoring the defaults.\n");
     }
-    trace("%s: rc=%d\n", __func__, status);
+    trace("%s: rc=%d\n", __func__, static_cast<Status>(status));
     return status;
 }
 
@@ -246,7 +247,7 @@ std::string cnainterface_getIfPropertyDescription(std::uint32_t kind, std::uint3
     return std::string{textOrEmpty(cnaGetIfPropertyDescription(kind, propertyId))};
 }
 
-Status cnainterface_getIfPropertyList(const std::string& interfaceName, IfPropertyList& list)
+LibraryStatus cnainterface_getIfPropertyList(const std::string& interfaceName, IfPropertyList& list)
 {
     // An interface without properties answers a count of 0.
     return readRecord(list,

@@ -3,14 +3,15 @@
 
 #include "vantrel/adapter/appCNAInterface.h"
 
-Status cnainterface_getCNAParamSupportInfo(CNA_PORT_HANDLE port, CNAParamSupportInfo& support);
-Status cnainterface_getChecksumOffloadCapabilities(CNA_PORT_HANDLE port, ChecksumOffloadCapabilities& capabilities);
-Status cnainterface_getFlowControlCapabilities(CNA_PORT_HANDLE port, FlowControlCapabilities& capabilities);
-Status cnainterface_getMTUCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities);
-Status cnainterface_getMaxJumboBufferCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities);
-Status cnainterface_getReceiveBufferCountCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities);
-Status cnainterface_cnaGetTransmitBufferCountCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities);
-Status cnainterface_getRSSRingCountCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities);
+LibraryStatus cnainterface_getCNAParamSupportInfo(CNA_PORT_HANDLE port, CNAParamSupportInfo& support);
+LibraryStatus cnainterface_getChecksumOffloadCapabilities(CNA_PORT_HANDLE port,
+                                                          ChecksumOffloadCapabilities& capabilities);
+LibraryStatus cnainterface_getFlowControlCapabilities(CNA_PORT_HANDLE port, FlowControlCapabilities& capabilities);
+LibraryStatus cnainterface_getMTUCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities);
+LibraryStatus cnainterface_getMaxJumboBufferCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities);
+LibraryStatus cnainterface_getReceiveBufferCountCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities);
+LibraryStatus cnainterface_cnaGetTransmitBufferCountCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities);
+LibraryStatus cnainterface_getRSSRingCountCaps(CNA_PORT_HANDLE port, ParamValueCaps& capabilities);
 Status cnainterface_getPortVLANID(CNA_PORT_HANDLE port, PortVlanId& vlanId);
 
 // These only store the value; cnainterface_activateConfigParameters restarts the port with it.
@@ -37,14 +38,14 @@ Status cnainterface_setFlowControl_V2(CNA_PORT_HANDLE port, std::uint32_t mode);
 // Also only stores. An address that the adapter refuses gives CLI_ERR_PMX_INVALID_MACADDR.
 Status cnainterface_setLocalAdminAddress_V2(CNA_PORT_HANDLE port, CNA_MACADDR address);
 
-Status cnainterface_activateConfigParameters(CNA_PORT_HANDLE port);
+LibraryStatus cnainterface_activateConfigParameters(CNA_PORT_HANDLE port);
 
 Status cnainterface_setHeaderDataSplitEnabled(CNA_PORT_HANDLE port, bool enabled);
 Status cnainterface_setTCPConnectionOffloadIPv4Enabled(CNA_PORT_HANDLE port, bool enabled);
 Status cnainterface_setMaxOffloadConnections(CNA_PORT_HANDLE port, std::uint32_t count);
-Status cnainterface_setWOLConfig(CNA_PORT_HANDLE port, WolConfig config);
-Status cnainterface_setPXEEnabled(CNA_PORT_HANDLE port, bool enabled);
-Status cnainterface_getPXEEnabled(CNA_PORT_HANDLE port, bool& enabled);
+LibraryStatus cnainterface_setWOLConfig(CNA_PORT_HANDLE port, WolConfig config);
+LibraryStatus cnainterface_setPXEEnabled(CNA_PORT_HANDLE port, bool enabled);
+LibraryStatus cnainterface_getPXEEnabled(CNA_PORT_HANDLE port, bool& enabled);
 
 // Only tells whether the configuration can be read.
 Status cnainterface_getWOLConfig(CNA_PORT_HANDLE port);
@@ -56,5 +57,5 @@ Status cnainterface_RestoreDefaultsForPort(CNA_PORT_HANDLE port);
 Status cnainterface_getDefaultIfPropertyList(std::uint32_t kind, IfPropertyList& list);
 std::string cnainterface_getIfPropertyDescription(std::uint32_t kind, std::uint32_t propertyId);
 
-Status cnainterface_getIfPropertyList(const std::string& interfaceName, IfPropertyList& list);
+LibraryStatus cnainterface_getIfPropertyList(const std::string& interfaceName, IfPropertyList& list);
 Status cnainterface_setIfPropertyList(const std::string& interfaceName, const IfPropertyList& list);

@@ -2,29 +2,30 @@
 
 #include "vantrel/adapter/cnaCall.h"
 
-Status cnainterface_GetSRIOVStatus(const char* interfaceName, std::uint8_t* enabled, std::uint64_t* reserved)
+LibraryStatus cnainterface_GetSRIOVStatus(const char* interfaceName, std::uint8_t* enabled, std::uint64_t* reserved)
 {
     // Any byte is an answer: not 0 is enabled.
     *enabled = 0;
     return callLibrary([&] { return cnaGetSRIOVStatus(interfaceName, enabled, reserved); });
 }
 
-Status cnainterface_getSRIOVStatus_v2(CNA_PORT_HANDLE port, std::uint32_t* enabled, std::uint32_t* vfCountPort1,
-                                      std::uint32_t* vfCountPort2, std::uint32_t* reserved)
+LibraryStatus cnainterface_getSRIOVStatus_v2(CNA_PORT_HANDLE port, std::uint32_t* enabled, std::uint32_t* vfCountPort1,
+                                             std::uint32_t* vfCountPort2, std::uint32_t* reserved)
 {
     // No adapter has that many functions.
     return callMarked({vfCountPort1, vfCountPort2},
                       [&] { return cnaGetSRIOVStatus_v2(port, enabled, vfCountPort1, vfCountPort2, reserved); });
 }
 
-Status cnainterface_setSRIOVStatus(CNA_PORT_HANDLE port, const std::uint32_t* enabled,
-                                   const std::uint32_t* vfCountPort1, const std::uint32_t* vfCountPort2,
-                                   std::uint32_t* reserved)
+LibraryStatus cnainterface_setSRIOVStatus(CNA_PORT_HANDLE port, const std::uint32_t* enabled,
+                                          const std::uint32_t* vfCountPort1, const std::uint32_t* vfCountPort2,
+                                          std::uint32_t* reserved)
 {
     return changeHost([&] { return cnaSetSRIOVStatus(port, enabled, vfCountPort1, vfCountPort2, reserved); });
 }
 
-Status cnainterface_getSRIOVCapabilities(CNA_PORT_HANDLE port, SriovCapabilities* port1, SriovCapabilities* port2)
+LibraryStatus cnainterface_getSRIOVCapabilities(CNA_PORT_HANDLE port, SriovCapabilities* port1,
+                                                SriovCapabilities* port2)
 {
     traceEntry();
     const LibraryStatus status =
@@ -33,27 +34,27 @@ Status cnainterface_getSRIOVCapabilities(CNA_PORT_HANDLE port, SriovCapabilities
     return status == CLI_ERR_NONE && unwritten ? unfilledRecord() : status;
 }
 
-Status cnainterface_GetSriovPhase2Caps(CNA_PORT_HANDLE port, SriovPhase2Caps* capabilities)
+LibraryStatus cnainterface_GetSriovPhase2Caps(CNA_PORT_HANDLE port, SriovPhase2Caps* capabilities)
 {
     return callLibrary([&] { return cnaGetSriovPhase2Caps(port, capabilities); });
 }
 
-Status cnainterface_SRIOVGetPfInfo(CNA_PORT_HANDLE port, SriovPfInfo* info, std::uint32_t* reserved)
+LibraryStatus cnainterface_SRIOVGetPfInfo(CNA_PORT_HANDLE port, SriovPfInfo* info, std::uint32_t* reserved)
 {
     return readRecord(*info, [&](SriovPfInfo* record) { return cnaSRIOVGetPfInfo(port, record, reserved); });
 }
 
-Status cnainterface_SRIOVGetVfInfo(CNA_PORT_HANDLE port, std::uint32_t vfIndex, SriovVfInfo* info,
-                                   std::uint32_t* reserved)
+LibraryStatus cnainterface_SRIOVGetVfInfo(CNA_PORT_HANDLE port, std::uint32_t vfIndex, SriovVfInfo* info,
+                                          std::uint32_t* reserved)
 {
     return readRecord(*info, [&](SriovVfInfo* record) { return cnaSRIOVGetVfInfo(port, vfIndex, record, reserved); });
 }
 
-Status cnainterface_readVfSlot(CNA_PORT_HANDLE port, std::uint32_t slot, SriovVfInfo& info, bool& empty)
+LibraryStatus cnainterface_readVfSlot(CNA_PORT_HANDLE port, std::uint32_t slot, SriovVfInfo& info, bool& empty)
 {
     std::uint32_t reserved = 0;
     CNA_STATUS answer = CNA_STATUS_SUCCESS;
-    const Status status = readRecord(info, [&](SriovVfInfo* record) {
+    const LibraryStatus status = readRecord(info, [&](SriovVfInfo* record) {
         answer = cnaSRIOVGetVfInfo(port, slot, record, &reserved);
         return answer;
     });
@@ -61,18 +62,18 @@ Status cnainterface_readVfSlot(CNA_PORT_HANDLE port, std::uint32_t slot, SriovVf
     return status;
 }
 
-Status cnainterface_SRIOVGetVPortInfo(CNA_PORT_HANDLE port, SriovVPortInfo* info, std::uint32_t* reserved)
+LibraryStatus cnainterface_SRIOVGetVPortInfo(CNA_PORT_HANDLE port, SriovVPortInfo* info, std::uint32_t* reserved)
 {
     // The record has room for one entry.
     return callMarked({&info->vport.num_vports}, [&] { return cnaSRIOVGetVPortInfo(port, info, reserved); });
 }
 
-Status cnainterface_GetVMQStatus(CNA_PORT_HANDLE port, VmqStatus* status, std::uint32_t* reserved)
+LibraryStatus cnainterface_GetVMQStatus(CNA_PORT_HANDLE port, VmqStatus* status, std::uint32_t* reserved)
 {
     return readRecord(*status, [&](VmqStatus* record) { return cnaGetVMQStatus(port, record, reserved); });
 }
 
-Status cnainterface_GetVMQInfo(CNA_PORT_HANDLE port, VmqInfo* info, std::uint32_t* reserved)
+LibraryStatus cnainterface_GetVMQInfo(CNA_PORT_HANDLE port, VmqInfo* info, std::uint32_t* reserved)
 {
     // The caller sets the queue's index.
     const std::uint32_t queue = info->QueueIndex;
@@ -82,26 +83,26 @@ Status cnainterface_GetVMQInfo(CNA_PORT_HANDLE port, VmqInfo* info, std::uint32_
     });
 }
 
-Status cnainterface_SRIOVSetVfMacAddress(CNA_PORT_HANDLE port, std::uint32_t vfIndex, CNA_MACADDR address)
+LibraryStatus cnainterface_SRIOVSetVfMacAddress(CNA_PORT_HANDLE port, std::uint32_t vfIndex, CNA_MACADDR address)
 {
     std::uint32_t reserved = 0;
     return changeHost([&] { return cnaSRIOVSetVfMacAddress(port, vfIndex, address, &reserved); });
 }
 
-Status cnainterface_SRIOVSetVfPortVlanId(CNA_PORT_HANDLE port, std::uint32_t vfIndex, std::uint32_t vlanId)
+LibraryStatus cnainterface_SRIOVSetVfPortVlanId(CNA_PORT_HANDLE port, std::uint32_t vfIndex, std::uint32_t vlanId)
 {
     std::uint32_t reserved = 0;
     return changeHost([&] { return cnaSRIOVSetVfPortVlanId(port, vfIndex, vlanId, &reserved); });
 }
 
-Status cnainterface_SRIOVSetVfAntiMacSpoofChk(CNA_PORT_HANDLE port, std::uint32_t vfIndex, bool enabled)
+LibraryStatus cnainterface_SRIOVSetVfAntiMacSpoofChk(CNA_PORT_HANDLE port, std::uint32_t vfIndex, bool enabled)
 {
     std::uint32_t reserved = 0;
     return changeHost([&] { return cnaSRIOVSetVfAntiMacSpoofChk(port, vfIndex, enabled, &reserved); });
 }
 
-Status cnainterface_SRIOVSetVfBandwidth(CNA_PORT_HANDLE port, std::uint32_t vfIndex, std::uint32_t minimum,
-                                        std::uint32_t maximum)
+LibraryStatus cnainterface_SRIOVSetVfBandwidth(CNA_PORT_HANDLE port, std::uint32_t vfIndex, std::uint32_t minimum,
+                                               std::uint32_t maximum)
 {
     std::uint32_t reserved = 0;
     return changeHost([&] { return cnaSRIOVSetVfBandwidth(port, vfIndex, minimum, maximum, &reserved); });

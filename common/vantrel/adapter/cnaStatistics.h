@@ -4,9 +4,9 @@
 #include "vantrel/adapter/appCNAInterface.h"
 
 // These three print the library's text for CLI_ERR_PMX_NOT_SUPPORTED on the console.
-Status cnainterface_getNICStatistics(CNA_PORT_HANDLE port, NICStatistics& statistics);
-Status cnainterface_getXGMACStatistics(CNA_PORT_HANDLE port, XGMACStatistics& statistics);
-Status cnainterface_getLinkProperties(CNA_PORT_HANDLE port, LinkProperties& properties);
+LibraryStatus cnainterface_getNICStatistics(CNA_PORT_HANDLE port, NICStatistics& statistics);
+LibraryStatus cnainterface_getXGMACStatistics(CNA_PORT_HANDLE port, XGMACStatistics& statistics);
+LibraryStatus cnainterface_getLinkProperties(CNA_PORT_HANDLE port, LinkProperties& properties);
 
 // The library does not offer these counters: the two only trace, and callers show zeroes.
 void cnainterface_getTCPIPCStatistics();

@@ -8,60 +8,60 @@ constexpr std::uint32_t kTeamNameSize = 256;
 
 } // namespace
 
-Status cnainterface_getTeamingSettings(TeamingSettings& settings)
+LibraryStatus cnainterface_getTeamingSettings(TeamingSettings& settings)
 {
     return traceResult(callLibrary([&] { return cnaGetTeamingSettings(zeroed(settings)); }));
 }
 
-Status cnainterface_setTeamingSettings(const TeamingSettings& settings)
+LibraryStatus cnainterface_setTeamingSettings(const TeamingSettings& settings)
 {
     return traceResult(changeHost([&] { return cnaSetTeamingSettings(&settings); }));
 }
 
-Status cnainterface_createTeam(const TeamConfig& config, std::string& team)
+LibraryStatus cnainterface_createTeam(const TeamConfig& config, std::string& team)
 {
     team.clear();
     const auto create = [&](char* name, std::uint32_t size) { return cnaCreateTeam(&config, name, size); };
     return changeHost([&] { return fillText<kTeamNameSize>(team, create); });
 }
 
-Status cnainterface_deleteTeam(const std::string& team)
+LibraryStatus cnainterface_deleteTeam(const std::string& team)
 {
     return changeHost([&] { return cnaDeleteTeam(team.c_str()); });
 }
 
-Status cnainterface_getTeamProperties(const std::string& team, TeamProperties& properties)
+LibraryStatus cnainterface_getTeamProperties(const std::string& team, TeamProperties& properties)
 {
     return readRecord(properties, [&](TeamProperties* record) { return cnaGetTeamProperties(team.c_str(), record); });
 }
 
-Status cnainterface_getTeamConfig(const std::string& team, TeamConfig& config)
+LibraryStatus cnainterface_getTeamConfig(const std::string& team, TeamConfig& config)
 {
     return readRecord(config, [&](TeamConfig* record) { return cnaGetTeamConfig(team.c_str(), record); });
 }
 
-Status cnainterface_setTeamConfig(const std::string& team, const TeamConfig& config)
+LibraryStatus cnainterface_setTeamConfig(const std::string& team, const TeamConfig& config)
 {
     return changeHost([&] { return cnaSetTeamConfig(team.c_str(), &config); });
 }
 
-Status cnainterface_addTeamMember(const std::string& team, const std::string& member)
+LibraryStatus cnainterface_addTeamMember(const std::string& team, const std::string& member)
 {
     return changeHost([&] { return cnaAddTeamMember(team.c_str(), member.c_str()); });
 }
 
-Status cnainterface_removeTeamMember(const std::string& team, const std::string& member)
+LibraryStatus cnainterface_removeTeamMember(const std::string& team, const std::string& member)
 {
     return changeHost([&] { return cnaRemoveTeamMember(team.c_str(), member.c_str()); });
 }
 
-Status cnainterface_changeTeamConfigMode(TeamConfig& config, std::uint32_t mode)
+LibraryStatus cnainterface_changeTeamConfigMode(TeamConfig& config, std::uint32_t mode)
 {
     return callLibrary([&] { return cnaChangeTeamConfigMode(&config, mode); });
 }
 
-Status cnainterface_getVLANIDListExistingIFs(const std::string& interfaceName, LibraryList<VlanRecord>& vlans,
-                                             std::span<const InterfaceRecord> interfaces)
+LibraryStatus cnainterface_getVLANIDListExistingIFs(const std::string& interfaceName, LibraryList<VlanRecord>& vlans,
+                                                    std::span<const InterfaceRecord> interfaces)
 {
     traceEntry();
     const auto read = [&](VlanRecord** list, std::uint32_t* count) {
@@ -70,7 +70,7 @@ Status cnainterface_getVLANIDListExistingIFs(const std::string& interfaceName, L
     return mapFailureExcept(CNA_STATUS_NOT_FOUND, fillList(vlans, read));
 }
 
-Status cnainterface_setVLANIDList(const std::string& interfaceName, std::span<const VlanRecord> vlans)
+LibraryStatus cnainterface_setVLANIDList(const std::string& interfaceName, std::span<const VlanRecord> vlans)
 {
     std::uint32_t result = 0;
     return changeHost([&] { return cnaSetVLANIDList(interfaceName.c_str(), vlans.data(), lengthOf(vlans), &result); });
@@ -89,12 +89,12 @@ LibraryAnswer cnainterface_getInterfacesQuietly(LibraryList<InterfaceRecord>& in
                     [](InterfaceRecord** list, std::uint32_t* count) { return cnaGetInterfacesV2(list, count, 1); });
 }
 
-Status cnainterface_saveConfigToFile(const std::string& path)
+LibraryStatus cnainterface_saveConfigToFile(const std::string& path)
 {
     return callLibrary([&] { return cnaSaveConfigToFile(path.c_str()); });
 }
 
-Status cnainterface_restoreConfigFromFile(const std::string& path, CNA_RESTORE_CALLBACK callback)
+LibraryStatus cnainterface_restoreConfigFromFile(const std::string& path, CNA_RESTORE_CALLBACK callback)
 {
     return changeHost([&] { return cnaRestoreConfigFromFile(path.c_str(), callback); });
 }

@@ -37,18 +37,18 @@ Status runDcbxAction(const DcbxAction& action, int instance)
 
 } // namespace
 
-Status conf_get_port_capabilities_CNA_DCBx_CAPABILITIES(int instance, DCBXCapabilities& capabilities)
+LibraryStatus conf_get_port_capabilities_CNA_DCBx_CAPABILITIES(int instance, DCBXCapabilities& capabilities)
 {
     capabilities = {};
     const std::optional<Port> port = findPort(instance);
-    return port ? cnainterface_getDCBxCapabilities(port->handle(), capabilities) : CLI_ERR_CLI_PORTINV;
+    return port ? cnainterface_getDCBxCapabilities(port->handle(), capabilities) : LibraryStatus{CLI_ERR_CLI_PORTINV};
 }
 
 Status readDcbxCapabilitiesToShow(int instance, DCBXCapabilities& capabilities)
 {
-    const Status status = conf_get_port_capabilities_CNA_DCBx_CAPABILITIES(instance, capabilities);
+    const LibraryStatus status = conf_get_port_capabilities_CNA_DCBx_CAPABILITIES(instance, capabilities);
     if (status != CLI_ERR_NONE)
-        printError("Unable to read what the port can do with DCBX (%s).\n", cnainterface_getFailureReason(status));
+        printError("Unable to read what the port can do with DCBX (%s).\n", status.reason());
     return status;
 }
 

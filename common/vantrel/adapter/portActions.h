@@ -4,7 +4,7 @@
 #include "vantrel/adapter/nicAdapter.h"
 
 // 113 when there is no such port; the status of the read when the adapter does not tell.
-Status conf_get_port_capabilities_CNA_DCBx_CAPABILITIES(int instance, DCBXCapabilities& capabilities);
+LibraryStatus conf_get_port_capabilities_CNA_DCBx_CAPABILITIES(int instance, DCBXCapabilities& capabilities);
 
 // The same for a display: a record that cannot be read is named on the error stream with the library's text.
 Status readDcbxCapabilitiesToShow(int instance, DCBXCapabilities& capabilities);

@@ -26,10 +26,10 @@ Status updateIpProperties(int instance)
     record.ip_props = {};
 
     LibraryBlock<IPProperties> properties;
-    const Status status = cnainterface_getIPPropertiesV2(
+    const LibraryStatus status = cnainterface_getIPPropertiesV2(
         cutText(textOf(record.port.InterfaceName), CNA_INTERFACE_NAME_SIZE - 1), properties, true);
     // The library's "not available" is its answer for an interface without addresses.
-    record.ip_props_status = status == CLI_ERR_PMX_NOT_AVAILABLE ? CLI_ERR_NONE : status;
+    record.ip_props_status = status == CLI_ERR_PMX_NOT_AVAILABLE ? LibraryStatus{} : status;
     if (status != CLI_ERR_NONE)
         return status;
     if (!properties || properties->Valid == 0)
@@ -144,7 +144,7 @@ void nicadapter_update_port_dcbx_properties()
         // A port that does not give its configuration has none to offer as the current values.
         const bool given = port.record.dcbx_capabilities_status == CLI_ERR_NONE && capabilities.GetDCBXConfig == 1;
         DCBXConfig config{};
-        port.record.dcbx_config_status = given ? cnainterface_getDCBxConfig(port.handle(), config) : CLI_ERR_NONE;
+        port.record.dcbx_config_status = given ? cnainterface_getDCBxConfig(port.handle(), config) : LibraryStatus{};
         port.record.dcbx_unreadable = !given || port.record.dcbx_config_status != CLI_ERR_NONE;
         if (!port.record.dcbx_unreadable)
             port.record.dcbx_settings = toSettings(config, familyOf(port.adapter));

@@ -63,7 +63,7 @@ struct PortRecord {
     PortProperties port_saved{}; // what the adapter holds, to tell the edits by
     LibraryBlock<IPProperties> ip_props;
     // Of the load's read of ip_props; 0 also when the host answered that the port has no addresses.
-    Status ip_props_status = CLI_ERR_NONE;
+    LibraryStatus ip_props_status;
     InterfaceRecord interace_attr{}; // all zero when no host interface has the port's name
 
     bool dcbx_enabled = false;

@@ -40,11 +40,12 @@ Status setPortParam(std::string_view name, std::string_view value)
 
 Status cl2_setSPortParam(std::string_view name, std::string_view value)
 {
+    const SupportReadWatch support;
     const Status status = setPortParam(name, value);
     if (status == kUnsupported)
         print("Parameter %s is not supported for this adapter/port/OS.\n", name);
     else if (isUnreadSupport(status))
-        printUnreadSupport(TraceLevel::User, name, "this adapter/port", status);
+        printUnreadSupport(TraceLevel::User, name, "this adapter/port", support.failureOr(status));
     else if (status != CLI_ERR_NONE)
         print("Parameter %s is invalid.\n\n", name);
     return status;
@@ -60,13 +61,15 @@ Status actionValidateNamesForMultipleParameters(int instance)
 {
     Status result = CLI_ERR_NONE;
     for (const ParamRow* const row : rowsOfGroups(PortParam, kAppliedGroups)) {
+        const SupportReadWatch support;
         const Status status = row->check(*row);
         if (status == CLI_ERR_NONE || !row->given())
             continue;
         if (status == kUnsupported)
             print("Parameter %s is not supported for %lld. CNA Port Index\n", row->name, instance + 1);
         else if (isUnreadSupport(status))
-            printUnreadSupport(TraceLevel::User, row->name, formatText("%lld. CNA Port Index", instance + 1), status);
+            printUnreadSupport(TraceLevel::User, row->name, formatText("%lld. CNA Port Index", instance + 1),
+                               support.failureOr(status));
         else
             print("Parameter %s is invalid.\n", row->name);
         result = CLI_ERR_CLI_INV;

@@ -171,10 +171,10 @@ Status intloop_testInternalLoopBack(const Port& port)
 
     print(kind->started);
     PortTestStatus result{};
-    if (const Status status = run.waitWhileRunning(parameters.numberOfTests * kSecondsPerTest, result);
+    if (const LibraryStatus status = run.waitWhileRunning(parameters.numberOfTests * kSecondsPerTest, result);
         status != CLI_ERR_NONE)
         return reportUnreadTest(status);
-    if (const Status status = run.read(result); status != CLI_ERR_NONE)
+    if (const LibraryStatus status = run.read(result); status != CLI_ERR_NONE)
         return reportUnreadTest(status);
     if (const Status status = run.confirmFollowed(result); status != CLI_ERR_NONE)
         return status;

@@ -114,14 +114,14 @@ Status runPing(CNA_PORT_HANDLE port, const PortTestRequest& request)
     print("Pinging %s ...\n", nicadapter_IPaddToStr(request.ping.Target));
     // The summary counts the replies of the last read that succeeded, which are those printed above it.
     PortTestStatus result{};
-    const Status status = run.waitWhileRunning(kSecondsAllowed, result);
+    const LibraryStatus status = run.waitWhileRunning(kSecondsAllowed, result);
     // Without the replies above it, a summary would contradict what was shown.
     if (status == CLI_ERR_NONE) {
         if (const Status unheard = run.confirmFollowed(result); unheard != CLI_ERR_NONE)
             return unheard;
     }
     print("Summary: ping failed %u, ping success %u ping timeout %u\n", result.Failed, result.Passed, result.Timeouts);
-    return status != CLI_ERR_NONE ? reportUnreadTest(status) : CLI_ERR_NONE;
+    return status != CLI_ERR_NONE ? reportUnreadTest(status) : Status{CLI_ERR_NONE};
 }
 
 } // namespace

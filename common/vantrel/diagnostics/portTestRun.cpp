@@ -62,11 +62,11 @@ Status PortTestRun::start(CNA_PORT_HANDLE port, const PortTestRequest& request)
     return status;
 }
 
-Status PortTestRun::waitWhileRunning(std::uint64_t seconds, PortTestStatus& last) const
+LibraryStatus PortTestRun::waitWhileRunning(std::uint64_t seconds, PortTestStatus& last) const
 {
     for (std::uint64_t waited = 0; waited <= seconds; ++waited) {
         PortTestStatus status{};
-        if (const Status answer = read(status); answer != CLI_ERR_NONE)
+        if (const LibraryStatus answer = read(status); answer != CLI_ERR_NONE)
             return answer;
         last = status;
         if (status.State != CNA_TEST_STATE_RUNNING)
@@ -76,10 +76,10 @@ Status PortTestRun::waitWhileRunning(std::uint64_t seconds, PortTestStatus& last
     return CLI_ERR_NONE;
 }
 
-Status PortTestRun::read(PortTestStatus& status) const
+LibraryStatus PortTestRun::read(PortTestStatus& status) const
 {
     status = {};
-    const Status answer = calls_.read(test_, status);
+    const LibraryStatus answer = calls_.read(test_, status);
     if (answer != CLI_ERR_NONE)
         status = {};
     return answer;
@@ -99,9 +99,9 @@ Status PortTestRun::destroy()
     return calls_.destroy(test_);
 }
 
-Status reportUnreadTest(Status status)
+Status reportUnreadTest(const LibraryStatus& status)
 {
-    printWarning("Unable to read the state of the test: %s\n", cnainterface_getFailureReason(status));
+    printWarning("Unable to read the state of the test: %s\n", status.reason());
     return status;
 }
 

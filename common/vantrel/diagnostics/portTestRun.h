@@ -6,7 +6,7 @@
 // The adapter library's calls on a test. The wrappers log a failure and map its status.
 struct PortTestCalls {
     Status (*start)(CNA_PORT_HANDLE, PortTestRequest, CNA_TEST_HANDLE&) = cnainterface_startPortTest;
-    Status (*read)(CNA_TEST_HANDLE, PortTestStatus&) = cnainterface_getPortTestStatus;
+    LibraryStatus (*read)(CNA_TEST_HANDLE, PortTestStatus&) = cnainterface_getPortTestStatus;
     Status (*destroy)(CNA_TEST_HANDLE) = cnainterface_destroyPortTest;
 };
 
@@ -27,10 +27,10 @@ public:
 
     // Reads the status once a second while the test runs, and gives up one second after `seconds`. `last` is what the
     // last read that succeeded gave. Answers the status of a read that failed, which ends the wait.
-    Status waitWhileRunning(std::uint64_t seconds, PortTestStatus& last) const;
+    LibraryStatus waitWhileRunning(std::uint64_t seconds, PortTestStatus& last) const;
 
     // A record that the library left as it was fails like one of its own failures. After a failure it is all zero.
-    Status read(PortTestStatus& status) const;
+    LibraryStatus read(PortTestStatus& status) const;
 
     // A test that has ended has sent at least one event of its kind. When none came, the library answered the
     // registration without making it, and nothing that the test reported was seen: this says so and fails like an
@@ -49,7 +49,7 @@ private:
 };
 
 // Says that the state or the result of a test could not be read, and why, and hands the status on.
-Status reportUnreadTest(Status status);
+Status reportUnreadTest(const LibraryStatus& status);
 
 // The word for a CNA_TEST_STATE_* value.
 std::string_view portTestStateText(std::uint32_t state);

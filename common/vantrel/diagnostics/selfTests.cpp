@@ -26,7 +26,10 @@ constexpr PortTestCalls kDirectStart{
                 CNA_TEST_HANDLE& test) { return cnaStartPortTest(port, &request, &test); },
 };
 constexpr PortTestCalls kDirectAfterStart{
-    .read = [](CNA_TEST_HANDLE test, PortTestStatus& status) { return cnaGetPortTestStatus(test, &status); },
+    .read = [](CNA_TEST_HANDLE test, PortTestStatus& status) -> LibraryStatus {
+        const CNA_STATUS answer = cnaGetPortTestStatus(test, &status);
+        return {answer, {.status = answer}, "cnaGetPortTestStatus"};
+    },
     .destroy = [](CNA_TEST_HANDLE test) { return cnaDestroyPortTest(test); },
 };
 
@@ -56,14 +59,14 @@ constexpr SelfTest kSelfTests[] = {
 Status awaitResult(const SelfTest& test, const PortTestRun& run)
 {
     PortTestStatus result{};
-    if (const Status status = run.waitWhileRunning(test.secondsAllowed, result); status != CLI_ERR_NONE)
+    if (const LibraryStatus status = run.waitWhileRunning(test.secondsAllowed, result); status != CLI_ERR_NONE)
         return reportUnreadTest(status);
     if (test.needsToSettle) {
         os::sleep(std::chrono::seconds{1});
         std::fflush(nullptr);
     }
 
-    if (const Status status = run.read(result); status != CLI_ERR_NONE)
+    if (const LibraryStatus status = run.read(result); status != CLI_ERR_NONE)
         return reportUnreadTest(status);
     if (const Status status = run.confirmFollowed(result); status != CLI_ERR_NONE)
         return status;
@@ -109,7 +112,7 @@ Status CNADIAG_TransceiverDMIDataTest_implementation(CNA_PORT_HANDLE port)
     if (status == CLI_ERR_NONE)
         print("Successfully returned %u bytes\n", length);
     else
-        print("Error: Failed with error %lld (%s)\n", status, cnainterface_getFailureReason(status));
+        print("Error: Failed with error %lld (%s)\n", status, cnainterface_getNETPMXAPIErrorDescription(status));
     return status;
 }
 

@@ -90,7 +90,7 @@ Status dsp_displayConfiguredPortSettings(int instance)
 
     const Port port = *findPort(instance);
     CNAParamSupportInfo support{};
-    const Status queried = cnainterface_getCNAParamSupportInfo(port.handle(), support);
+    const LibraryStatus queried = cnainterface_getCNAParamSupportInfo(port.handle(), support);
     trace("rc_mask=%d pport->info.port_handle=%d Get=0x%x Set=0x%x  Get2=0x%x Set2=0x%x\n", queried, port.handle(),
           support.Get, support.Set, support.Get2, support.Set2);
 
@@ -102,7 +102,7 @@ Status dsp_displayConfiguredPortSettings(int instance)
     // Masks that could not be read are clear, and would hide what the port may well have; that is no complete display.
     if (queried != CLI_ERR_NONE)
         printWarning("Unable to read which settings the port gives: %s; only those that every port has are shown.\n",
-                     cnainterface_getFailureReason(queried));
+                     queried.reason());
     return queried;
 }
 

@@ -83,11 +83,11 @@ Status MAIN_DisplayProgramVersion()
           app_getProgramVersion());
     trace("Call KZGetVersioniSCSI ret=0x%x (rc=0x%x)\n", 0, 1);
     std::string libraryVersion;
-    const Status status = cnainterface_getnetPMXAPIVersion(libraryVersion);
+    const LibraryStatus status = cnainterface_getnetPMXAPIVersion(libraryVersion);
     if (status == CLI_ERR_NONE)
         print("netPMXAPI : %s\n", libraryVersion);
     else
-        printWarning("Unable to read the version of netPMXAPI: %s\n", cnainterface_getFailureReason(status));
+        printWarning("Unable to read the version of netPMXAPI: %s\n", status.reason());
     print("%s\n", kLegalNotice);
     return pauseAfterOutput(status);
 }

@@ -39,10 +39,11 @@ constexpr CodeText kVerdicts[] = {
     {CNA_DMI_NORMAL, "NORMAL"},   {CNA_DMI_LOW_WARNING, "LOWWARNING"}, {CNA_DMI_LOW_ALARM, "LOWALARM"},
 };
 
-Status dsp_display_transceiver_DMI_data(const Port& port)
+LibraryStatus dsp_display_transceiver_DMI_data(const Port& port)
 {
     ParsedTransceiverDMIData data{};
-    if (const Status status = cnainterface_getParsedTransceiverDMIData(port.handle(), data); status != CLI_ERR_NONE)
+    if (const LibraryStatus status = cnainterface_getParsedTransceiverDMIData(port.handle(), data);
+        status != CLI_ERR_NONE)
         return status;
 
     for (const Measurement& measurement : kMeasurements) {
@@ -58,7 +59,7 @@ Status dsp_display_transceiver_DMI_data(const Port& port)
 }
 
 // A port without optics has no readings to give, and that is no failure of the display. Any other failure is.
-Status explainMissingDmiData(Status status)
+Status explainMissingDmiData(const LibraryStatus& status)
 {
     if (isNotSupported(status)) {
         print("No transceiver data: the port has no optical module\n");
@@ -66,8 +67,8 @@ Status explainMissingDmiData(Status status)
         return CLI_ERR_NONE;
     }
     constexpr Format kFailure = "Error: Failed with error %lld (%s)\n";
-    trace(kFailure, status, cnainterface_getFailureReason(status));
-    print(kFailure, status, cliret_getDescription(status));
+    trace(kFailure, static_cast<Status>(status), status.reason());
+    print(kFailure, static_cast<Status>(status), cliret_getDescription(status));
     return status;
 }
 
@@ -109,6 +110,6 @@ Status dsp_dispaly_Transceiver_DMI_Data_by_instance(int instance, bool withBanne
     if (withBanner)
         printBanner({.banner = "=== Displaying Transceiver DMI Data for %lld. CNA Port Index ===\n", .spaced = true},
                     instance);
-    const Status status = dsp_display_transceiver_DMI_data(*port);
-    return status != CLI_ERR_NONE ? explainMissingDmiData(status) : CLI_ERR_NONE;
+    const LibraryStatus status = dsp_display_transceiver_DMI_data(*port);
+    return status != CLI_ERR_NONE ? explainMissingDmiData(status) : Status{CLI_ERR_NONE};
 }

@@ -56,9 +56,9 @@ Status printDescription(const Port& port, std::string_view label)
 {
     const InterfaceRecord* const known = nicadapter_findInterfaceByName(port.interfaceName(), pglob.pinterfaces);
     InterfaceRecord current{};
-    const Status status = cnainterface_getInterface(port.interfaceName(), current);
+    const LibraryStatus status = cnainterface_getInterface(port.interfaceName(), current);
     if (status != CLI_ERR_NONE)
-        printWarning("Unable to read the interface of the port: %s\n", cnainterface_getFailureReason(status));
+        printWarning("Unable to read the interface of the port: %s\n", status.reason());
     else if (known != nullptr)
         printField(label, "\"%s\"", known->Description);
     return status;
@@ -103,11 +103,10 @@ std::uint32_t mtuOf(const PortProperties& properties)
 
 Status dsp_report_unread_addresses(const Port& port, TraceLevel level)
 {
-    const Status status = port.record.ip_props_status;
+    const LibraryStatus& status = port.record.ip_props_status;
     if (status != CLI_ERR_NONE)
         printAt(level == TraceLevel::User ? TraceLevel::Error : level,
-                "Unable to read the IP addresses of CNA port %lld: %s\n", port.instance + 1,
-                cnainterface_getFailureReason(status));
+                "Unable to read the IP addresses of CNA port %lld: %s\n", port.instance + 1, status.reason());
     return status;
 }
 
@@ -196,10 +195,10 @@ Status dsp_display_port_information_for_all_ports()
 Status displayLinkProperties(const Port& port)
 {
     LinkProperties link{};
-    if (const Status status = cnainterface_getLinkProperties(port.handle(), link); status != CLI_ERR_NONE) {
+    if (const LibraryStatus status = cnainterface_getLinkProperties(port.handle(), link); status != CLI_ERR_NONE) {
         // For a port that cannot tell, the wrapper has printed the library's own text.
         if (status != CLI_ERR_PMX_NOT_SUPPORTED)
-            printWarning("Unable to read the link properties: %s\n", cnainterface_getFailureReason(status));
+            printWarning("Unable to read the link properties: %s\n", status.reason());
         return status;
     }
     printField("Duplex Settings", dsp_link_duplex_settings(link.Duplex));
@@ -233,14 +232,14 @@ Status dsp_display_sriov_enabled(const Port& port)
     const std::string name{textOf(port.record.port.InterfaceName)};
     std::uint8_t enabled = 0;
     std::uint64_t reserved = 0;
-    const Status status = cnainterface_GetSRIOVStatus(name.c_str(), &enabled, &reserved);
+    const LibraryStatus status = cnainterface_GetSRIOVStatus(name.c_str(), &enabled, &reserved);
     if (status == CLI_ERR_NONE)
         printField("SR-IOV Enabled", enabled != 0 ? "Yes" : "No");
     else if (status == CLI_ERR_PMX_NOT_SUPPORTED)
         trace("cnainterface_GetSRIOVStatus returned %d (0x%x) - NOT Supported\n", status, status);
     else {
         trace("cnainterface_GetSRIOVStatus returned %d (0x%x)\n", status, status);
-        printWarning("Unable to read the SR-IOV state: %s\n", cnainterface_getFailureReason(status));
+        printWarning("Unable to read the SR-IOV state: %s\n", status.reason());
     }
     return status;
 }
@@ -248,13 +247,13 @@ Status dsp_display_sriov_enabled(const Port& port)
 Status dsp_display_board_temperature(const Port& port)
 {
     std::int32_t celsius = 0;
-    const Status status = cnainterface_getBoardTemperature(port.handle(), celsius);
+    const LibraryStatus status = cnainterface_getBoardTemperature(port.handle(), celsius);
     if (status != CLI_ERR_NONE)
         trace("cnainterface_getBoardTemperature returned %d (0x%x)%s\n", status, status,
               status == CLI_ERR_PMX_NOT_SUPPORTED ? " - NOT Supported" : "");
     printField("HBA Temperature (C)", status == CLI_ERR_NONE ? std::to_string(celsius) : "NA");
     if (!isNotSupported(status) && status != CLI_ERR_NONE)
-        printWarning("Unable to read the board temperature: %s\n", cnainterface_getFailureReason(status));
+        printWarning("Unable to read the board temperature: %s\n", status.reason());
     return status;
 }
 

@@ -19,7 +19,7 @@ namespace {
 // The counters are all zero unless the status is 0.
 struct Reading {
     Counters counters;
-    Status status = CLI_ERR_NONE;
+    LibraryStatus status;
 
     // An adapter without such counters is no failure: it shows zeros.
     bool failed() const { return status != CLI_ERR_NONE && !isNotSupported(status); }
@@ -94,7 +94,7 @@ void applyBaseline(const Port& port, const StatsDescriptor& kind, Counters& coun
 bool unread(const Reading& reading, const StatsDescriptor& kind)
 {
     if (reading.failed())
-        printWarning("Unable to read the %s counters: %s\n", kind.title, cnainterface_getFailureReason(reading.status));
+        printWarning("Unable to read the %s counters: %s\n", kind.title, reading.status.reason());
     return reading.failed();
 }
 

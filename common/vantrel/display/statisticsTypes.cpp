@@ -94,18 +94,18 @@ constexpr SlotRange kNicTested[] = {
 template <typename Record>
 constexpr std::size_t kSlotsOf = std::extent_v<decltype(Record::Slots)>;
 
-template <typename Record, Status (*Get)(CNA_PORT_HANDLE, Record&)>
-Status readFromAdapter(CNA_PORT_HANDLE port, Counters& counters)
+template <typename Record, LibraryStatus (*Get)(CNA_PORT_HANDLE, Record&)>
+LibraryStatus readFromAdapter(CNA_PORT_HANDLE port, Counters& counters)
 {
     Record record{};
-    const Status status = Get(port, record);
+    const LibraryStatus status = Get(port, record);
     if (status == CLI_ERR_NONE)
         std::ranges::copy(record.Slots, counters.begin());
     return status;
 }
 
 template <void (*Announce)()>
-Status readNothing(CNA_PORT_HANDLE, Counters&)
+LibraryStatus readNothing(CNA_PORT_HANDLE, Counters&)
 {
     Announce();
     return CLI_ERR_NONE;

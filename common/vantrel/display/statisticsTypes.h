@@ -3,6 +3,7 @@
 
 #include "core/status.h"
 #include "netpmxapi/netpmxapi.h"
+#include "vantrel/adapter/appCNAInterface.h"
 
 #include <span>
 #include <string_view>
@@ -31,7 +32,7 @@ struct StatsDescriptor {
     std::string_view title; // names the counters where they could not be read
     char fileLetter;
     std::size_t slotCount;
-    Status (*read)(CNA_PORT_HANDLE, Counters&); // fills `slotCount` slots, and none after a failure
+    LibraryStatus (*read)(CNA_PORT_HANDLE, Counters&); // fills `slotCount` slots, and none after a failure
     std::span<const SlotRange> tested; // one of these below its baseline means that the adapter has started over
     std::span<const SlotRange> subtracted;
     std::span<const CounterLine> lines;

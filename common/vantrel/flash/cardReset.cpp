@@ -87,10 +87,10 @@ Status image_allow_reset_from_SAN(const Port& port, bool& allowed)
 {
     allowed = false;
     AdapterBootInfo boot{};
-    if (const Status status = cnainterface_getAdapterBootInfo(port.adapter.adapter_handle, boot);
+    if (const LibraryStatus status = cnainterface_getAdapterBootInfo(port.adapter.adapter_handle, boot);
         status != CLI_ERR_NONE) {
         trace("cnainterface_getAdapterBootInfo() call failed\n");
-        printError("Unable to read the boot settings of this card (%s).\n", cnainterface_getFailureReason(status));
+        printError("Unable to read the boot settings of this card (%s).\n", status.reason());
         return status;
     }
     trace("cnainterface_getAdapterBootInfo: ISCSI port bootmode set to 0x%2.2x", boot.iSCSIBootMode);
@@ -102,9 +102,9 @@ Status checkCardReset(const Port& port, ResetRefusal& refusal)
 {
     refusal = ResetRefusal::None;
     bool supported = false;
-    if (const Status status = cnainterface_isChipResetSupported(port.adapter.adapter_handle, supported);
+    if (const LibraryStatus status = cnainterface_isChipResetSupported(port.adapter.adapter_handle, supported);
         status != CLI_ERR_NONE) {
-        printError("Unable to tell whether this card can be reset (%s).\n", cnainterface_getFailureReason(status));
+        printError("Unable to tell whether this card can be reset (%s).\n", status.reason());
         return status;
     }
     if (!supported) {

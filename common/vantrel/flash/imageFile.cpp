@@ -72,7 +72,7 @@ bool image_file_readable(const std::string& path)
     return os::openRegularFile(path, trouble) != nullptr;
 }
 
-Status image_GetImageVersions_all(const std::string& path, FlashImageVersion& versions)
+LibraryStatus image_GetImageVersions_all(const std::string& path, FlashImageVersion& versions)
 {
     versions = {};
     std::vector<std::uint8_t> image;

@@ -22,7 +22,7 @@ bool image_file_readable(const std::string& path);
 std::optional<std::string> image_GetImageVersions(const std::string& path);
 
 // kFailed for a file that cannot be read, else the library's status.
-Status image_GetImageVersions_all(const std::string& path, FlashImageVersion& versions);
+LibraryStatus image_GetImageVersions_all(const std::string& path, FlashImageVersion& versions);
 
 void traceImageVersions(const FlashImageVersion& versions);
 

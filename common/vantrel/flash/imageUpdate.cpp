@@ -69,10 +69,9 @@ Status chooseImageFile(int instance, const std::optional<std::string>& given, st
 std::optional<bool> readResetSupport(const Port& port)
 {
     bool supported = false;
-    if (const Status status = cnainterface_isChipResetSupported(port.adapter.adapter_handle, supported);
+    if (const LibraryStatus status = cnainterface_isChipResetSupported(port.adapter.adapter_handle, supported);
         status != CLI_ERR_NONE) {
-        printWarning("Unable to tell whether this card can be reset (%s); it is not reset.\n",
-                     cnainterface_getFailureReason(status));
+        printWarning("Unable to tell whether this card can be reset (%s); it is not reset.\n", status.reason());
         return std::nullopt;
     }
     return supported;
@@ -105,8 +104,8 @@ Activation decideActivation(const Port& port, const std::optional<AdapterBootInf
     return answer == Answer::Yes ? Activation::Reset : Activation::Reboot;
 }
 
-Status loadImage(const Port& port, const std::string& path, bool resetWanted, FlashUpdateResult* result,
-                 bool* resetUnknown)
+LibraryStatus loadImage(const Port& port, const std::string& path, bool resetWanted, FlashUpdateResult* result,
+                        bool* resetUnknown)
 {
     print("Loading file %s, please wait ...\n", path);
     trace("Value in reset=%d\n", resetWanted);
@@ -117,7 +116,7 @@ Status loadImage(const Port& port, const std::string& path, bool resetWanted, Fl
         if (!supported && resetUnknown != nullptr)
             *resetUnknown = true;
     }
-    const Status status =
+    const LibraryStatus status =
         cnainterface_loadFlashImageV3(port.adapter.adapter_handle, path, reset, hasFeature(FeatureBit::FlashOptionA),
                                       hasFeature(FeatureBit::FlashOptionB), result);
     if (status == CLI_ERR_NONE && !reset)
@@ -128,8 +127,9 @@ Status loadImage(const Port& port, const std::string& path, bool resetWanted, Fl
     return status;
 }
 
-Status image_update_images_by_instance_implementation_of_imp(int instance, const std::optional<std::string>& given,
-                                                             bool reset, FlashUpdateResult* result, bool* resetUnknown)
+LibraryStatus image_update_images_by_instance_implementation_of_imp(int instance,
+                                                                    const std::optional<std::string>& given, bool reset,
+                                                                    FlashUpdateResult* result, bool* resetUnknown)
 {
     if (result != nullptr)
         *result = {};
@@ -160,15 +160,15 @@ Status image_update_images_by_instance_implementation_of_imp(int instance, const
 
 } // namespace
 
-Status image_update_images_by_instance_implementation(int instance, const std::optional<std::string>& path, bool reset,
-                                                      FlashUpdateResult* result, bool* resetUnknown)
+LibraryStatus image_update_images_by_instance_implementation(int instance, const std::optional<std::string>& path,
+                                                             bool reset, FlashUpdateResult* result, bool* resetUnknown)
 {
     const int attempts = configuredAttempts();
-    Status status = kFailed;
+    LibraryStatus status = kFailed;
     for (int attempt = 0; attempt < attempts && status != CLI_ERR_NONE; ++attempt) {
         trace("Flash update loop_idx=%d\n", attempt);
         status = image_update_images_by_instance_implementation_of_imp(instance, path, reset, result, resetUnknown);
-        trace("rc of image_update_images_by_instance_implementation rc = %d\n", status);
+        trace("rc of image_update_images_by_instance_implementation rc = %d\n", static_cast<Status>(status));
     }
     return status;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/status.h"
+#include "vantrel/adapter/appCNAInterface.h"
 #include "vrel/flashResult.h"
 
 #include <optional>
@@ -14,8 +15,9 @@ constexpr Status kNoImageGiven = 0xFFFFFFFF;
 // file and decides on the reset. In no mode is a card reset that the host boots from. The result may be null;
 // `resetUnknown`, when given, tells whether a reset was left out because the library could not tell if the card takes
 // one.
-Status image_update_images_by_instance_implementation(int instance, const std::optional<std::string>& path, bool reset,
-                                                      FlashUpdateResult* result, bool* resetUnknown = nullptr);
+LibraryStatus image_update_images_by_instance_implementation(int instance, const std::optional<std::string>& path,
+                                                             bool reset, FlashUpdateResult* result,
+                                                             bool* resetUnknown = nullptr);
 
 Status image_update_images_by_instance(int instance, const std::optional<std::string>& path, bool reset);
 

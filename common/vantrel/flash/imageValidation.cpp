@@ -3,7 +3,7 @@
 #include "vantrel/adapter/nicAdapter.h"
 #include "vantrel/flash/imageFile.h"
 
-Status image_ValidateImage(const std::string& path, int instance, bool& mismatch)
+LibraryStatus image_ValidateImage(const std::string& path, int instance, bool& mismatch)
 {
     mismatch = false;
     const std::optional<Port> port = findPort(instance);
@@ -14,12 +14,12 @@ Status image_ValidateImage(const std::string& path, int instance, bool& mismatch
         return kFailed;
 
     std::uint32_t unused = 0;
-    const Status status = cnainterface_ValidateFlashImage(port->adapter.adapter_handle, image, unused);
+    const LibraryStatus status = cnainterface_ValidateFlashImage(port->adapter.adapter_handle, image, unused);
     mismatch = status == CLI_ERR_PMX_IMAGE_MISMATCH;
-    return mismatch ? CLI_ERR_NONE : status;
+    return mismatch ? LibraryStatus{} : status;
 }
 
-Status image_validate_images_by_instance_implementation(int instance, const std::string& path)
+LibraryStatus image_validate_images_by_instance_implementation(int instance, const std::string& path)
 {
     if (path.empty()) {
         trace("ERROR: parameter flashImageFile is NULL\n");
@@ -34,7 +34,7 @@ Status image_validate_images_by_instance_implementation(int instance, const std:
 
     const std::string_view model = textOf(port->adapter.adapter.Model);
     print("About to validate flash on the adapter %s vs. the image in the file: %s\n", model, path);
-    const Status status = cnainterface_PostValidateFirmwareImage(port->adapter.adapter_handle, image);
+    const LibraryStatus status = cnainterface_PostValidateFirmwareImage(port->adapter.adapter_handle, image);
     if (status == CLI_ERR_NONE)
         print("Successfully validated flash on adapter %s.\n", model);
     else if (isNotSupported(status))

@@ -2,11 +2,12 @@
 #pragma once
 
 #include "core/status.h"
+#include "vantrel/adapter/appCNAInterface.h"
 
 #include <string>
 
 // Whether the image suits the port's adapter. An image for another adapter is a success with `mismatch` set.
-Status image_ValidateImage(const std::string& path, int instance, bool& mismatch);
+LibraryStatus image_ValidateImage(const std::string& path, int instance, bool& mismatch);
 
 // Whether the flash of the port's adapter holds the image. Prints the outcome and answers the library's status.
-Status image_validate_images_by_instance_implementation(int instance, const std::string& path);
+LibraryStatus image_validate_images_by_instance_implementation(int instance, const std::string& path);

@@ -16,10 +16,9 @@ namespace {
 bool tellResetSupport(const Port& port)
 {
     bool supported = false;
-    if (const Status status = cnainterface_isChipResetSupported(port.adapter.adapter_handle, supported);
+    if (const LibraryStatus status = cnainterface_isChipResetSupported(port.adapter.adapter_handle, supported);
         status != CLI_ERR_NONE) {
-        print("Unable to tell whether this adapter can be reset (%s); it is not reset.\n",
-              cnainterface_getFailureReason(status));
+        print("Unable to tell whether this adapter can be reset (%s); it is not reset.\n", status.reason());
         return false;
     }
     if (!supported)
@@ -35,10 +34,10 @@ constexpr Status kFlashFailures[] = {
 };
 
 // The refusal of someone who is no administrator is not the library's, and has been reported already.
-void printLibraryError(Status status)
+void printLibraryError(const LibraryStatus& status)
 {
     if (status != CLI_ERR_CLI_USER_NOT_PRIVILEGED_FOR_OPERATION)
-        print("ERROR: (Lib netPMXAPI ERROR) %s\n", cnainterface_getFailureReason(status));
+        print("ERROR: (Lib netPMXAPI ERROR) %s\n", status.reason());
 }
 
 bool readOrReport(const std::string& path, std::vector<std::uint8_t>& image)
@@ -53,9 +52,9 @@ bool readOrReport(const std::string& path, std::vector<std::uint8_t>& image)
     return read == ImageRead::Complete;
 }
 
-Status reportFailedLoad(int instance, Status libraryStatus)
+Status reportFailedLoad(int instance, const LibraryStatus& libraryStatus)
 {
-    if (std::ranges::count(kFlashFailures, libraryStatus) != 0)
+    if (std::ranges::count(kFlashFailures, static_cast<Status>(libraryStatus)) != 0)
         print("ERROR: %s\n", cnainterface_getNETPMXAPIErrorDescription(libraryStatus));
     else
         printLibraryError(libraryStatus);
@@ -82,7 +81,7 @@ Status image_update_ofline_images_by_instance(FlashImage image, bool reset, int 
     if (reset && !boot)
         print("Unable to read the boot settings of this adapter; it is not reset.\n");
     const bool resetWithheld = reset && (!supportKnown || !allowsUnattendedReset(boot));
-    const Status status =
+    const LibraryStatus status =
         cnainterface_disableAndLoadFlashImageBufferV2(port->adapter.adapter_handle, image, reset && !resetWithheld);
     if (status != CLI_ERR_NONE)
         return reportFailedLoad(instance, status);
@@ -110,7 +109,7 @@ Status image_offline_enable_devices()
 {
     print("About to start enabling devices (offline)\n");
     print("This may take several minutes. Please wait ...\n");
-    const Status status = cnainterface_isolateMorvekNics();
+    const LibraryStatus status = cnainterface_isolateMorvekNics();
     if (status == CLI_ERR_NONE) {
         print("Successfully enabled devices (offline)\n");
         return status;
@@ -127,7 +126,7 @@ Status image_offline_restore_devices()
 {
     print("About to start restoring devices (offline)\n");
     print("This may take several minutes. Please wait ...\n");
-    const Status status = cnainterface_restoreMorvekNics();
+    const LibraryStatus status = cnainterface_restoreMorvekNics();
     if (status == CLI_ERR_NONE) {
         print("Successfully restored devices (offline)\n");
         return status;

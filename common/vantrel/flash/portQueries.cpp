@@ -2,7 +2,7 @@
 
 #include "vantrel/adapter/cnaAdapters.h"
 
-std::optional<IfResources> readPciLocation(const Port& port, Status& status)
+std::optional<IfResources> readPciLocation(const Port& port, LibraryStatus& status)
 {
     IfResources location{};
     status = cnainterface_getIfResources(port.interfaceName(), location);
@@ -14,7 +14,7 @@ std::optional<IfResources> readPciLocation(const Port& port, Status& status)
 
 std::optional<IfResources> readPciLocation(const Port& port)
 {
-    Status ignored = CLI_ERR_NONE;
+    LibraryStatus ignored;
     return readPciLocation(port, ignored);
 }
 

@@ -5,7 +5,7 @@
 #include "vantrel/support/addressText.h"
 
 // Nothing when the query fails; `status` gets its status.
-std::optional<IfResources> readPciLocation(const Port& port, Status& status);
+std::optional<IfResources> readPciLocation(const Port& port, LibraryStatus& status);
 std::optional<IfResources> readPciLocation(const Port& port);
 
 // The port's interface as it is now, not as the port model has it. Nothing when the query fails.

@@ -13,17 +13,17 @@ constexpr std::size_t kMaxTextLength = 127;
 // A list of modes is held as a list of their codes.
 using Allowed = std::optional<ParamValueCaps>;
 
-template <Status (*Query)(CNA_PORT_HANDLE, ParamValueCaps&)>
-Status readNumbers(CNA_PORT_HANDLE port, ParamValueCaps& numbers)
+template <LibraryStatus (*Query)(CNA_PORT_HANDLE, ParamValueCaps&)>
+LibraryStatus readNumbers(CNA_PORT_HANDLE port, ParamValueCaps& numbers)
 {
     return Query(port, numbers);
 }
 
-template <typename Lists, Status (*Query)(CNA_PORT_HANDLE, Lists&), ModeList Lists::*List>
-Status readModes(CNA_PORT_HANDLE port, ParamValueCaps& codes)
+template <typename Lists, LibraryStatus (*Query)(CNA_PORT_HANDLE, Lists&), ModeList Lists::*List>
+LibraryStatus readModes(CNA_PORT_HANDLE port, ParamValueCaps& codes)
 {
     Lists lists{};
-    if (const Status status = Query(port, lists); status != CLI_ERR_NONE)
+    if (const LibraryStatus status = Query(port, lists); status != CLI_ERR_NONE)
         return status;
     codes = {.Kind = CNA_VALUES_LIST, .Count = (lists.*List).Count};
     std::ranges::copy((lists.*List).Modes, codes.Values);
@@ -42,7 +42,7 @@ enum class Listing { Modes, Numbers };
 struct AllowedSource {
     PortParamId id;
     Listing listing;
-    Status (*read)(CNA_PORT_HANDLE port, ParamValueCaps& allowed);
+    LibraryStatus (*read)(CNA_PORT_HANDLE port, ParamValueCaps& allowed);
     bool needsSetBit = true; // without the setting's bit the port is taken to allow nothing
 };
 
@@ -68,7 +68,7 @@ const AllowedSource* sourceOf(PortParamId id)
 }
 
 // 0 or 199, or the status of a support read that failed.
-Status conf_is_param_supported(const Port& port, const AllowedSource& source)
+LibraryStatus conf_is_param_supported(const Port& port, const AllowedSource& source)
 {
     if (!source.needsSetBit)
         return CLI_ERR_NONE;
@@ -83,7 +83,7 @@ Status conf_is_param_supported(const Port& port, const AllowedSource& source)
 // nothing, and that is an answer; a read that failed is not.
 struct AllowedRead {
     Allowed allowed;
-    Status failure = CLI_ERR_NONE; // of the support masks or of the list
+    LibraryStatus failure; // of the support masks or of the list
     bool supportUnread = false;
 };
 
@@ -93,12 +93,12 @@ AllowedRead readAllowed(int instance, PortParamId id)
     const AllowedSource* const source = sourceOf(id);
     if (!port || source == nullptr)
         return {};
-    if (const Status supported = conf_is_param_supported(*port, *source); supported != CLI_ERR_NONE) {
+    if (const LibraryStatus supported = conf_is_param_supported(*port, *source); supported != CLI_ERR_NONE) {
         const bool unread = isUnreadSupport(supported);
-        return {.failure = unread ? supported : CLI_ERR_NONE, .supportUnread = unread};
+        return {.failure = unread ? supported : LibraryStatus{}, .supportUnread = unread};
     }
     ParamValueCaps allowed{};
-    if (const Status status = source->read(port->handle(), allowed); status != CLI_ERR_NONE)
+    if (const LibraryStatus status = source->read(port->handle(), allowed); status != CLI_ERR_NONE)
         return {.failure = unlessUnsupported(status)};
     return {.allowed = allowed};
 }
@@ -155,7 +155,7 @@ bool conf_is_value_allowed(int instance, PortParamId id, std::string_view text)
     return conf_check_allowed_value(instance, id, text) == CLI_ERR_NONE;
 }
 
-Status conf_read_allowed_values_hint(int instance, PortParamId id, std::string& hint)
+LibraryStatus conf_read_allowed_values_hint(int instance, PortParamId id, std::string& hint)
 {
     if (sourceOf(id) == nullptr) {
         hint = portSetting(id).kind.hint;
@@ -176,9 +176,9 @@ std::string conf_get_allowed_values_hint(int instance, PortParamId id)
     return hint;
 }
 
-void printUnreadAllowedValues(std::string_view name, Status status)
+void printUnreadAllowedValues(std::string_view name, const LibraryStatus& status)
 {
-    printWarning("Unable to read the allowed values of %s: %s\n", name, cnainterface_getFailureReason(status));
+    printWarning("Unable to read the allowed values of %s: %s\n", name, status.reason());
 }
 
 Status conf_display_param_ranges(int instance)
@@ -201,7 +201,7 @@ Status conf_display_param_ranges(int instance)
             printUnreadSupport(TraceLevel::User, PortParam[id].name, "the selected port", read.failure);
         else if (read.failure != CLI_ERR_NONE)
             printUnreadAllowedValues(PortParam[id].name, read.failure);
-        status = firstFailure(status, read.failure);
+        status = firstFailure(status, static_cast<Status>(read.failure));
     }
     return status;
 }

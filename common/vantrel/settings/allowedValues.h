@@ -1,6 +1,7 @@
 // The values that a port's adapter allows for a setting: testing one, and listing them.
 #pragma once
 
+#include "vantrel/adapter/appCNAInterface.h"
 #include "vantrel/settings/portParams.h"
 
 // 0 for a value among those that the port allows. 100 otherwise, also for a setting of which the adapter keeps no
@@ -16,10 +17,10 @@ std::string conf_get_allowed_values_hint(int instance, PortParamId id);
 
 // The same, and the status of a read that failed: of the support masks or of the adapter's values. The hint is then
 // empty for a setting whose values come from the adapter.
-Status conf_read_allowed_values_hint(int instance, PortParamId id, std::string& hint);
+LibraryStatus conf_read_allowed_values_hint(int instance, PortParamId id, std::string& hint);
 
 // Says that the values that may be typed for a parameter could not be read, with the library's text of the failure.
-void printUnreadAllowedValues(std::string_view name, Status status);
+void printUnreadAllowedValues(std::string_view name, const LibraryStatus& status);
 
 // An unknown or unsupported name is reported and is no failure.
 Status disp_allowedPortConfigurationValues(int instance, std::string_view name);

@@ -71,7 +71,7 @@ void printAllowed(PortParamId id, std::string_view text)
 Status printAdaptersValues(PortParamId listed, const Port& port, PortParamId model)
 {
     std::string hint;
-    const Status status = conf_read_allowed_values_hint(port.instance, model, hint);
+    const LibraryStatus status = conf_read_allowed_values_hint(port.instance, model, hint);
     if (status != CLI_ERR_NONE) {
         printUnreadAllowedValues(PortParam[listed].name, status);
         return status;
@@ -165,6 +165,6 @@ Status disp_allowedConfigurationValuesForAllPorts(int instance)
     // Without the masks the list leaves out what the port may well take.
     if (!support.known())
         printWarning("Unable to tell which parameters can be set on this port (%s); they are not listed.\n",
-                     cnainterface_getFailureReason(support.status));
-    return firstFailure(support.status, listed);
+                     support.status.reason());
+    return firstFailure(static_cast<Status>(support.status), listed);
 }

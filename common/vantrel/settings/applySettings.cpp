@@ -39,12 +39,11 @@ constexpr Transfer kProperty{
         [](const PortRecord& record) {
             return std::memcmp(&(record.port.*Field), &(record.port_saved.*Field), sizeof(record.port.*Field)) != 0;
         },
-    .write =
-        [](const PortRecord& record) {
-            if constexpr (std::is_integral_v<std::remove_cvref_t<decltype(record.port.*Field)>>)
-                trace("value=%lld saved value=%lld\n", record.port.*Field, record.port_saved.*Field);
-            return Setter(record.info.port_handle, record.port.*Field);
-        },
+    .write = [](const PortRecord& record) -> Status {
+        if constexpr (std::is_integral_v<std::remove_cvref_t<decltype(record.port.*Field)>>)
+            trace("value=%lld saved value=%lld\n", record.port.*Field, record.port_saved.*Field);
+        return Setter(record.info.port_handle, record.port.*Field);
+    },
     .markSaved = [](PortRecord& record) { record.port_saved.*Field = record.port.*Field; },
 };
 
@@ -158,13 +157,12 @@ void activate(PortSave& save, const Port& port)
 void activateOtherMembers(PortSave& save, bool activating)
 {
     for (const int instance : save.otherMembers) {
-        const Status status =
-            activating ? cnainterface_activateConfigParameters(findPort(instance)->handle()) : kFailed;
+        const LibraryStatus status =
+            activating ? cnainterface_activateConfigParameters(findPort(instance)->handle()) : LibraryStatus{kFailed};
         if (save.succeeded(status))
             continue;
         if (activating)
-            printError("Unable to activate the frame size of port %lld: %s\n", instance + 1,
-                       cnainterface_getFailureReason(status));
+            printError("Unable to activate the frame size of port %lld: %s\n", instance + 1, status.reason());
         else
             printError("The frame size of port %lld was written and is not active.\n", instance + 1);
     }
@@ -212,9 +210,10 @@ Status conf_savePortConfiguration_by_instance(int instance)
 
     // Without the masks nothing is written, which must not pass for "nothing to save".
     PortSave save{.instance = instance};
-    save.rct = cnainterface_getCNAParamSupportInfo(findPort(instance)->handle(), save.support);
-    if (save.rct != CLI_ERR_NONE)
-        printError("Unable to read which settings the port takes: %s\n", cnainterface_getFailureReason(save.rct));
+    const LibraryStatus support = cnainterface_getCNAParamSupportInfo(findPort(instance)->handle(), save.support);
+    save.rct = support;
+    if (support != CLI_ERR_NONE)
+        printError("Unable to read which settings the port takes: %s\n", support.reason());
     teams_refresh_flag = true;
     interfaces_refresh_flag = true;
     save.saveAll = isInteractive() && nutils_ProceedQuestion("Only save parameters that were modified?") != Answer::Yes;

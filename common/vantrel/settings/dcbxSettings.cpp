@@ -115,16 +115,15 @@ constexpr DcbxSave kIeeeDcbxSave{"IEEE DCBX", putIeeeDcbxSettings, traceIeeeDcbx
 Status save(const Port& port, const DcbxSave& kind)
 {
     DCBXConfig config{};
-    if (const Status status = cnainterface_getDCBxConfig(port.handle(), config); status != CLI_ERR_NONE) {
+    if (const LibraryStatus status = cnainterface_getDCBxConfig(port.handle(), config); status != CLI_ERR_NONE) {
         if (isInteractive())
-            printError("Unable to read the %s settings of the port: %s\n", kind.kind,
-                       cnainterface_getFailureReason(status));
+            printError("Unable to read the %s settings of the port: %s\n", kind.kind, status.reason());
         return status;
     }
     kind.putSettings(port, config);
     kind.traceConfig(config);
 
-    const Status status = cnainterface_setDCBxConfig(port.handle(), config);
+    const LibraryStatus status = cnainterface_setDCBxConfig(port.handle(), config);
     trace(status == CLI_ERR_NONE ? Format{"cnainterface_setDCBxConfig() called succeeded.\n"}
                                  : Format{"cnainterface_setDCBxConfig() called failed.\n"});
     if (!isInteractive())
@@ -132,8 +131,7 @@ Status save(const Port& port, const DcbxSave& kind)
     if (status == CLI_ERR_NONE)
         print("Successfully saved the %s settings of the port.\n", kind.kind);
     else
-        printError("Unable to save the %s settings of the port: %s\n", kind.kind,
-                   cnainterface_getFailureReason(status));
+        printError("Unable to save the %s settings of the port: %s\n", kind.kind, status.reason());
     return status;
 }
 

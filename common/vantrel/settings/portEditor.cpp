@@ -109,8 +109,7 @@ Status conf_configuredPortSettings_implementation(int instance)
     const SupportRead support = supportOf(port);
     // Masks that cannot be read would pass for a port that offers nothing.
     if (!support.known()) {
-        printError("Unable to tell which settings can be set on this adapter/port (%s)\n",
-                   cnainterface_getFailureReason(support.status));
+        printError("Unable to tell which settings can be set on this adapter/port (%s)\n", support.status.reason());
         return support.status;
     }
     bool anyOffered = false;

@@ -2,9 +2,12 @@
 
 #include "vantrel/adapter/cnaParameters.h"
 
+#include <utility>
+
 namespace {
 
 bool is_get_mask = false;
+SupportReadWatch* innermostWatch = nullptr;
 
 } // namespace
 
@@ -24,6 +27,8 @@ SupportRead supportOf(const Port& port)
 {
     SupportRead support;
     support.status = cnainterface_getCNAParamSupportInfo(port.handle(), support.masks);
+    if (!support.known() && innermostWatch != nullptr)
+        innermostWatch->note(support.status);
     return support;
 }
 
@@ -46,10 +51,16 @@ bool isUnreadSupport(Status status)
     return isLibraryFailure(status);
 }
 
-void printUnreadSupport(TraceLevel level, std::string_view name, std::string_view where, Status status)
+SupportReadWatch::SupportReadWatch() : outer_(std::exchange(innermostWatch, this)) {}
+
+SupportReadWatch::~SupportReadWatch()
 {
-    printAt(level, "Unable to tell whether parameter %s can be set on %s (%s)\n", name, where,
-            cnainterface_getFailureReason(status));
+    innermostWatch = outer_;
+}
+
+void printUnreadSupport(TraceLevel level, std::string_view name, std::string_view where, const LibraryStatus& status)
+{
+    printAt(level, "Unable to tell whether parameter %s can be set on %s (%s)\n", name, where, status.reason());
 }
 
 void param_set_get_mask(bool useGetMasks)

@@ -27,7 +27,7 @@ Status checkPortInstance(int instance, NoPortNotice notice = NoPortNotice::WarnA
 // A port's support masks with the status of their read. Masks that could not be read tell nothing: they are clear,
 // but no caller may take that for "nothing is supported".
 struct SupportRead {
-    Status status = CLI_ERR_NONE;
+    LibraryStatus status;
     CNAParamSupportInfo masks{};
 
     bool known() const { return status == CLI_ERR_NONE; }
@@ -45,7 +45,25 @@ bool isUnreadSupport(Status status);
 
 // Says that it cannot be told whether the parameter can be set at `where` ("this adapter/port", "the selected port",
 // or a port index), with the library's text of the failed read.
-void printUnreadSupport(TraceLevel level, std::string_view name, std::string_view where, Status status);
+void printUnreadSupport(TraceLevel level, std::string_view name, std::string_view where, const LibraryStatus& status);
+
+// A parameter row's check answers only a status. While a watch lives, a read of the support masks that fails leaves
+// its failure in it, for the caller that reports the check; nothing else is kept there.
+class SupportReadWatch {
+public:
+    SupportReadWatch();
+    ~SupportReadWatch();
+    SupportReadWatch(const SupportReadWatch&) = delete;
+    SupportReadWatch& operator=(const SupportReadWatch&) = delete;
+
+    // The failed read, or `status` itself when no read failed while the watch lived.
+    LibraryStatus failureOr(Status status) const { return failure_ != CLI_ERR_NONE ? failure_ : LibraryStatus{status}; }
+    void note(const LibraryStatus& failure) { failure_ = failure; }
+
+private:
+    SupportReadWatch* outer_;
+    LibraryStatus failure_;
+};
 void param_set_get_mask(bool useGetMasks);
 
 // True for the family that has jumbo-frame switches in place of a frame size. Takes kCurrentInstance too.

@@ -20,7 +20,7 @@ struct Configuration {
     VfCounts counts{};
 };
 
-Status readConfiguration(const Port& port, Configuration& configuration)
+LibraryStatus readConfiguration(const Port& port, Configuration& configuration)
 {
     std::uint32_t reserved = 0;
     return cnainterface_getSRIOVStatus_v2(port.handle(), &configuration.enabled, &configuration.counts[0],
@@ -95,11 +95,10 @@ Status nicsriov_display_some_sriov_status_on_PhysicalPort(const Port& anyPort, s
     if (!port || isSriovSuppressed(*port))
         return CLI_ERR_NONE;
     SriovPfInfo info{};
-    if (const Status status = readPfInfo(*port, info); status != CLI_ERR_NONE) {
+    if (const LibraryStatus status = readPfInfo(*port, info); status != CLI_ERR_NONE) {
         if (isNotSupported(status))
             return CLI_ERR_NONE;
-        printError("Unable to read the limits of physical port %d: %s\n", physicalPort,
-                   cnainterface_getFailureReason(status));
+        printError("Unable to read the limits of physical port %d: %s\n", physicalPort, status.reason());
         return status;
     }
 
@@ -217,18 +216,18 @@ Status nicsriov_configure_sriov_IMPLEMENTATION(int instance, const VfCounts& cou
 
 } // namespace
 
-Status nicsriov_isAdapterSRIOVCapable(const Port& port, bool& capable)
+LibraryStatus nicsriov_isAdapterSRIOVCapable(const Port& port, bool& capable)
 {
     traceEntry();
     capable = false;
     if (isSriovSuppressed(port))
         return CLI_ERR_NONE;
     Configuration unused;
-    const Status status = readConfiguration(port, unused);
+    const LibraryStatus status = readConfiguration(port, unused);
     if (status != CLI_ERR_NONE)
         trace("SR-IOV %s\n", failedQueryText(status));
     capable = status == CLI_ERR_NONE;
-    return isNotSupported(status) ? CLI_ERR_NONE : status;
+    return unlessUnsupported(status);
 }
 
 SriovReading nicsriov_is_sriov_status_enabled_impl(int instance)
@@ -241,16 +240,16 @@ SriovReading nicsriov_is_sriov_status_enabled_impl(int instance)
         return {SriovState::Suppressed};
 
     Configuration configuration;
-    if (const Status status = readConfiguration(*port, configuration); status != CLI_ERR_NONE)
+    if (const LibraryStatus status = readConfiguration(*port, configuration); status != CLI_ERR_NONE)
         return {isNotSupported(status) ? SriovState::Unsupported : SriovState::Unread, status};
     showAdapterState(traceLine, configuration, nicsriov_isNPAREnabledOnAdapter_IMPLEMENTATION(*port));
     return {configuration.enabled != 0 ? SriovState::Enabled : SriovState::Disabled};
 }
 
-void reportUnreadSriovStatus(const Port& port, Status failure)
+void reportUnreadSriovStatus(const Port& port, const LibraryStatus& failure)
 {
     printError("Unable to read the SR-IOV status of the adapter (%s): %s\n", port.adapter.adapter.SerialNumber,
-               cnainterface_getFailureReason(failure));
+               failure.reason());
 }
 
 Status nicsriov_display_sriov_disabled_impl(int instance)

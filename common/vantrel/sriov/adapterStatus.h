@@ -15,17 +15,17 @@ enum class SriovState : Status {
 
 struct SriovReading {
     SriovState state = SriovState::Disabled;
-    Status failure = CLI_ERR_NONE; // of the read, for Unread
+    LibraryStatus failure; // of the read, for Unread
 };
 
 // Whether SR-IOV is there, enabled or not. Not 0 when the adapter could not tell; the status of that read.
-Status nicsriov_isAdapterSRIOVCapable(const Port& port, bool& capable);
+LibraryStatus nicsriov_isAdapterSRIOVCapable(const Port& port, bool& capable);
 
 // Enabled also while NPAR keeps the configuration from being active.
 SriovReading nicsriov_is_sriov_status_enabled_impl(int instance);
 
 // The line for an adapter whose SR-IOV status could not be read.
-void reportUnreadSriovStatus(const Port& port, Status failure);
+void reportUnreadSriovStatus(const Port& port, const LibraryStatus& failure);
 
 // In place of an instance, it leaves the serial number out of the line that says that SR-IOV is disabled.
 constexpr int kUnnamedAdapter = -1;

@@ -71,7 +71,7 @@ Status printVfDetails(const Port& port, const SriovVfInfo& vf, std::uint32_t vpo
 {
     SriovVPortEntry vport{};
     const bool hasVPort = vportOwner == CNA_SRIOV_PHYSICAL_FUNCTION || vf.num_vports != 0;
-    const Status vportStatus = hasVPort ? readVPort(port, vportOwner, vport) : CLI_ERR_NONE;
+    const LibraryStatus vportStatus = hasVPort ? readVPort(port, vportOwner, vport) : LibraryStatus{};
 
     print("Virtual Function ID: %lld\n", vf.function_id);
     print("     Name                      : %s\n", nameOrNA(vf.name));
@@ -79,10 +79,10 @@ Status printVfDetails(const Port& port, const SriovVfInfo& vf, std::uint32_t vpo
         print("     VPort ID                  : %s\n", vportIdText(vport.vport_id));
     else if (hasVPort && !isNotSupported(vportStatus))
         printError("Unable to read the virtual port of virtual function %lld: %s\n", vf.function_id,
-                   cnainterface_getFailureReason(vportStatus));
+                   vportStatus.reason());
     showVfSettings(TraceLevel::User, vf);
     printVPortIds(vf, vport.state);
-    return isNotSupported(vportStatus) ? CLI_ERR_NONE : vportStatus;
+    return unlessUnsupported(vportStatus);
 }
 
 } // namespace

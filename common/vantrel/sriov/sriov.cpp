@@ -156,7 +156,8 @@ Status nicsriov_display_status_for_all_adapters(const ActionRow& row)
         // "all" passes over the adapters without SR-IOV; an adapter that was named is shown whatever it has.
         bool capable = true;
         if (input.target_kind == SriovTarget::All && !input.allall) {
-            if (const Status status = nicsriov_isAdapterSRIOVCapable(ports.front(), capable); status != CLI_ERR_NONE) {
+            if (const LibraryStatus status = nicsriov_isAdapterSRIOVCapable(ports.front(), capable);
+                status != CLI_ERR_NONE) {
                 reportUnreadSriovStatus(ports.front(), status);
                 walk.failed = true;
             }

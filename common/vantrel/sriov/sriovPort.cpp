@@ -48,72 +48,71 @@ bool isSriovSuppressed(const Port& port)
     return true;
 }
 
-Status readPfInfo(const Port& port, SriovPfInfo& info, TraceLevel unsupportedLevel)
+LibraryStatus readPfInfo(const Port& port, SriovPfInfo& info, TraceLevel unsupportedLevel)
 {
     info = {};
     std::uint32_t reserved = 0;
-    const Status status = cnainterface_SRIOVGetPfInfo(port.handle(), &info, &reserved);
+    const LibraryStatus status = cnainterface_SRIOVGetPfInfo(port.handle(), &info, &reserved);
     if (isNotSupported(status))
         printAt(unsupportedLevel, "SR-IOV PF info not supported for this CNA/port/OS (%s)\n",
                 nicsriov2_get_CNA_model_text(port.adapter));
     else if (status != CLI_ERR_NONE)
-        trace("Failed to get SR-IOV PF info, rc=%d(%s)\n", status, cliret_getDescription(status));
+        trace("Failed to get SR-IOV PF info, rc=%d(%s)\n", static_cast<Status>(status), cliret_getDescription(status));
     return status;
 }
 
-Status readVfInfo(const Port& port, std::uint32_t slot, SriovVfInfo& info)
+LibraryStatus readVfInfo(const Port& port, std::uint32_t slot, SriovVfInfo& info)
 {
     info = {};
     std::uint32_t reserved = 0;
     return cnainterface_SRIOVGetVfInfo(port.handle(), slot, &info, &reserved);
 }
 
-Status forEachVf(const Port& port, const SriovPfInfo& pf, Selection slot,
-                 const std::function<void(std::uint32_t slot, const SriovVfInfo& vf)>& visit)
+LibraryStatus forEachVf(const Port& port, const SriovPfInfo& pf, Selection slot,
+                        const std::function<void(std::uint32_t slot, const SriovVfInfo& vf)>& visit)
 {
     std::uint32_t slots = 0;
-    const Status counted = countVfSlots(port, pf, slots);
+    const LibraryStatus counted = countVfSlots(port, pf, slots);
     const bool all = slot < 0;
-    Status result = CLI_ERR_NONE;
+    LibraryStatus result;
     std::uint32_t met = 0;
     for (std::uint32_t current = all ? 0 : static_cast<std::uint32_t>(slot); current < slots && met < pf.num_active_vfs;
          ++current) {
         SriovVfInfo vf{};
         bool empty = false;
-        const Status status = cnainterface_readVfSlot(port.handle(), current, vf, empty);
+        const LibraryStatus status = cnainterface_readVfSlot(port.handle(), current, vf, empty);
         if (status == CLI_ERR_NONE)
             visit(current, vf);
         else if (isNotSupported(status))
             return firstFailure(result, status);
         else if (!empty)
-            printError("Unable to read virtual function %lld: %s\n", std::int64_t{current} + 1,
-                       cnainterface_getFailureReason(status));
+            printError("Unable to read virtual function %lld: %s\n", std::int64_t{current} + 1, status.reason());
         met += status == CLI_ERR_NONE || !empty ? 1 : 0;
-        result = firstFailure(result, empty ? CLI_ERR_NONE : status);
+        result = firstFailure(result, empty ? LibraryStatus{} : status);
         if (!all)
             break;
     }
     // Without the maxima the slots beyond the number of active functions go unasked, and a function may sit there.
     if (counted != CLI_ERR_NONE && (all ? met < pf.num_active_vfs : static_cast<std::uint32_t>(slot) >= slots)) {
-        printError("Unable to read how many virtual functions the port can have: %s\n",
-                   cnainterface_getFailureReason(counted));
+        printError("Unable to read how many virtual functions the port can have: %s\n", counted.reason());
         result = firstFailure(result, counted);
     }
     return result;
 }
 
-Status readVPort(const Port& port, std::uint32_t functionId, SriovVPortEntry& entry)
+LibraryStatus readVPort(const Port& port, std::uint32_t functionId, SriovVPortEntry& entry)
 {
     SriovVPortInfo info{};
     info.vport.vf_id = functionId;
     std::uint32_t reserved = 0;
-    const Status status = cnainterface_SRIOVGetVPortInfo(port.handle(), &info, &reserved);
+    const LibraryStatus status = cnainterface_SRIOVGetVPortInfo(port.handle(), &info, &reserved);
     entry = status == CLI_ERR_NONE ? info.vport.entries[0] : SriovVPortEntry{};
     if (isNotSupported(status))
         trace("SR-IOV VPort info not supported for this CNA/port/OS (%s)\n",
               nicsriov2_get_CNA_model_text(port.adapter));
     else if (status != CLI_ERR_NONE)
-        trace("Failed to get SR-IOV VPort info, rc=%d(%s)\n", status, cliret_getDescription(status));
+        trace("Failed to get SR-IOV VPort info, rc=%d(%s)\n", static_cast<Status>(status),
+              cliret_getDescription(status));
     return status;
 }
 
@@ -128,22 +127,22 @@ std::optional<SriovPhase2Caps> readPhase2Caps(const Port& port)
     return caps;
 }
 
-Status readVfMaxima(const Port& port, VfCounts& maxima)
+LibraryStatus readVfMaxima(const Port& port, VfCounts& maxima)
 {
     SriovCapabilities port1{};
     SriovCapabilities port2{};
-    const Status status = cnainterface_getSRIOVCapabilities(port.handle(), &port1, &port2);
+    const LibraryStatus status = cnainterface_getSRIOVCapabilities(port.handle(), &port1, &port2);
     maxima = status == CLI_ERR_NONE ? VfCounts{port1.MaxVfCount, port2.MaxVfCount} : VfCounts{};
     return status;
 }
 
-Status countVfSlots(const Port& port, const SriovPfInfo& info, std::uint32_t& slots)
+LibraryStatus countVfSlots(const Port& port, const SriovPfInfo& info, std::uint32_t& slots)
 {
     VfCounts maxima{};
-    const Status status = readVfMaxima(port, maxima);
+    const LibraryStatus status = readVfMaxima(port, maxima);
     const std::uint32_t larger = std::ranges::max(maxima);
     slots = larger != 0 ? larger : info.num_active_vfs;
-    return isNotSupported(status) ? CLI_ERR_NONE : status;
+    return unlessUnsupported(status);
 }
 
 void printSriovHeader(Format header, const Port& port)

@@ -34,29 +34,29 @@ std::vector<Port> functionsOfPhysicalPort(const Port& port, std::uint32_t physic
 bool isSriovSuppressed(const Port& port);
 
 // "Not supported" is said at the given level; any other failure is traced.
-Status readPfInfo(const Port& port, SriovPfInfo& info, TraceLevel unsupportedLevel = TraceLevel::Debug);
+LibraryStatus readPfInfo(const Port& port, SriovPfInfo& info, TraceLevel unsupportedLevel = TraceLevel::Debug);
 
 // Fails for a slot that holds no virtual function.
-Status readVfInfo(const Port& port, std::uint32_t slot, SriovVfInfo& info);
+LibraryStatus readVfInfo(const Port& port, std::uint32_t slot, SriovVfInfo& info);
 
 // Visits the virtual functions in slot order, or the one in the chosen slot, and stops once it has met every active
 // one. A slot that could not be read is named on a line of its own and counts as met; the result is the status of the
 // first such read. The adapter saying that it cannot tell ends the walk.
-Status forEachVf(const Port& port, const SriovPfInfo& pf, Selection slot,
-                 const std::function<void(std::uint32_t slot, const SriovVfInfo& vf)>& visit);
+LibraryStatus forEachVf(const Port& port, const SriovPfInfo& pf, Selection slot,
+                        const std::function<void(std::uint32_t slot, const SriovVfInfo& vf)>& visit);
 
 // The first virtual port of a virtual function, or of CNA_SRIOV_PHYSICAL_FUNCTION.
-Status readVPort(const Port& port, std::uint32_t functionId, SriovVPortEntry& entry);
+LibraryStatus readVPort(const Port& port, std::uint32_t functionId, SriovVPortEntry& entry);
 
 std::optional<SriovPhase2Caps> readPhase2Caps(const Port& port);
 
 // The most virtual functions that each physical port can have.
 using VfCounts = std::array<std::uint32_t, 2>;
-Status readVfMaxima(const Port& port, VfCounts& maxima);
+LibraryStatus readVfMaxima(const Port& port, VfCounts& maxima);
 
 // How many slots have to be asked to find every virtual function. Without the maxima, the number of active functions:
 // the status then says why.
-Status countVfSlots(const Port& port, const SriovPfInfo& info, std::uint32_t& slots);
+LibraryStatus countVfSlots(const Port& port, const SriovPfInfo& info, std::uint32_t& slots);
 
 // `header` takes the model, the serial number, the physical port from 0, the PCI function and the port index.
 void printSriovHeader(Format header, const Port& port);

@@ -182,9 +182,9 @@ std::optional<VfValues> readCurrentValues(const Port& port, std::uint32_t vfInde
         return std::nullopt;
     }
     SriovVfInfo vf{};
-    if (const Status status = readVfInfo(port, vfIndex, vf); status != CLI_ERR_NONE) {
+    if (const LibraryStatus status = readVfInfo(port, vfIndex, vf); status != CLI_ERR_NONE) {
         printError("Unable to read the settings of virtual function %lld: %s\n", std::int64_t{vfIndex} + 1,
-                   cnainterface_getFailureReason(status));
+                   status.reason());
         return std::nullopt;
     }
 

@@ -64,17 +64,17 @@ Status nicsriov2_SRIOVDisplayVirtualPortList_withDetails(int instance, Selection
     const bool all = selection == kAllVPorts || selection == kAllFunctions;
     std::int64_t number = 0;
     std::int64_t shown = 0;
-    Status status = CLI_ERR_NONE;
+    LibraryStatus status;
     const auto visit = [&](std::uint32_t functionId) {
         if (!all && number > selection)
             return;
         SriovVPortEntry vport{};
-        const Status read = readVPort(*port, functionId, vport);
+        const LibraryStatus read = readVPort(*port, functionId, vport);
         ++number;
         if (!all && number - 1 != selection)
             return;
         if (read != CLI_ERR_NONE) {
-            printError("Unable to read virtual port %lld: %s\n", number, cnainterface_getFailureReason(read));
+            printError("Unable to read virtual port %lld: %s\n", number, read.reason());
             status = firstFailure(status, read);
             return;
         }
@@ -96,17 +96,18 @@ Status nicsriov2_SRIOVDisplayVirtualPortList_withDetails(int instance, Selection
 // leaves its number unused.
 Status printQueues(const Port& port, std::uint32_t count, Selection selection, bool& shown)
 {
-    Status result = CLI_ERR_NONE;
+    LibraryStatus result;
     for (std::uint32_t index = 0; index < count; ++index) {
         if (selection != kAllQueues && selection != static_cast<Selection>(index))
             continue;
         VmqInfo queue{};
         queue.QueueIndex = index;
         std::uint32_t reserved = 0;
-        if (const Status status = cnainterface_GetVMQInfo(port.handle(), &queue, &reserved); status != CLI_ERR_NONE) {
-            trace("cnainterface_GetVMQInfo returned rc=%d(%s)\n", status, cliret_getDescription(status));
-            printError("Unable to read virtual machine queue %lld: %s\n", std::int64_t{index} + 1,
-                       cnainterface_getFailureReason(status));
+        if (const LibraryStatus status = cnainterface_GetVMQInfo(port.handle(), &queue, &reserved);
+            status != CLI_ERR_NONE) {
+            trace("cnainterface_GetVMQInfo returned rc=%d(%s)\n", static_cast<Status>(status),
+                  cliret_getDescription(status));
+            printError("Unable to read virtual machine queue %lld: %s\n", std::int64_t{index} + 1, status.reason());
             result = firstFailure(result, status);
             continue;
         }
@@ -143,12 +144,13 @@ Status nicsriov2_SRIOVDisplayVirtualQueueDetails(int instance, Selection selecti
 
     VmqStatus vmq{};
     std::uint32_t reserved = 0;
-    const Status status = cnainterface_GetVMQStatus(port->handle(), &vmq, &reserved);
+    const LibraryStatus status = cnainterface_GetVMQStatus(port->handle(), &vmq, &reserved);
     if (status != CLI_ERR_NONE)
-        trace("cnainterface_GetVMQStatus returned rc=%d(%s)\n", status, cliret_getDescription(status));
+        trace("cnainterface_GetVMQStatus returned rc=%d(%s)\n", static_cast<Status>(status),
+              cliret_getDescription(status));
     // Support that could not be read is not known to be missing.
     if (status != CLI_ERR_NONE && !isNotSupported(status)) {
-        printError("Unable to read the VMQ status of the port: %s\n", cnainterface_getFailureReason(status));
+        printError("Unable to read the VMQ status of the port: %s\n", status.reason());
         return status;
     }
     if (status != CLI_ERR_NONE || vmq.Enabled != 1) {

@@ -22,9 +22,9 @@ Status readInterfaceInfo(const InterfaceRecord& record, InterfaceInfo& info)
     }
 
     LibraryBlock<IPProperties> addresses;
-    const Status status = cnainterface_getIPPropertiesV2(info.name, addresses, false);
+    const LibraryStatus status = cnainterface_getIPPropertiesV2(info.name, addresses, false);
     // The library's "not available" is its answer for an interface without addresses.
-    info.addressesStatus = status == CLI_ERR_PMX_NOT_AVAILABLE ? CLI_ERR_NONE : status;
+    info.addressesStatus = status == CLI_ERR_PMX_NOT_AVAILABLE ? LibraryStatus{} : status;
     if (status == CLI_ERR_NONE && addresses) {
         info.ipv4Address = addresses->IPv4Address;
         info.subnetMask = addresses->IPv4SubnetMask;
@@ -44,22 +44,20 @@ Status printInterfaceInfo(const InterfaceInfo& info, std::string_view vlanIds)
         print("Driver Version  : %s\n", info.driverVersion);
         print("Driver Date     : %s\n", info.driverDate);
     } else {
-        printError("Unable to read the driver of %s: %s\n", info.description,
-                   cnainterface_getFailureReason(info.driverStatus));
+        printError("Unable to read the driver of %s: %s\n", info.description, info.driverStatus.reason());
     }
     print("VLAN Enabled    : %s\n", !info.vlanEnabled ? "Unknown" : *info.vlanEnabled ? "Enabled" : "Disabled");
     print("VLAN ID         : %s\n", vlanIds);
     print("MAC Address     : %-19s\n", nicadapter_MACADDRToStr(info.mac));
     print("MTU             : %u\n", info.mtu);
     // The addresses of an interface that carries VLANs are not shown, so they need not have been read.
-    const Status addresses = info.isSlave ? CLI_ERR_NONE : info.addressesStatus;
+    const LibraryStatus addresses = info.isSlave ? LibraryStatus{} : info.addressesStatus;
     if (addresses == CLI_ERR_NONE) {
         print("IPv4 Address    : %-19s\n", inUse(info.ipv4Address));
         print("Subnet Mask     : %-19s\n", inUse(info.subnetMask));
         print("IPv6 Address    : %-19s\n", inUse(info.ipv6Address));
     } else {
-        printError("Unable to read the IP addresses of %s: %s\n", info.description,
-                   cnainterface_getFailureReason(info.addressesStatus));
+        printError("Unable to read the IP addresses of %s: %s\n", info.description, info.addressesStatus.reason());
     }
     print("Link Status     : %s\n", dsp_link_status_text(info.linkStatus));
     return firstFailure(info.driverStatus, addresses);

@@ -3,6 +3,7 @@
 
 #include "core/status.h"
 #include "netpmxapi/netpmxapi.h"
+#include "vantrel/adapter/appCNAInterface.h"
 
 #include <optional>
 #include <string>
@@ -13,8 +14,8 @@ struct InterfaceInfo {
     std::string driverName;
     std::string driverVersion;
     std::string driverDate;
-    Status driverStatus = CLI_ERR_NONE;      // of the read of the three driver texts, which are empty without it
-    Status addressesStatus = CLI_ERR_NONE;   // of the read of the addresses; 0 also for an interface that has none
+    LibraryStatus driverStatus;              // of the read of the three driver texts, which are empty without it
+    LibraryStatus addressesStatus;           // of the read of the addresses; 0 also for an interface that has none
     std::optional<bool> vlanEnabled = false; // nothing when the VLAN list cannot be read
     CNA_MACADDR mac{};
     std::uint32_t mtu = 0;

@@ -206,9 +206,8 @@ Status conf_ifp_display_all_interfaces()
 
 Status conf_ifp_display_configurable_properties()
 {
-    if (const Status status = virtualInterface.prop_list_status; status != CLI_ERR_NONE) {
-        printError("Unable to read the properties of %s: %s\n", virtualInterface.if_key,
-                   cnainterface_getFailureReason(status));
+    if (const LibraryStatus& status = virtualInterface.prop_list_status; status != CLI_ERR_NONE) {
+        printError("Unable to read the properties of %s: %s\n", virtualInterface.if_key, status.reason());
         return status;
     }
     print("\n");

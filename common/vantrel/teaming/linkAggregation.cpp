@@ -20,10 +20,10 @@ bool TEAMS_is_port_CNA(const Port& port)
 }
 
 // The status of this read; settingsRead keeps whether any read has answered.
-Status readAllowCNAs()
+LibraryStatus readAllowCNAs()
 {
     TeamingSettings settings;
-    const Status status = cnainterface_getTeamingSettings(settings);
+    const LibraryStatus status = cnainterface_getTeamingSettings(settings);
     settingsRead = settingsRead || status == CLI_ERR_NONE;
     cl2_setAllowCNAsIn802_3Teams(status == CLI_ERR_NONE && settings.b8023adOverCNA != 0);
     return status;
@@ -50,19 +50,19 @@ bool allow802_3adTeamOverCNA()
 Status cl2_allowCNAsIn802_3Teams(bool allowed)
 {
     TeamingSettings settings;
-    if (const Status status = cnainterface_getTeamingSettings(settings); status != CLI_ERR_NONE) {
+    if (const LibraryStatus status = cnainterface_getTeamingSettings(settings); status != CLI_ERR_NONE) {
         if (isNotSupported(status))
             print("Feature not supported.\n");
         else
-            printError("Unable to read the teaming settings: %s\n", cnainterface_getFailureReason(status));
+            printError("Unable to read the teaming settings: %s\n", status.reason());
         return status;
     }
 
     trace("cl2_allowCNAsIn802_3Teams: Assigning settings.b8023adOverCNA = %s\n", allowed ? "CNA_TRUE" : "CNA_FALSE");
     settings.b8023adOverCNA = allowed ? 1 : 0;
-    if (const Status status = cnainterface_setTeamingSettings(settings); status != CLI_ERR_NONE) {
-        trace("cl2_allowCNAsIn802_3Teams: cnaSetTeamingSettings failed with %d\n", status);
-        printError("Unable to write the teaming settings: %s\n", cnainterface_getFailureReason(status));
+    if (const LibraryStatus status = cnainterface_setTeamingSettings(settings); status != CLI_ERR_NONE) {
+        trace("cl2_allowCNAsIn802_3Teams: cnaSetTeamingSettings failed with %d\n", static_cast<Status>(status));
+        printError("Unable to write the teaming settings: %s\n", status.reason());
         return CLI_ERR_CLI_INV;
     }
     cl2_setAllowCNAsIn802_3Teams(allowed);
@@ -72,14 +72,14 @@ Status cl2_allowCNAsIn802_3Teams(bool allowed)
 
 Status TEAMS_Allow802_3OnNewTeam()
 {
-    const Status read = readAllowCNAs();
+    const LibraryStatus read = readAllowCNAs();
     if (!settingsRead) {
         print("Feature not supported.");
         return pauseAfterOutput(CLI_ERR_CLI_INV);
     }
     // The setting that the question would offer as the current one is not known.
     if (read != CLI_ERR_NONE) {
-        printError("Unable to read the teaming settings: %s\n", cnainterface_getFailureReason(read));
+        printError("Unable to read the teaming settings: %s\n", read.reason());
         return pauseAfterOutput(read);
     }
     if (!isInteractive())

@@ -187,8 +187,7 @@ Status checkFrameSizes(NewTeam& team)
     for (const Port& port : team.ports) {
         const SupportRead support = supportOf(port);
         if (!support.known()) {
-            printError("Unable to tell whether the frame sizes of the ports agree: %s\n",
-                       cnainterface_getFailureReason(support.status));
+            printError("Unable to tell whether the frame sizes of the ports agree: %s\n", support.status.reason());
             return support.status;
         }
         supports.push_back(support.masks);
@@ -267,10 +266,10 @@ Status submit(NewTeam& team)
     print("About to create the team. Please wait ...\n");
     OSSSleep(1);
     traceConfig(team.config);
-    const Status status = cnainterface_createTeam(team.config, team.interfaceName);
+    const LibraryStatus status = cnainterface_createTeam(team.config, team.interfaceName);
     OSSSleep(kDriverSeconds);
     if (status != CLI_ERR_NONE) {
-        printError("Unable to create a team. (%s)\n", cnainterface_getFailureReason(status));
+        printError("Unable to create a team. (%s)\n", status.reason());
         return status;
     }
 

@@ -13,13 +13,13 @@ Status TEAMS_delete_team(const ChosenTeam& team)
 {
     const std::string& description = team.info.description;
     print("About to delete Team %lld Team Description: %s. Please wait ...\n", team.number, description);
-    const Status status = cnainterface_deleteTeam(team.info.name);
+    const LibraryStatus status = cnainterface_deleteTeam(team.info.name);
     if (status == CLI_ERR_NONE) {
         OSSSleep(kRemovalSeconds);
         print("Successfully deleted Team: %lld, Team Description: %s.\n", team.number, description);
     } else {
         printError("Failed to delete Team %lld Team Description: %s. (%s)\n", team.number, description,
-                   cnainterface_getFailureReason(status));
+                   status.reason());
     }
     teaming_markStale();
     return status;

@@ -32,10 +32,10 @@ void TEAMS_show_foreign_port(std::string_view name)
 }
 
 // The description of the team's primary member, which is empty when it has none.
-Status describePrimary(const TeamRecord& team, std::string& description)
+LibraryStatus describePrimary(const TeamRecord& team, std::string& description)
 {
     TeamConfig config;
-    if (const Status status = cnainterface_getTeamConfig(team.info.name, config); status != CLI_ERR_NONE)
+    if (const LibraryStatus status = cnainterface_getTeamConfig(team.info.name, config); status != CLI_ERR_NONE)
         return status;
     const std::optional<std::string> primary = primaryOf(config);
     if (!primary)
@@ -183,12 +183,13 @@ Status TEAMS_display_team_info(const TeamRecord& team)
     }
 
     std::string primary;
-    Status status = describePrimary(team, primary);
-    if (status == CLI_ERR_NONE) {
+    const LibraryStatus described = describePrimary(team, primary);
+    Status status = described;
+    if (described == CLI_ERR_NONE) {
         print(kPrimaryLine, primary);
-    } else if (status != CLI_ERR_CLI_INV) {
+    } else if (described != CLI_ERR_CLI_INV) {
         print(kPrimaryLine, "Unknown");
-        status = reportUnreadTeamConfig(status);
+        status = reportUnreadTeamConfig(described);
     }
     status = firstFailure(interface, status);
     return team.vlansRead ? status : firstFailure(VLANS_report_unread_list(), status);

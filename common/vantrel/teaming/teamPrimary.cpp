@@ -26,8 +26,8 @@ std::optional<TeamConfig> showCurrentSelection(const TeamRecord& team)
     printTeamMembers(team);
 
     TeamConfig config;
-    if (const Status status = cnainterface_getTeamConfig(team.info.name, config); status != CLI_ERR_NONE) {
-        trace("Failed while calling cnainterface_getTeamConfig  rc=%lld ", status);
+    if (const LibraryStatus status = cnainterface_getTeamConfig(team.info.name, config); status != CLI_ERR_NONE) {
+        trace("Failed while calling cnainterface_getTeamConfig  rc=%lld ", static_cast<Status>(status));
         reportUnreadTeamConfig(status);
         return std::nullopt;
     }
@@ -126,8 +126,8 @@ Status cl2_TEAMS_SetPrimaryTeamMember()
     trace("pdescription= %s\n", *description);
 
     TeamConfig config;
-    if (const Status status = cnainterface_getTeamConfig(team->info.name, config); status != CLI_ERR_NONE) {
-        trace("Issues while calling cnainterface_getTeamConfig;  rc = %d\n", status);
+    if (const LibraryStatus status = cnainterface_getTeamConfig(team->info.name, config); status != CLI_ERR_NONE) {
+        trace("Issues while calling cnainterface_getTeamConfig;  rc = %d\n", static_cast<Status>(status));
         reportUnreadTeamConfig(status);
         return CLI_ERR_CLI_INV;
     }

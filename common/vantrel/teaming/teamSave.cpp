@@ -48,14 +48,14 @@ Status writeTeam(const std::string& if_key, TeamConfig& config, const Failback& 
 {
     print(kAboutToSave);
     placeFailback(config, failback);
-    const Status status = cnainterface_setTeamConfig(if_key, config);
+    const LibraryStatus status = cnainterface_setTeamConfig(if_key, config);
     teams_refresh_flag = true;
     if (status == CLI_ERR_NONE) {
         print("Successfully saved extended parameters.\n");
         return status;
     }
     if (status == CNA_STATUS_MVVTAPI_INVALID_PRIMARY_ERROR)
-        print("Unable to set Primary. rc=%d (%s)\n", status, cnainterface_getFailureReason(status));
+        print("Unable to set Primary. rc=%d (%s)\n", static_cast<Status>(status), status.reason());
     printError("Unable to save extended parameters.\n");
     return status;
 }
@@ -63,7 +63,7 @@ Status writeTeam(const std::string& if_key, TeamConfig& config, const Failback& 
 Status conf_vt_save_team_params(const VirtualInterfaceRecord& record)
 {
     TeamConfig config;
-    if (const Status status = cnainterface_getTeamConfig(record.if_key, config); status != CLI_ERR_NONE)
+    if (const LibraryStatus status = cnainterface_getTeamConfig(record.if_key, config); status != CLI_ERR_NONE)
         return reportUnreadTeamConfig(status);
     if (!teamTypeOf(config) || !teamModeOf(record.team_type))
         return kFailed;

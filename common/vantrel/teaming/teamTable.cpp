@@ -22,9 +22,9 @@ void TEAMS_add_team(const InterfaceRecord& record)
 {
     const std::string name{textOf(record.Name)};
     TeamConfig config;
-    const Status configRead = cnainterface_getTeamConfig(name, config);
+    const LibraryStatus configRead = cnainterface_getTeamConfig(name, config);
     if (configRead != CLI_ERR_NONE) {
-        trace("Failed while calling cnainterface_getTeamConfig  rc=%lld ", configRead);
+        trace("Failed while calling cnainterface_getTeamConfig  rc=%lld ", static_cast<Status>(configRead));
         config = {};
         allMembersKnown = false;
     }
@@ -117,9 +117,9 @@ bool allTeamMembersKnown()
     return allMembersKnown;
 }
 
-Status reportUnreadTeamConfig(Status status)
+Status reportUnreadTeamConfig(const LibraryStatus& status)
 {
-    printError("Unable to read the configuration of the team: %s\n", cnainterface_getFailureReason(status));
+    printError("Unable to read the configuration of the team: %s\n", status.reason());
     return status;
 }
 

@@ -10,7 +10,7 @@ struct TeamRecord {
     std::string vlanText;             // the VLAN ids, "None", or kUnreadVlans
     bool vlansRead = true;            // whether the team's VLAN list could be read
     std::vector<std::string> members; // interface names
-    Status configRead = CLI_ERR_NONE; // of the team's configuration; the team has no members while it is not 0
+    LibraryStatus configRead;         // of the team's configuration; the team has no members while it is not 0
     std::string teamName;             // as the user gave it; empty when unread
 };
 
@@ -28,7 +28,7 @@ Status requireKnownMembers();
 bool allTeamMembersKnown();
 
 // Tells that the library could not give a team's configuration, with its reason, and answers the status.
-Status reportUnreadTeamConfig(Status status);
+Status reportUnreadTeamConfig(const LibraryStatus& status);
 
 // The adapter loader's first build.
 void TEAMS_init_teams();

@@ -159,7 +159,7 @@ Status conf_vt_load_vt_params(const std::string& if_key, std::uint32_t kind)
 {
     loadProperties(if_key, kind);
     TeamConfig config;
-    const Status status = cnainterface_getTeamConfig(if_key, config);
+    const LibraryStatus status = cnainterface_getTeamConfig(if_key, config);
     if (status == CLI_ERR_NONE)
         return loadTeamConfig(config);
     // Only a team has a configuration to read.
@@ -223,8 +223,7 @@ Status conf_vt_configure_interface(const InterfaceEdit& edit)
     if (virtualInterface.prop_list_status == CLI_ERR_PMX_NOT_SUPPORTED)
         print("Configuration of properties is not supported by hardware/driver for this interface.\n");
     else if (virtualInterface.prop_list_status != CLI_ERR_NONE)
-        printError("Unable to read the properties of the interface: %s\n",
-                   cnainterface_getFailureReason(virtualInterface.prop_list_status));
+        printError("Unable to read the properties of the interface: %s\n", virtualInterface.prop_list_status.reason());
     return CLI_ERR_CLI_INV;
 }
 

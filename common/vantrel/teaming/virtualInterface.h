@@ -1,6 +1,7 @@
 // The working record in which one team or VLAN at a time is shown and edited, through the rows of PortParam.
 #pragma once
 
+#include "vantrel/adapter/appCNAInterface.h"
 #include "vantrel/settings/portParams.h"
 #include "vantrel/teaming/teamTypes.h"
 
@@ -24,8 +25,8 @@ struct VirtualInterfaceRecord {
     std::uint32_t failback_delay_ms = 0;
 
     IfPropertyList prop_list{};
-    Status prop_list_status = CLI_ERR_NONE; // not 0: there is no list
-    IfPropertyList saved_prop_list{};       // as it was read, to tell the edits by
+    LibraryStatus prop_list_status;   // not 0: there is no list
+    IfPropertyList saved_prop_list{}; // as it was read, to tell the edits by
     IfPropertyList default_prop_list{};
     Status default_prop_list_status = CLI_ERR_NONE;
 };

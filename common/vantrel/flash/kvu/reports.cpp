@@ -84,7 +84,7 @@ Status beginDevice(ReportOutput& out, const KvuRequest& request, const PciFuncti
     const AdapterProperties& card = function.adapter.adapter;
     const bool unread = isUnread(function.adapter);
     std::optional<IfResources> found;
-    Status status = CLI_ERR_CLI_PMXFAIL;
+    LibraryStatus status = CLI_ERR_CLI_PMXFAIL;
     if (function.port)
         found = readPciLocation(*function.port, status);
     else if (!unread && !function.unread)
@@ -100,7 +100,7 @@ Status beginDevice(ReportOutput& out, const KvuRequest& request, const PciFuncti
         out.line("\t\t<!-- Unable to read the PCI location of this function. -->");
     if (request.comments && !unread)
         writeDeviceComments(out, function);
-    return found ? CLI_ERR_NONE : status;
+    return found ? LibraryStatus{} : status;
 }
 
 // The flash version of an adapter whose properties could not be read is unknown, not 00.00.00.

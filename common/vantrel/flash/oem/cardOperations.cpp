@@ -25,7 +25,7 @@ struct SummaryTexts {
 };
 
 struct CardOperation {
-    Status (*run)(const Port&, const std::string& file);
+    LibraryStatus (*run)(const Port&, const std::string& file);
     bool RztoolGlobals::*fake;
     Format announcement; // these four take the indent
     Format faked;
@@ -83,12 +83,13 @@ constexpr CardOperation kFlashValidation{
                 .failure = "%sFailed to validate flash operation.\n"},
 };
 
-template <Status (*Write)(CNA_ADAPTER_HANDLE, const std::string&)>
-Status writeBoard(const Port& port, const std::string& file)
+template <LibraryStatus (*Write)(CNA_ADAPTER_HANDLE, const std::string&)>
+LibraryStatus writeBoard(const Port& port, const std::string& file)
 {
     trace("adapter_handle=0x%x file=\"%s\"\n", port.adapter.adapter_handle, file);
-    const Status status = Write(port.adapter.adapter_handle, file);
-    trace("Board configuration of %lld. CNA Port Index returned rc=%d\n", port.instance + 1, status);
+    const LibraryStatus status = Write(port.adapter.adapter_handle, file);
+    trace("Board configuration of %lld. CNA Port Index returned rc=%d\n", port.instance + 1,
+          static_cast<Status>(status));
     return status;
 }
 
@@ -130,10 +131,10 @@ constexpr CardOperation kBoardRepair{
                 .failure = kBoardUpdate.summary.failure},
 };
 
-void printFailure(const CardOperation& operation, Status status)
+void printFailure(const CardOperation& operation, const LibraryStatus& status)
 {
     if (!operation.onBoard)
-        print(operation.failure, kIndent, cnainterface_getFailureReason(status));
+        print(operation.failure, kIndent, status.reason());
     else if (status == CNA_STATUS_IMAGE_CORRUPT)
         print("%sThe flash image is corrupt.\n", kIndent);
     else if (status == CNA_STATUS_FLASH_WRITE_FAILED)
@@ -151,7 +152,7 @@ Status runOnCard(const CardOperation& operation, int instance, const std::string
         return CLI_ERR_CLI_NO_PORT;
 
     // Nothing is done to a card whose port could not be told.
-    Status status = rztool_display_header_info(*port);
+    LibraryStatus status = rztool_display_header_info(*port);
     trace("Processing the card of %lld. CNA Port Index\n", instance + 1);
     printAt(operation.quiet ? TraceLevel::Debug : TraceLevel::User, operation.announcement, kIndent);
 
@@ -264,8 +265,8 @@ Status runOnSelection(const CardOperation& operation, const std::string& file)
 
 } // namespace
 
-Status rztool_update_images_by_instance_implementation(int instance, const std::string& file, bool reset,
-                                                       bool* resetUnknown)
+LibraryStatus rztool_update_images_by_instance_implementation(int instance, const std::string& file, bool reset,
+                                                              bool* resetUnknown)
 {
     if (rztool_get_globals().fake_flash) {
         print(kFlashUpdate.faked, kIndent);
@@ -275,7 +276,7 @@ Status rztool_update_images_by_instance_implementation(int instance, const std::
     return image_update_images_by_instance_implementation(instance, file, reset, nullptr, resetUnknown);
 }
 
-Status rztool_validate_images_by_instance_implementation(int instance, const std::string& file)
+LibraryStatus rztool_validate_images_by_instance_implementation(int instance, const std::string& file)
 {
     if (rztool_get_globals().fake_flash) {
         print("%sFaking board validation for testing only ...\n", kIndent);

@@ -145,16 +145,16 @@ std::string_view rztool_get_action_value(std::string_view imageText, std::string
     return order > 0 ? kUpgrade.word : kDowngrade.word;
 }
 
-Verdict failure(std::string_view what, Status status)
+Verdict failure(std::string_view what, const LibraryStatus& status)
 {
-    return {.message = cutMessage(formatText("Error. %s (%s)", what, cnainterface_getFailureReason(status)))};
+    return {.message = cutMessage(formatText("Error. %s (%s)", what, status.reason()))};
 }
 
 // An "error" says which of the two versions could not be read.
 Verdict recommend(const Port& port, const std::string& imageFile, const FlashImageVersion& image)
 {
     bool mismatch = false;
-    if (const Status status = image_ValidateImage(imageFile, port.instance, mismatch); status != CLI_ERR_NONE)
+    if (const LibraryStatus status = image_ValidateImage(imageFile, port.instance, mismatch); status != CLI_ERR_NONE)
         return failure("Unable to validate the image for this adapter", status);
     if (mismatch)
         return {.action = kSkip.word};

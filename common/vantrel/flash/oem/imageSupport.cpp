@@ -18,9 +18,9 @@ Status rztool_display_image_versions(const std::string& file)
 {
     print("Using File              : %s\n", file);
     FlashImageVersion versions{};
-    if (const Status status = image_GetImageVersions_all(file, versions); status != CLI_ERR_NONE) {
+    if (const LibraryStatus status = image_GetImageVersions_all(file, versions); status != CLI_ERR_NONE) {
         print("Flash Image Version     : %s\n", "Unable to determine");
-        trace("fn image_GetImageVersions_all returned %lld - \"%s\"\n", status, cnainterface_getFailureReason(status));
+        trace("fn image_GetImageVersions_all returned %lld - \"%s\"\n", static_cast<Status>(status), status.reason());
         return status;
     }
     traceImageVersions(versions);
@@ -131,9 +131,9 @@ Status rztool_display_supported_adapters(const std::string& file)
 
     LibraryList<SupportedAdapter> rows;
     std::string chips;
-    if (const Status status = cnainterface_getFlashImageSupportedAdaptersV2(rows, chips, image);
+    if (const LibraryStatus status = cnainterface_getFlashImageSupportedAdaptersV2(rows, chips, image);
         status != CLI_ERR_NONE) {
-        print("Failed to read file: \"%s\" with error %d-%s\n", file, status, cnainterface_getFailureReason(status));
+        print("Failed to read file: \"%s\" with error %d-%s\n", file, static_cast<Status>(status), status.reason());
         return status;
     }
     printDeclaration(rows, chips, file);

@@ -28,7 +28,7 @@ std::string rztool_get_bus_device_function(const std::optional<IfResources>& loc
 }
 
 // Not 0 when the library could not tell whether it still knows the port's interface: the read's status.
-Status printInterfaceLines(const Port& port)
+LibraryStatus printInterfaceLines(const Port& port)
 {
     const InterfaceRecord* const entry = nicadapter_findInterfaceByName(port.interfaceName(), pglob.pinterfaces);
     if (entry == nullptr)
@@ -36,9 +36,9 @@ Status printInterfaceLines(const Port& port)
     print("    Interface: MAC: %17s Description: \"%s\"\n", nicadapter_MACADDRToStr(entry->MacAddr),
           entry->Description);
     InterfaceRecord current{};
-    if (const Status status = cnainterface_getInterface(port.interfaceName(), current); status != CLI_ERR_NONE) {
+    if (const LibraryStatus status = cnainterface_getInterface(port.interfaceName(), current); status != CLI_ERR_NONE) {
         print("    Interface ID : %s\n", kUnknownValue);
-        print("    Unable to read the interface of the port (%s).\n", cnainterface_getFailureReason(status));
+        print("    Unable to read the interface of the port (%s).\n", status.reason());
         return status;
     }
     print("    Interface ID : \"%s\"\n", entry->Description);
@@ -65,7 +65,8 @@ bool show_port_info(const Port& port)
     print("WOL status: %s\n", rztool_get_wol(port));
 
     printSectionTitle("PXE Information:");
-    print("PXE status: %s\n", rztool_get_pxe(port, complete));
+    LibraryStatus pxeRead;
+    print("PXE status: %s\n", rztool_get_pxe(port, pxeRead));
 
     const AdapterProperties& card = port.adapter.adapter;
     printSectionTitle("Device & Vendor ID Information:", kWideRule);
@@ -80,7 +81,7 @@ bool show_port_info(const Port& port)
     const std::optional<IfResources> location = readPciLocation(port);
     print("Bus:Device.Function    : %s\n", rztool_get_bus_device_function(location));
     print("\n\n");
-    return location.has_value() && complete;
+    return location.has_value() && complete && pxeRead == CLI_ERR_NONE;
 }
 
 // Every selected port is shown; one whose location could not be read makes the answer a failure, and so does one
@@ -105,27 +106,29 @@ std::string rztool_get_device_id_value(const AdapterProperties& card)
     return formatText("%04x.%04x.%04x.%04x", card.VendorID, card.DeviceID, card.SubVendorID, card.SubSystemID);
 }
 
-Status rztool_display_header_info(const Port& port)
+LibraryStatus rztool_display_header_info(const Port& port)
 {
     const AdapterProperties& card = port.adapter.adapter;
     dsp_display_port_line(port, TraceLevel::User);
-    const Status interfaceRead = printInterfaceLines(port);
+    const LibraryStatus interfaceRead = printInterfaceLines(port);
     print("    Serial Number: %s\n", card.SerialNumber);
     print("    Interface IDs: devid=%4.4x venid=%4.4x subdevid=%4.4x subvenid=%4.4x\n", card.DeviceID, card.VendorID,
           card.SubSystemID, card.SubVendorID);
-    bool complete = true;
+    LibraryStatus pxeRead;
     if (netutils_support_mode)
-        print("    PXE status: %s; WOL status: %s\n", rztool_get_pxe(port, complete), rztool_get_wol(port));
+        print("    PXE status: %s; WOL status: %s\n", rztool_get_pxe(port, pxeRead), rztool_get_wol(port));
     print("    Chip Revision: %s\n", card.ChipRevision);
     print("    device_id (VendorID.DeviceID.SubVendorID.SubSystemID): %s\n", rztool_get_device_id_value(card));
     if (!netutils_support_mode)
         print("    SSVID:SSDID (SubVendorID:SubSystemID): %s\n", rztool_get_SSVID_SSDID(card));
-    Status located = CLI_ERR_NONE;
+    LibraryStatus located;
     const std::optional<IfResources> location = readPciLocation(port, located);
     print("    Bus:Device.Function: %s\n", rztool_get_bus_device_function(location));
     if (located != CLI_ERR_NONE)
-        print("    Unable to read the PCI location of the port (%s).\n", cnainterface_getFailureReason(located));
-    return firstFailure(firstFailure(interfaceRead, located), complete ? CLI_ERR_NONE : CLI_ERR_CLI_PMXFAIL);
+        print("    Unable to read the PCI location of the port (%s).\n", located.reason());
+    // An unread PXE setting fails as 102 whatever the library answered.
+    return firstFailure(firstFailure(interfaceRead, located),
+                        pxeRead == CLI_ERR_NONE ? pxeRead : pxeRead.as(CLI_ERR_CLI_PMXFAIL));
 }
 
 Status rztool_printHeaderOfFoundPort()

@@ -8,7 +8,7 @@ std::string rztool_get_device_id_value(const AdapterProperties& card);
 
 // Not 0 when the port's interface or PCI location, or in the -netutils mode its PXE setting, could not be read; each
 // is then shown as unknown, and the answer is the first failed read's status.
-Status rztool_display_header_info(const Port& port);
+LibraryStatus rztool_display_header_info(const Port& port);
 
 // The header of the selected port, when the selection is one port; answers as the header does.
 Status rztool_printHeaderOfFoundPort();

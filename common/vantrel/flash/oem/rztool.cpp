@@ -113,12 +113,12 @@ Status activate(const Invocation& call)
 }
 
 // Only this form of the update resets the card.
-Status updateOneCard(int instance, const std::string& file)
+LibraryStatus updateOneCard(int instance, const std::string& file)
 {
     return rztool_update_images_by_instance_implementation(instance, file, true);
 }
 
-template <Status (*OnOneCard)(int, const std::string&), Status (*OnSeveral)(const std::string&)>
+template <LibraryStatus (*OnOneCard)(int, const std::string&), Status (*OnSeveral)(const std::string&)>
 Status withImage(const Invocation& call)
 {
     const RztoolGlobals& globals = rztool_get_globals();
@@ -132,7 +132,8 @@ Status withImage(const Invocation& call)
         return refuse("Unable to determine flash file\n");
 
     const std::string file = given.value_or(os::joinPath(".", "mv_romimage"));
-    return globals.selection.spansCards() ? OnSeveral(file) : OnOneCard(globals.selection.instance, file);
+    return globals.selection.spansCards() ? OnSeveral(file)
+                                          : static_cast<Status>(OnOneCard(globals.selection.instance, file));
 }
 
 template <FeatureBit SwitchedOff, Status (*Run)(const std::string&)>

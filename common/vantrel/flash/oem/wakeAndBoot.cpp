@@ -13,14 +13,14 @@ struct PortSwitch {
     std::string_view enabledText;
     std::uint32_t CNAParamSupportInfo::*mask;
     std::uint32_t settableBit;
-    Status (*write)(const Port&, bool enabled);
+    LibraryStatus (*write)(const Port&, bool enabled);
     std::uint8_t& (*cached)(PortProperties&);
     Status failure;
 
     std::string_view textOf(bool enabled) const { return enabled ? enabledText : "Disabled"; }
 };
 
-Status rztool_set_wol(const Port& port, bool enabled)
+LibraryStatus rztool_set_wol(const Port& port, bool enabled)
 {
     WolConfig config = port.record.port.WolConfig;
     config.Enabled = enabled ? CNA_WOL_MAGIC_FRAME : CNA_WOL_DISABLED;
@@ -28,7 +28,7 @@ Status rztool_set_wol(const Port& port, bool enabled)
     return cnainterface_setWOLConfig(port.handle(), config);
 }
 
-Status rztool_set_pxe(const Port& port, bool enabled)
+LibraryStatus rztool_set_pxe(const Port& port, bool enabled)
 {
     trace("PXEEnabled=%d\n", enabled);
     return cnainterface_setPXEEnabled(port.handle(), enabled);
@@ -58,9 +58,9 @@ Status setOnPort(const PortSwitch& setting, const Port& port, bool enabled)
 {
     CNAParamSupportInfo support{};
     // "Not supported" is what the port says, never what it failed to say.
-    if (const Status status = cnainterface_getCNAParamSupportInfo(port.handle(), support); status != CLI_ERR_NONE) {
-        print("Unable to tell whether %s can be set on this adapter/port (%s)\n", setting.name,
-              cnainterface_getFailureReason(status));
+    if (const LibraryStatus status = cnainterface_getCNAParamSupportInfo(port.handle(), support);
+        status != CLI_ERR_NONE) {
+        print("Unable to tell whether %s can be set on this adapter/port (%s)\n", setting.name, status.reason());
         return status;
     }
     if ((support.*setting.mask & setting.settableBit) == 0) {
@@ -68,7 +68,7 @@ Status setOnPort(const PortSwitch& setting, const Port& port, bool enabled)
         return CLI_ERR_NONE;
     }
 
-    const Status status = setting.write(port, enabled);
+    const LibraryStatus status = setting.write(port, enabled);
     if (status == CLI_ERR_NONE) {
         // The port model learns only of what the card has taken: a later save of the port writes what differs.
         setting.cached(port.record.port) = setting.cached(port.record.port_saved) = enabled;
@@ -76,8 +76,7 @@ Status setOnPort(const PortSwitch& setting, const Port& port, bool enabled)
     } else if (netutils_support_mode) {
         print("Failed to set %s as %s \n", setting.name, setting.textOf(enabled));
     } else {
-        print("Failed to set %s as %s (%s)\n", setting.name, setting.textOf(enabled),
-              cnainterface_getFailureReason(status));
+        print("Failed to set %s as %s (%s)\n", setting.name, setting.textOf(enabled), status.reason());
     }
     return status;
 }
@@ -124,12 +123,12 @@ std::string_view rztool_get_wol(const Port& port)
     return text;
 }
 
-std::string_view rztool_get_pxe(const Port& port, bool& complete)
+std::string_view rztool_get_pxe(const Port& port, LibraryStatus& failure)
 {
     bool enabled = false;
-    if (const Status status = cnainterface_getPXEEnabled(port.handle(), enabled); status != CLI_ERR_NONE) {
-        trace("Failed to get the PXE setting of instance %lld, rc=%d\n", port.instance, status);
-        complete = false;
+    if (const LibraryStatus status = cnainterface_getPXEEnabled(port.handle(), enabled); status != CLI_ERR_NONE) {
+        trace("Failed to get the PXE setting of instance %lld, rc=%d\n", port.instance, static_cast<Status>(status));
+        failure = status;
         return "Unknown";
     }
     trace("PXE status: %s\n", kPxe.textOf(enabled));

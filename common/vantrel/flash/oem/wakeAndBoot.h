@@ -4,9 +4,9 @@
 #include "vantrel/adapter/nicAdapter.h"
 
 // The setting in words. Wake on LAN comes from the port model; PXE is asked for, and "Unknown" when that fails, which
-// clears `complete`.
+// leaves the read's failure in `failure`.
 std::string_view rztool_get_wol(const Port& port);
-std::string_view rztool_get_pxe(const Port& port, bool& complete);
+std::string_view rztool_get_pxe(const Port& port, LibraryStatus& failure);
 
 // On every selected port; 103 when there is none. A port that does not offer the setting is no failure.
 Status rztool_set_wol_selected(bool enabled);

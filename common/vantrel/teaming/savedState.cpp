@@ -126,13 +126,22 @@ Status vtdriver_delete_all_vlans()
     return status;
 }
 
+// Every team of the host as it is read now.
+Status deleteEveryTeam()
+{
+    if (const Status status = requireTeaming(); status != CLI_ERR_NONE)
+        return status;
+    if (const Status status = rebuildTeams(); status != CLI_ERR_NONE)
+        return status;
+    if (reportNoTeams())
+        return CLI_ERR_NONE;
+    return TEAMS_deleteTeams(teamsNamedBy(kAllWord, true));
+}
+
 Status vtdriver_delete_all_teams()
 {
-    if (const Status status = selectAll(CNAPARAM_TEAM_INST); status != CLI_ERR_NONE)
-        return status;
-
     const ScopedValue nested{no_prompt_mode, true};
-    const Status status = TEAMS_DeleteTeam();
+    const Status status = deleteEveryTeam();
     if (status != CLI_ERR_NONE)
         printError("Problem with deleting teams\n");
     else

@@ -207,13 +207,15 @@ TEST_F(SavedState, RestoreListsItsErrorsAndFails)
         EXPECT_THAT(outcome.out, Not(HasSubstr("Successfully")));
     }
 
-    // Cut short, a file restores what it holds and fails for what it does not.
+    // Cut short, a file restores what it holds and fails for what it does not, by either command.
     writeFile("cut.cfg", counts(1, 2, 0) + kPortLine);
-    const Outcome cut = run("-vtrestore cut.cfg");
-    EXPECT_EQ(cut.status, 102u);
-    EXPECT_THAT(cut.err, HasSubstr("cut.cfg is damaged: 1 team(s), 1 port(s) and 0 VLAN interface(s) that it announces "
-                                   "are not in it, and were not restored."));
-    EXPECT_THAT(cut.out, HasSubstr("Failed to restore TEAMs/VLANs\n"));
+    for (const char* line : {"-vtrestore cut.cfg", "-vt_restore cut.cfg"}) {
+        const Outcome cut = run(line);
+        EXPECT_EQ(cut.status, 102u) << line;
+        EXPECT_THAT(cut.err, HasSubstr("cut.cfg is damaged: 1 team(s), 1 port(s) and 0 VLAN interface(s) that it "
+                                       "announces are not in it, and were not restored."));
+        EXPECT_THAT(cut.out, HasSubstr("Failed to restore TEAMs/VLANs\n"));
+    }
 
     writeFile("good.cfg", counts(0, 1, 0) + kPortLine);
     session([] {

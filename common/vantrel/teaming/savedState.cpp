@@ -25,89 +25,6 @@
 
 namespace {
 
-constexpr Format kRestoringAfterUpdate =
-    "Attempting to restore TEAMs and VLANs if configured prior to vtdriver update.\n";
-constexpr Format kRestoreFailed = "Failed to restore TEAMs/VLANs\n";
-
-Status reportRestore(Status status)
-{
-    if (status != CLI_ERR_NONE)
-        printError("Problems with restoring Team(s)/VLAN ID(s).\n");
-    print(status != CLI_ERR_NONE ? kRestoreFailed : Format{"Successfully restored TEAMs/VLANs\n"});
-    return status;
-}
-
-// The teams and VLANs of a card that the load could not read cannot be told from the host's, so nothing is restored
-// then; what waits keeps waiting.
-Status refuseWithoutEveryPort(const std::string& path)
-{
-    const Status status = reportUnreadPorts();
-    if (status == CLI_ERR_NONE)
-        return CLI_ERR_NONE;
-    reportRestore(status);
-    if (hasUnrestoredState(path))
-        tellWhereTheyWait(path);
-    return status;
-}
-
-// A file cut short restores what it holds, but not what it announces.
-Status requireWholeFile(const std::string& path)
-{
-    const std::optional<std::string> shortfall =
-        vtcfg_unheld_records(os::readFile(path, kMostDocumentBytes).value_or(""));
-    if (!shortfall)
-        return CLI_ERR_NONE;
-    printError("The file %s is damaged: %s that it announces are not in it, and were not restored.\n", path,
-               *shortfall);
-    return CLI_ERR_CLI_PMXFAIL;
-}
-
-// Lets a mark name only what is still lacking after a restore of the whole file.
-void settleMark(const std::string& path)
-{
-    const std::optional<std::vector<VtCfgRecord>> waiting = waitingRecords(path);
-    if (!waiting)
-        return;
-    if (const std::optional<std::vector<Lack>> lacks = lacksOf(*waiting))
-        rewriteMark(path, recordsOf(*lacks));
-}
-
-Status vtdriver_restore_config_from_file(const std::string& path)
-{
-    const Restoration restoration = restoreFrom(path);
-    // Teams and VLANs that cannot be read afterwards are not known to be back.
-    const Status reloaded = reloadTeaming();
-    listErrors(restoration, kRestoreErrors);
-    const Status status = firstFailure(firstFailure(restoration.status(), requireWholeFile(path)), reloaded);
-    settleMark(path);
-    return status;
-}
-
-// The shared road back: what a mark names and the host lacks, else the whole file.
-Status restoreMarkedOrWhole(const std::string& path)
-{
-    Mark mark = readMark(path);
-    switch (mark.state) {
-    case Mark::State::Damaged:
-        return refuseDamagedMark(path);
-    case Mark::State::Waiting:
-        return restoreWaiting(path, mark.records);
-    case Mark::State::None:
-        break;
-    }
-    // A host that has all of the file already, as after an update that brought back what a removal saved, lacks
-    // nothing; the library would only tell that each is there.
-    const std::string text = os::readFile(path, kMostDocumentBytes).value_or("");
-    const std::vector<VtCfgRecord> records = vtcfg_records(text);
-    if (records.empty() || vtcfg_unheld_records(text))
-        return vtdriver_restore_config_from_file(path);
-    if (const std::optional<std::vector<Lack>> lacks = lacksOf(records); lacks && lacks->empty()) {
-        print("The host already has every team and VLAN that %s holds.\n", path);
-        return CLI_ERR_NONE;
-    }
-    return vtdriver_restore_config_from_file(path);
-}
-
 Status selectAll(CnaParamId parameter)
 {
     return paramEntry_setAndCheck(CnaParams[parameter], kAllWord);
@@ -126,13 +43,22 @@ Status vtdriver_delete_all_vlans()
     return status;
 }
 
+// Every team of the host as it is read now.
+Status deleteEveryTeam()
+{
+    if (const Status status = requireTeaming(); status != CLI_ERR_NONE)
+        return status;
+    if (const Status status = rebuildTeams(); status != CLI_ERR_NONE)
+        return status;
+    if (reportNoTeams())
+        return CLI_ERR_NONE;
+    return TEAMS_deleteTeams(teamsNamedBy(kAllWord, true));
+}
+
 Status vtdriver_delete_all_teams()
 {
-    if (const Status status = selectAll(CNAPARAM_TEAM_INST); status != CLI_ERR_NONE)
-        return status;
-
     const ScopedValue nested{no_prompt_mode, true};
-    const Status status = TEAMS_DeleteTeam();
+    const Status status = deleteEveryTeam();
     if (status != CLI_ERR_NONE)
         printError("Problem with deleting teams\n");
     else
@@ -230,65 +156,14 @@ Status vtdriver_vtsave_implementation(const std::string& path)
     return status;
 }
 
-namespace {
-
-// A restore from no file fails as a missing file that the user named does, and says where else teams wait.
-Status requireSavedFile(const std::string& path)
-{
-    if (os::pathExists(path))
-        return CLI_ERR_NONE;
-    printError("Unable to find file: %s\n", path);
-    for (const std::string_view file : kWorkingFiles)
-        if (const std::string other = installedPath(file); other != path && hasUnrestoredState(other))
-            tellWhereTheyWait(other);
-    return CLI_ERR_CLI_INVFILE;
-}
-
-} // namespace
-
 Status vtdriver_vtrestore_implementation(const std::string& path)
 {
-    if (const Status status = requireSavedFile(path); status != CLI_ERR_NONE)
-        return status;
-    print(kRestoringAfterUpdate);
-    if (const Status status = refuseWithoutEveryPort(path); status != CLI_ERR_NONE)
-        return status;
-    return reportRestore(restoreMarkedOrWhole(path));
+    return putBack(path, kRestoreCommand);
 }
 
 Status vtdriver_vtrestore_implementation_V2(const std::string& path)
 {
-    if (const Status status = requireSavedFile(path); status != CLI_ERR_NONE)
-        return status;
-    print(kRestoringAfterUpdate);
-    if (const Status status = refuseWithoutEveryPort(path); status != CLI_ERR_NONE)
-        return status;
-    // What the user deleted since a take-down is not in its mark, and stays deleted.
-    if (hasUnrestoredState(path))
-        return reportRestore(restoreMarkedOrWhole(path));
-    const Restoration restoration = restoreFrom(path);
-    listErrors(restoration, kRestoreErrors);
-    settleMark(path);
-    return reportRestore(restoration.status());
-}
-
-Status restoreAndReload(const std::string& path)
-{
-    print(kRestoringAfterUpdate);
-    if (const Status status = refuseWithoutEveryPort(path); status != CLI_ERR_NONE)
-        return status;
-    if (hasUnrestoredState(path))
-        return reportRestore(restoreMarkedOrWhole(path));
-    const Restoration restoration = restoreFrom(path);
-    if (restoration.libraryStatus == CLI_ERR_NONE && !restoration.errors.empty())
-        print(kRestoreFailed);
-    else
-        reportRestore(restoration.libraryStatus);
-
-    const Status reloaded = reloadTeaming();
-    listErrors(restoration, "The following errors were encountered during the restore operation:\n");
-    settleMark(path);
-    return firstFailure(restoration.status(), reloaded);
+    return putBack(path, kRestoreCommandV2);
 }
 
 Status reloadTeaming()
@@ -387,13 +262,13 @@ Status saveAndRemoveTeaming(const TakeDown& how)
     if (status == CLI_ERR_NONE)
         status = announced(kRemovingTeams, how.progress, [] { return removedAll(vtdriver_delete_all_teams, true); });
     if (status != CLI_ERR_NONE)
-        putBack(path);
+        putBack(path, kAfterFailedRun);
     return status;
 }
 
 void putBackTakenDown(std::string_view file)
 {
-    putBack(installedPath(file));
+    putBack(installedPath(file), kAfterFailedRun);
 }
 
 Status rebuildTeamsWhenNested()
@@ -463,9 +338,9 @@ Status vtdriver_RESTORE_VT_upon_LLA_change_by_user()
 
     print("Attempting to restore TEAMs and VLANs if configured prior to the configuration change.\n");
     const ScopedValue nested{no_prompt_mode, true};
-    Status status = reportRestore(restoreMarkedOrWhole(path));
+    Status status = putBack(path, kAfterAddressChange);
     if (const std::string removed = installedPath(kStateFileUponUninstall); hasUnrestoredState(removed))
-        status = firstFailure(status, reportRestore(restoreMarkedOrWhole(removed)));
+        status = firstFailure(status, putBack(removed, kAfterAddressChange));
     return status;
 }
 

@@ -26,9 +26,6 @@ Status vtdriver_vtrestore_implementation(const std::string& path);
 // Leaves it to the next use of the tables to rebuild them.
 Status vtdriver_vtrestore_implementation_V2(const std::string& path);
 
-// The restore of the V2 dialogue, which gives its verdict before the errors and also fails when the reload does.
-Status restoreAndReload(const std::string& path);
-
 // Rebuilds the tables of teams and VLANs from the host's interfaces as they are now.
 Status reloadTeaming();
 

@@ -9,6 +9,7 @@
 #include "vantrel/teaming/dialogue.h"
 #include "vantrel/teaming/interfaceCache.h"
 #include "vantrel/teaming/savedState.h"
+#include "vantrel/teaming/savedStatePutBack.h"
 #include "vantrel/teaming/savedStateView.h"
 
 namespace {
@@ -105,7 +106,7 @@ Status clearAndRestore(const std::string& path)
             return status;
     }
     const ScopedValue nested{no_prompt_mode, true};
-    return restoreAndReload(path);
+    return putBack(path, kRestoreDialogueV2);
 }
 
 constexpr FileForm kFirstForm{.reserved = kStateFile, .usual = "vtstate-user.cfg", .restore = showAndRestore};

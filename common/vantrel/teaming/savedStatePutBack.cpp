@@ -1,12 +1,16 @@
 #include "vantrel/teaming/savedStatePutBack.h"
 
+#include "core/outsideFile.h"
 #include "os/files.h"
 #include "vantrel/adapter/cnaTeaming.h"
+#include "vantrel/adapter/nicAdapter.h"
 #include "vantrel/adapter/upcalls.h"
 #include "vantrel/support/addressText.h"
+#include "vantrel/support/hostFacts.h"
 #include "vantrel/teaming/driverInfo.h"
 #include "vantrel/teaming/interfaceCache.h"
 #include "vantrel/teaming/savedState.h"
+#include "vantrel/teaming/savedStateCoverage.h"
 #include "vantrel/teaming/savedStateFile.h"
 #include "vantrel/teaming/savedStateMark.h"
 
@@ -15,6 +19,14 @@
 #include <utility>
 
 namespace {
+
+// A restore through the library: its status, and the errors that it told of on the way.
+struct Restoration {
+    Status libraryStatus;
+    std::vector<std::string> errors;
+
+    Status status() const { return firstFailure(libraryStatus, errors.empty() ? CLI_ERR_NONE : CLI_ERR_CLI_PMXFAIL); }
+};
 
 // What the mark names of a lack: a team that has to be made again goes whole.
 VtCfgRecord markedRecord(const Lack& lack)
@@ -31,16 +43,7 @@ void vtdriver_restore_error_callback(const RestoreStatusEvent* event)
         restore_error_list.emplace_back(textOf(event->Text));
 }
 
-} // namespace
-
-void tellWhereTheyWait(const std::string& path)
-{
-    printRawAt(TraceLevel::Error,
-               "They wait in %s. Once the cause is mended, \"-vtrestore %s\" or the next driver update brings back "
-               "these and nothing else.\n",
-               path, path);
-}
-
+// What a mark names of each lack: a team that has to be made again goes whole.
 std::vector<VtCfgRecord> recordsOf(std::span<const Lack> lacks)
 {
     std::vector<VtCfgRecord> records;
@@ -49,6 +52,7 @@ std::vector<VtCfgRecord> recordsOf(std::span<const Lack> lacks)
     return records;
 }
 
+// Leaves the tables of teams and VLANs marked stale.
 Restoration restoreFrom(const std::string& path)
 {
     const Status status = cnainterface_restoreConfigFromFile(path, vtdriver_restore_error_callback);
@@ -56,6 +60,7 @@ Restoration restoreFrom(const std::string& path)
     return {status, std::exchange(restore_error_list, {})};
 }
 
+// Shows the heading only when there are errors.
 void listErrors(const Restoration& restoration, Format heading)
 {
     if (!restoration.errors.empty())
@@ -63,8 +68,6 @@ void listErrors(const Restoration& restoration, Format heading)
     for (const std::string& error : restoration.errors)
         printRawAt(TraceLevel::Error, "%s\n", error);
 }
-
-namespace {
 
 // Why a lacking record is not back, in the user's words; empty where the library's errors tell it.
 std::string reasonOf(const Lack& lack)
@@ -219,8 +222,8 @@ void compareWithSaved(const std::string& path)
         printRawAt(TraceLevel::Error, "  %s\n", difference);
 }
 
-} // namespace
-
+// Brings back what the mark names and the host lacks, and leaves the mark naming what is still lacking. What was put
+// back before and could not be checked then is not brought back when the host lacks it now: it was deleted since.
 Status restoreWaiting(const std::string& path, std::span<const VtCfgRecord> waiting)
 {
     const std::optional<std::vector<Lack>> lacks = lacksOf(waiting);
@@ -271,22 +274,152 @@ Status restoreWaiting(const std::string& path, std::span<const VtCfgRecord> wait
     return firstFailure(restoration.status(), CLI_ERR_CLI_PMXFAIL);
 }
 
-void putBack(const std::string& path)
+// What a failed run took down, before it answers.
+Status putBackAfterFailure(const std::string& path, std::span<const VtCfgRecord> waiting)
 {
-    const std::optional<std::vector<VtCfgRecord>> waiting = waitingRecords(path);
-    if (!waiting)
-        return;
-    const std::optional<std::vector<Lack>> lacks = lacksOf(*waiting);
+    const std::optional<std::vector<Lack>> lacks = lacksOf(waiting);
     if (lacks && lacks->empty()) {
         rewriteMark(path, {});
-        return;
+        return CLI_ERR_NONE;
     }
     print("Putting back the teams and VLANs that were taken down.\n");
     if (teamingDriverGone()) {
         printError("No VLAN/teaming driver is loaded any more, so nothing can be put back until one is installed.\n");
-        reportWaiting(path, lacks ? *lacks : allLacking(*waiting));
-        return;
+        reportWaiting(path, lacks ? *lacks : allLacking(waiting));
+        return CLI_ERR_CLI_PMXFAIL;
     }
-    if (restoreWaiting(path, *waiting) == CLI_ERR_NONE)
+    const Status status = restoreWaiting(path, waiting);
+    if (status == CLI_ERR_NONE)
         compareWithSaved(path);
+    return status;
+}
+
+Status reportRestore(Status status)
+{
+    if (status != CLI_ERR_NONE)
+        printError("Problems with restoring Team(s)/VLAN ID(s).\n");
+    print(status != CLI_ERR_NONE ? kRestoreFailed : Format{"Successfully restored TEAMs/VLANs\n"});
+    return status;
+}
+
+// The verdict on the library's restore alone, where it comes first: errors without a failed call only fail it.
+void reportLibraryRestore(const Restoration& restoration)
+{
+    if (restoration.libraryStatus == CLI_ERR_NONE && !restoration.errors.empty())
+        print(kRestoreFailed);
+    else
+        reportRestore(restoration.libraryStatus);
+}
+
+// A restore from no file fails as a missing file that the user named does, and says where else teams wait.
+Status requireSavedFile(const std::string& path)
+{
+    if (os::pathExists(path))
+        return CLI_ERR_NONE;
+    printError("Unable to find file: %s\n", path);
+    for (const std::string_view file : kWorkingFiles)
+        if (const std::string other = installedPath(file); other != path && hasUnrestoredState(other))
+            tellWhereTheyWait(other);
+    return CLI_ERR_CLI_INVFILE;
+}
+
+// The teams and VLANs of a card that the load could not read cannot be told from the host's, so nothing is restored
+// then; what waits keeps waiting.
+Status refuseWithoutEveryPort(const std::string& path)
+{
+    const Status status = reportUnreadPorts();
+    if (status == CLI_ERR_NONE)
+        return CLI_ERR_NONE;
+    reportRestore(status);
+    if (hasUnrestoredState(path))
+        tellWhereTheyWait(path);
+    return status;
+}
+
+// A file cut short restores what it holds, but not what it announces.
+Status requireWholeFile(const std::string& path)
+{
+    const std::optional<std::string> shortfall =
+        vtcfg_unheld_records(os::readFile(path, kMostDocumentBytes).value_or(""));
+    if (!shortfall)
+        return CLI_ERR_NONE;
+    printError("The file %s is damaged: %s that it announces are not in it, and were not restored.\n", path,
+               *shortfall);
+    return CLI_ERR_CLI_PMXFAIL;
+}
+
+// Lets a mark name only what is still lacking after a restore of the whole file.
+void settleMark(const std::string& path)
+{
+    const std::optional<std::vector<VtCfgRecord>> waiting = waitingRecords(path);
+    if (!waiting)
+        return;
+    if (const std::optional<std::vector<Lack>> lacks = lacksOf(*waiting))
+        rewriteMark(path, recordsOf(*lacks));
+}
+
+// A host that has all of the file already, as after an update that brought back what a removal saved, lacks nothing;
+// the library would only tell that each is there.
+bool holdsWholeFile(const std::string& path)
+{
+    const std::string text = os::readFile(path, kMostDocumentBytes).value_or("");
+    const std::vector<VtCfgRecord> records = vtcfg_records(text);
+    if (records.empty() || vtcfg_unheld_records(text))
+        return false;
+    const std::optional<std::vector<Lack>> lacks = lacksOf(records);
+    return lacks && lacks->empty();
+}
+
+Status restoreWholeFile(const std::string& path, const PutBackRoad& road)
+{
+    if (road.tellsWhatIsHeld && holdsWholeFile(path)) {
+        print("The host already has every team and VLAN that %s holds.\n", path);
+        return CLI_ERR_NONE;
+    }
+    const Restoration restoration = restoreFrom(path);
+    if (road.verdictFirst)
+        reportLibraryRestore(restoration);
+    // Teams and VLANs that cannot be read afterwards are not known to be back.
+    const Status reloaded = road.reloads ? reloadTeaming() : CLI_ERR_NONE;
+    listErrors(restoration, road.errorsHeading);
+    const Status status = firstFailure(firstFailure(restoration.status(), requireWholeFile(path)), reloaded);
+    settleMark(path);
+    return status;
+}
+
+} // namespace
+
+void tellWhereTheyWait(const std::string& path)
+{
+    printRawAt(TraceLevel::Error,
+               "They wait in %s. Once the cause is mended, \"-vtrestore %s\" or the next driver update brings back "
+               "these and nothing else.\n",
+               path, path);
+}
+
+Status putBack(const std::string& path, const PutBackRoad& road)
+{
+    if (road.namedFile) {
+        if (const Status status = requireSavedFile(path); status != CLI_ERR_NONE)
+            return status;
+    }
+    if (*road.intro.text != '\0')
+        print(road.intro);
+    if (road.everyPort) {
+        if (const Status status = refuseWithoutEveryPort(path); status != CLI_ERR_NONE)
+            return status;
+    }
+    const Mark mark = readMark(path);
+    if (road.afterFailedRun)
+        return mark.state == Mark::State::Waiting ? putBackAfterFailure(path, mark.records) : CLI_ERR_NONE;
+    switch (mark.state) {
+    case Mark::State::Damaged:
+        return reportRestore(refuseDamagedMark(path));
+    case Mark::State::Waiting:
+        return reportRestore(restoreWaiting(path, mark.records));
+    case Mark::State::None:
+        break;
+    }
+    const Status status = restoreWholeFile(path, road);
+    return road.verdictFirst ? status : reportRestore(status);
 }

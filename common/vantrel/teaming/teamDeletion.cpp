@@ -25,16 +25,6 @@ Status TEAMS_delete_team(const ChosenTeam& team)
     return status;
 }
 
-Status deleteTeams(const std::vector<ChosenTeam>& teams)
-{
-    Status status = CLI_ERR_NONE;
-    for (const ChosenTeam& team : teams) {
-        status = firstFailure(status, TEAMS_delete_team(team));
-        OSSSleep(kDriverSeconds);
-    }
-    return status != CLI_ERR_NONE ? status : settleAfterChange();
-}
-
 Status TEAMS_DeleteTeam_IMPLEMENTATION()
 {
     if (const Status status = rebuildTeams(); status != CLI_ERR_NONE)
@@ -52,10 +42,20 @@ Status TEAMS_DeleteTeam_IMPLEMENTATION()
         print("Invaild Team Name/Index selection.\n");
         return CLI_ERR_CLI_INV;
     }
-    return pauseAfterOutput(deleteTeams(teams));
+    return pauseAfterOutput(TEAMS_deleteTeams(teams));
 }
 
 } // namespace
+
+Status TEAMS_deleteTeams(std::span<const ChosenTeam> teams)
+{
+    Status status = CLI_ERR_NONE;
+    for (const ChosenTeam& team : teams) {
+        status = firstFailure(status, TEAMS_delete_team(team));
+        OSSSleep(kDriverSeconds);
+    }
+    return status != CLI_ERR_NONE ? status : settleAfterChange();
+}
 
 Status TEAMS_DeleteTeam()
 {

@@ -758,6 +758,34 @@ TEST_F(TakenDownTeams, TheMarkSaysOnlyWhatIsTrue)
     EXPECT_TRUE(exists("vtstate.cfg.unrestored"));
 }
 
+// An update killed between the removal of the old driver and the install of the new leaves what it took down waiting
+// and no driver. A removal then finds nothing to take down: it names where those wait, and their restore brings the
+// host back once a driver is installed.
+TEST_F(TakenDownTeams, ARemovalWithoutADriverNamesWhatAnUpdateLeftWaiting)
+{
+    for (const auto& [flow, familyRemoval] : {std::pair{kFlows[0], kFlows[1]}, std::pair{kFlows[2], kFlows[3]}}) {
+        SCOPED_TRACE(flow.name);
+        setUpHost(flow);
+        const json before = teaming();
+        host.kill("cnaDeleteTeam", {.calls = {2}});
+        EXPECT_TRUE(runFlow(flow).killed);
+        host.clearFaults();
+        host.set("/drivers/" + flow.family + "/loaded", "false");
+
+        const Outcome removed = runFlow(familyRemoval);
+        EXPECT_EQ(removed.status, 0u) << removed.out << removed.err;
+        const std::string saved = path("vtstate.cfg");
+        EXPECT_THAT(removed.out, HasSubstr("The teams and VLANs that were removed wait in " + saved +
+                                           ": once a VLAN/teaming driver is installed, \"-vtrestore " + saved +
+                                           "\" brings them back.\n"));
+        host.set("/drivers/" + flow.family + "/loaded", "true");
+        const Outcome restore = run("-vtrestore " + saved);
+        EXPECT_EQ(restore.status, 0u) << restore.out << restore.err;
+        EXPECT_EQ(teaming(), before);
+        EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
+    }
+}
+
 // Before the adapters are loaded, their teams cannot all be read: a removal takes nothing down and keeps the driver.
 TEST_F(TakenDownTeams, ARemovalBeforeTheAdaptersAreLoadedKeepsTeamsAndDriver)
 {

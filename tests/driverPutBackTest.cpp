@@ -838,23 +838,55 @@ TEST_F(TakenDownTeams, ARemovalWithoutADriverNamesWhatAnUpdateLeftWaiting)
     }
 }
 
-// Before the adapters are loaded, their teams cannot all be read: a removal takes nothing down and keeps the driver.
+// A put-back after the update, or after a failed take-down, whose tables of teams and VLANs cannot be built again
+// afterwards says so and fails, though a look at the host shows everything back.
+TEST_F(TakenDownTeams, APutBackWhoseReloadFailsSaysSo)
+{
+    for (const int failedDeletion : {0, 2}) {
+        SCOPED_TRACE(failedDeletion);
+        const auto setUp = [&] {
+            setUpHost(update);
+            if (failedDeletion != 0)
+                host.fail("cnaDeleteTeam", 14, {.calls = {failedDeletion}});
+        };
+        setUp();
+        const json before = teaming();
+        const int reads = callsBefore(update, "cnaGetInterfacesV2", "cnaRestoreConfigFromFile");
+        setUp();
+        host.fail("cnaGetInterfacesV2", 14, {.calls = {reads + 1}});
+        const Outcome outcome = runFlow(update);
+        host.clearFaults();
+        EXPECT_NE(outcome.status, 0u);
+        EXPECT_THAT(outcome.err, HasSubstr("The teams and VLANs are back, as a look at the host shows, but the tables "
+                                           "of teams and VLANs could not be rebuilt after the restore.\n"));
+        EXPECT_THAT(outcome.out, Not(HasSubstr("Successfully restored")));
+        EXPECT_EQ(teaming(), before) << outcome.out << outcome.err;
+        EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
+    }
+}
+
+// Before the adapters are loaded, their teams cannot all be read: a removal of either family takes nothing down and
+// keeps the driver.
 TEST_F(TakenDownTeams, ARemovalBeforeTheAdaptersAreLoadedKeepsTeamsAndDriver)
 {
-    setUpHost(removal);
-    const json before = teaming();
-    const Outcome outcome = inProcess(
-        [] {
-            const InitRecord record = initRecord();
-            ASSERT_EQ(vrel_Initialize(&record), CLI_ERR_NONE);
-            std::printf("\nstatus %u\n", vrel_IM_UninstallVLANAndTeamingDriverAllAdaptersInteractive());
-            EXPECT_EQ(vrel_Cleanup(), CLI_ERR_NONE);
-        },
-        "y\n");
-    EXPECT_THAT(outcome.out, Not(HasSubstr("\nstatus 0\n")));
-    EXPECT_THAT(outcome.out + outcome.err, Not(HasSubstr("wait in")));
-    EXPECT_EQ(teaming(), before);
-    EXPECT_NE(host.get("/drivers/secondFamily/loaded"), "false") << outcome.out << outcome.err;
+    for (const Flow& flow : {kFlows[1], kFlows[3]}) {
+        SCOPED_TRACE(flow.name);
+        setUpHost(flow);
+        const json before = teaming();
+        const Outcome outcome = inProcess(
+            [&] {
+                const InitRecord record = initRecord();
+                ASSERT_EQ(vrel_Initialize(&record), CLI_ERR_NONE);
+                std::printf("\nstatus %u\n", flow.action());
+                EXPECT_EQ(vrel_Cleanup(), CLI_ERR_NONE);
+            },
+            flow.input);
+        EXPECT_THAT(outcome.out, HasSubstr("\nstatus "));
+        EXPECT_THAT(outcome.out, Not(HasSubstr("\nstatus 0\n")));
+        EXPECT_THAT(outcome.out + outcome.err, Not(HasSubstr("wait in")));
+        EXPECT_EQ(teaming(), before);
+        EXPECT_NE(host.get("/drivers/" + flow.family + "/loaded"), "false") << outcome.out << outcome.err;
+    }
 }
 
 } // namespace

@@ -287,8 +287,9 @@ TEST_P(KilledOrFailedTwice, LeavesTheHostWholeOrNamesWhatWaits)
     ASSERT_NE(failedAt, calls.end());
     const std::vector<std::pair<std::string, int>> points = numbered(calls);
     for (auto at = points.begin() + (failedAt - calls.begin()) + 1; at != points.end(); ++at) {
-        // A block that cannot be given back is the library's leak, not a step of the put-back.
-        if (at->first == "cnaFreeMem" || !inShare(index++))
+        // A block that cannot be given back is the library's leak, and the unload at the end is the host's clean-up,
+        // which answers its own failure: neither is a step of the put-back.
+        if (at->first == "cnaFreeMem" || at->first == "cnaFreeLibrary" || !inShare(index++))
             continue;
         SCOPED_TRACE("then failing at " + at->first + " call " + std::to_string(at->second));
         setUpHost(flow);

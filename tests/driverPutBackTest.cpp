@@ -1,5 +1,6 @@
-// What a failed driver run leaves on a host with two teams and VLANs of every kind: the host is judged against the
-// state before the run, field by field, after each call of each flow has failed in turn, and after a retry.
+// What a failed driver run leaves on a host with two teams and VLANs of every kind, and in the table of killed runs on
+// one with four teams of every type for the second family: the host is judged against the state before the run,
+// field by field, after each call of each flow has failed in turn or been killed, and after the user's next step.
 #include "support/teamingTest.h"
 
 #include <array>
@@ -39,6 +40,20 @@ const std::string kTeams = R"([
   "properties": {"rss": 0},
   "vlans": [{"id": 10, "name": "lab"}, {"id": 20, "name": "guests", "ip": {"dhcp": true}}]}
 ])";
+// The second family's host adds a static team on ports 4 and 5, which needs 802.3ad over CNA ports, with an untagged
+// VLAN of its own, and an active LACP team on a fifth adapter whose only VLAN has a static address.
+const std::string kFourTeams = kTeams.substr(0, kTeams.rfind(']')) + R"(,
+ {"number": 3, "name": "red", "mode": 7, "lacpActive": false, "failbackDelayMillis": 0, "primary": "",
+  "networkAddress": "00:00:00:00:00:00", "members": [)" +
+                               portInterface(2, 2) + "," + portInterface(3, 1) + R"(],
+  "vlans": [{"id": 0, "name": "native", "tagged": false,
+             "ip": {"address": "10.7.0.4", "mask": "255.255.0.0", "gateway": "10.7.0.1"}},
+            {"id": 50, "name": "voice", "ip": {"dhcp": true}}]},
+ {"number": 4, "name": "amber", "mode": 4, "lacpActive": true, "failbackDelayMillis": 0, "primary": "",
+  "networkAddress": "00:00:00:00:00:00", "members": [)" +
+                               portInterface(5, 1) + "," + portInterface(5, 2) + R"(],
+  "vlans": [{"id": 60, "name": "lights", "ip": {"address": "10.6.0.9", "mask": "255.255.255.0"}}]}
+])";
 const std::string kPort2Vlans = R"([{"id": 30, "name": "backup"}, {"id": 0, "name": "native", "tagged": false}])";
 const std::string kPort6Vlans = R"([{"id": 40, "name": "cameras"}])";
 
@@ -50,6 +65,7 @@ struct Flow {
     std::string savedFile;
     std::string command = {}; // run in place of the action
     std::string retry = {};   // the next command of the user, where it is another
+    bool fourTeams = false;   // on the host of four teams, else on that of two
 };
 
 const Flow kFlows[] = {
@@ -67,6 +83,12 @@ const Flow kFlows[] = {
 // The next change sets another size, so that it has something to change whether or not the killed one had set its.
 const Flow kAddressChange{"AddressChange",        "firstFamily",         nullptr, "", "vtstate.cfg",
                           "-n 3 Frame_Size 9000", "-n 3 Frame_Size 4000"};
+
+Flow onFourTeams(Flow flow)
+{
+    flow.fourTeams = true;
+    return flow;
+}
 
 void PrintTo(const Flow& flow, std::ostream* out)
 {
@@ -96,7 +118,11 @@ protected:
             for (const std::string file : {"mvvt.exe", "mvvtidmp.inf"})
                 copyIn(kFirstPackage + "/" + file, file);
         }
-        host.set("/teams", kTeams);
+        if (flow.fourTeams) {
+            host.set("/adapters/4", R"({"family": "Brannot"})");
+            host.set("/allow8023adOverCna", "true");
+        }
+        host.set("/teams", flow.fourTeams ? kFourTeams : kTeams);
         host.set("/adapters/0/ports/1/vlans", kPort2Vlans);
         host.set("/adapters/2/ports/1/vlans", kPort6Vlans);
         for (const std::string file : {"vtstate.cfg", "vtstate.upon.uninstall.cfg"}) {
@@ -157,25 +183,47 @@ protected:
         return (all != nullptr && std::string_view{all} == "all") || index % kShare == 0;
     }
 
-    // The user's next steps, until the host is whole again: the retry, or a restore first. After a removal, the
-    // restore of its file once a driver is back.
-    void recover(const Flow& flow, const json& before, bool restoreFirst) const
+    enum class NextStep { Retry, Restore, Removal };
+
+    // The steps in turn; after a removal, its retry is the removal.
+    static NextStep nextStep(const Flow& flow, std::size_t index)
     {
-        if (restoreFirst) {
+        constexpr NextStep kSteps[] = {NextStep::Retry, NextStep::Restore, NextStep::Removal};
+        return kSteps[index % (removes(flow) ? 2 : 3)];
+    }
+
+    static const Flow& removalOf(const Flow& flow) { return flow.family == "secondFamily" ? kFlows[1] : kFlows[3]; }
+
+    // The user's next steps, until the host is whole again: the retry, a restore first, or a removal of the driver.
+    // After a removal, the restore of its file once a driver is back. A restore that leaves something out names
+    // where it waits; one that finds nothing to restore on a whole host, or no driver, leaves the retry to come.
+    void recover(const Flow& flow, const json& before, NextStep step) const
+    {
+        if (step == NextStep::Restore) {
+            if (removes(flow))
+                host.set("/drivers/" + flow.family + "/loaded", "true");
             const Outcome restore = run("-vtrestore " + flow.savedFile);
-            if (restore.status != 0 || teaming() != before) {
+            if (teaming() != before && restore.status != CLI_ERR_CLI_VT_DRIVER_NOT_INSTALLED) {
                 EXPECT_THAT(restore.err + restore.out, HasSubstr("wait in " + path(flow.savedFile)))
                     << restore.out << restore.err;
             }
             if (restore.status == 0 && teaming() == before)
                 return expectSettled(flow);
         }
-        const Outcome retry = flow.retry.empty() ? runFlow(flow) : run(flow.retry);
+        const bool removal = step == NextStep::Removal || removes(flow);
+        const Outcome retry = step == NextStep::Removal ? runFlow(removalOf(flow))
+                              : flow.retry.empty()      ? runFlow(flow)
+                                                        : run(flow.retry);
         EXPECT_EQ(retry.status, 0u) << retry.out << retry.err;
-        if (removes(flow)) {
+        if (removal) {
             host.set("/drivers/" + flow.family + "/loaded", "true");
-            const Outcome restore = run("-vtrestore " + flow.savedFile);
-            EXPECT_EQ(restore.status, 0u) << restore.out << restore.err;
+            for (const std::string file : {"vtstate.cfg", "vtstate.upon.uninstall.cfg"}) {
+                if (!exists(file + ".unrestored"))
+                    continue;
+                EXPECT_THAT(retry.out, HasSubstr("wait in " + path(file))) << retry.out << retry.err;
+                const Outcome restore = run("-vtrestore " + file);
+                EXPECT_EQ(restore.status, 0u) << restore.out << restore.err;
+            }
         }
         EXPECT_EQ(teaming(), before) << retry.out << retry.err;
         expectSettled(flow);
@@ -183,8 +231,10 @@ protected:
 
     void expectSettled(const Flow& flow) const
     {
-        EXPECT_FALSE(exists(flow.savedFile + ".unrestored"));
-        EXPECT_FALSE(exists(flow.savedFile + ".unrestored.draft"));
+        for (const std::string file : {"vtstate.cfg", "vtstate.upon.uninstall.cfg"}) {
+            EXPECT_FALSE(exists(file + ".unrestored")) << file;
+            EXPECT_FALSE(exists(file + ".unrestored.draft")) << file;
+        }
         const Outcome save = run("-vtsave " + flow.savedFile);
         EXPECT_EQ(save.status, 0u) << save.out << save.err;
     }
@@ -209,9 +259,10 @@ TEST_P(KilledOrFailedTwice, LeavesTheHostWholeOrNamesWhatWaits)
     const json before = teaming();
     const Outcome clean = runFlow(flow);
     ASSERT_EQ(clean.status, 0u) << clean.out << clean.err;
-    recover(flow, before, false);
+    recover(flow, before, NextStep::Retry);
 
     std::size_t index = 0;
+    std::size_t cases = 0;
     for (const auto& [function, number] : numbered(clean.calls)) {
         if (!inShare(index++))
             continue;
@@ -221,7 +272,7 @@ TEST_P(KilledOrFailedTwice, LeavesTheHostWholeOrNamesWhatWaits)
         const Outcome killed = runFlow(flow);
         host.clearFaults();
         judgeFailed(flow, before, killed);
-        recover(flow, before, index % 2 == 0);
+        recover(flow, before, nextStep(flow, cases++));
     }
 
     // A first fault in the take-down, then a second at each call of the put-back.
@@ -236,8 +287,9 @@ TEST_P(KilledOrFailedTwice, LeavesTheHostWholeOrNamesWhatWaits)
     ASSERT_NE(failedAt, calls.end());
     const std::vector<std::pair<std::string, int>> points = numbered(calls);
     for (auto at = points.begin() + (failedAt - calls.begin()) + 1; at != points.end(); ++at) {
-        // A block that cannot be given back is the library's leak, not a step of the put-back.
-        if (at->first == "cnaFreeMem" || !inShare(index++))
+        // A block that cannot be given back is the library's leak, and the unload at the end is the host's clean-up,
+        // which answers its own failure: neither is a step of the put-back.
+        if (at->first == "cnaFreeMem" || at->first == "cnaFreeLibrary" || !inShare(index++))
             continue;
         SCOPED_TRACE("then failing at " + at->first + " call " + std::to_string(at->second));
         setUpHost(flow);
@@ -246,12 +298,13 @@ TEST_P(KilledOrFailedTwice, LeavesTheHostWholeOrNamesWhatWaits)
         const Outcome twice = runFlow(flow);
         host.clearFaults();
         judgeFailed(flow, before, twice);
-        recover(flow, before, index % 2 == 0);
+        recover(flow, before, nextStep(flow, cases++));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Flows, KilledOrFailedTwice,
-                         testing::Values(kFlows[0], kFlows[1], kFlows[2], kFlows[3], kAddressChange),
+                         testing::Values(onFourTeams(kFlows[0]), onFourTeams(kFlows[1]), kFlows[2], kFlows[3],
+                                         kAddressChange),
                          [](const testing::TestParamInfo<Flow>& flow) { return flow.param.name; });
 
 // The calls of a flow from its save on: those that read or change the teams and VLANs, and the installers' runs.
@@ -758,23 +811,83 @@ TEST_F(TakenDownTeams, TheMarkSaysOnlyWhatIsTrue)
     EXPECT_TRUE(exists("vtstate.cfg.unrestored"));
 }
 
-// Before the adapters are loaded, their teams cannot all be read: a removal takes nothing down and keeps the driver.
+// An update killed between the removal of the old driver and the install of the new leaves what it took down waiting
+// and no driver. A removal then finds nothing to take down: it names where those wait, and their restore brings the
+// host back once a driver is installed.
+TEST_F(TakenDownTeams, ARemovalWithoutADriverNamesWhatAnUpdateLeftWaiting)
+{
+    for (const auto& [flow, familyRemoval] : {std::pair{kFlows[0], kFlows[1]}, std::pair{kFlows[2], kFlows[3]}}) {
+        SCOPED_TRACE(flow.name);
+        setUpHost(flow);
+        const json before = teaming();
+        host.kill("cnaDeleteTeam", {.calls = {2}});
+        EXPECT_TRUE(runFlow(flow).killed);
+        host.clearFaults();
+        host.set("/drivers/" + flow.family + "/loaded", "false");
+
+        const Outcome removed = runFlow(familyRemoval);
+        EXPECT_EQ(removed.status, 0u) << removed.out << removed.err;
+        const std::string saved = path("vtstate.cfg");
+        EXPECT_THAT(removed.out, HasSubstr("The teams and VLANs that were removed wait in " + saved +
+                                           ": once a VLAN/teaming driver is installed, \"-vtrestore " + saved +
+                                           "\" brings them back.\n"));
+        host.set("/drivers/" + flow.family + "/loaded", "true");
+        const Outcome restore = run("-vtrestore " + saved);
+        EXPECT_EQ(restore.status, 0u) << restore.out << restore.err;
+        EXPECT_EQ(teaming(), before);
+        EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
+    }
+}
+
+// A put-back after the update, or after a failed take-down, whose tables of teams and VLANs cannot be built again
+// afterwards says so and fails, though a look at the host shows everything back.
+TEST_F(TakenDownTeams, APutBackWhoseReloadFailsSaysSo)
+{
+    for (const int failedDeletion : {0, 2}) {
+        SCOPED_TRACE(failedDeletion);
+        const auto setUp = [&] {
+            setUpHost(update);
+            if (failedDeletion != 0)
+                host.fail("cnaDeleteTeam", 14, {.calls = {failedDeletion}});
+        };
+        setUp();
+        const json before = teaming();
+        const int reads = callsBefore(update, "cnaGetInterfacesV2", "cnaRestoreConfigFromFile");
+        setUp();
+        host.fail("cnaGetInterfacesV2", 14, {.calls = {reads + 1}});
+        const Outcome outcome = runFlow(update);
+        host.clearFaults();
+        EXPECT_NE(outcome.status, 0u);
+        EXPECT_THAT(outcome.err, HasSubstr("The teams and VLANs are back, as a look at the host shows, but the tables "
+                                           "of teams and VLANs could not be rebuilt after the restore.\n"));
+        EXPECT_THAT(outcome.out, Not(HasSubstr("Successfully restored")));
+        EXPECT_EQ(teaming(), before) << outcome.out << outcome.err;
+        EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
+    }
+}
+
+// Before the adapters are loaded, their teams cannot all be read: a removal of either family takes nothing down and
+// keeps the driver.
 TEST_F(TakenDownTeams, ARemovalBeforeTheAdaptersAreLoadedKeepsTeamsAndDriver)
 {
-    setUpHost(removal);
-    const json before = teaming();
-    const Outcome outcome = inProcess(
-        [] {
-            const InitRecord record = initRecord();
-            ASSERT_EQ(vrel_Initialize(&record), CLI_ERR_NONE);
-            std::printf("\nstatus %u\n", vrel_IM_UninstallVLANAndTeamingDriverAllAdaptersInteractive());
-            EXPECT_EQ(vrel_Cleanup(), CLI_ERR_NONE);
-        },
-        "y\n");
-    EXPECT_THAT(outcome.out, Not(HasSubstr("\nstatus 0\n")));
-    EXPECT_THAT(outcome.out + outcome.err, Not(HasSubstr("wait in")));
-    EXPECT_EQ(teaming(), before);
-    EXPECT_NE(host.get("/drivers/secondFamily/loaded"), "false") << outcome.out << outcome.err;
+    for (const Flow& flow : {kFlows[1], kFlows[3]}) {
+        SCOPED_TRACE(flow.name);
+        setUpHost(flow);
+        const json before = teaming();
+        const Outcome outcome = inProcess(
+            [&] {
+                const InitRecord record = initRecord();
+                ASSERT_EQ(vrel_Initialize(&record), CLI_ERR_NONE);
+                std::printf("\nstatus %u\n", flow.action());
+                EXPECT_EQ(vrel_Cleanup(), CLI_ERR_NONE);
+            },
+            flow.input);
+        EXPECT_THAT(outcome.out, HasSubstr("\nstatus "));
+        EXPECT_THAT(outcome.out, Not(HasSubstr("\nstatus 0\n")));
+        EXPECT_THAT(outcome.out + outcome.err, Not(HasSubstr("wait in")));
+        EXPECT_EQ(teaming(), before);
+        EXPECT_NE(host.get("/drivers/" + flow.family + "/loaded"), "false") << outcome.out << outcome.err;
+    }
 }
 
 } // namespace

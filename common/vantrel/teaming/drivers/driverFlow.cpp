@@ -151,13 +151,16 @@ Status takeDownForRemoval()
     return saveAndRemoveTeaming({.file = kStateFileUponUninstall, .progress = TraceLevel::Debug});
 }
 
+// Also what an earlier update took down, when this removal found nothing of its own to take down.
 void tellWhereRemovedTeamsWait()
 {
-    const std::string saved = installedPath(kStateFileUponUninstall);
-    if (hasUnrestoredState(saved))
-        print("The teams and VLANs that were removed wait in %s: once a VLAN/teaming driver is installed, "
-              "\"-vtrestore %s\" brings them back.\n",
-              saved, saved);
+    for (const std::string_view file : kWorkingFiles) {
+        const std::string saved = installedPath(file);
+        if (hasUnrestoredState(saved))
+            print("The teams and VLANs that were removed wait in %s: once a VLAN/teaming driver is installed, "
+                  "\"-vtrestore %s\" brings them back.\n",
+                  saved, saved);
+    }
 }
 
 Status reportInstall(const DriverUpdate& update, Status status)

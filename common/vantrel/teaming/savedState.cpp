@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -129,6 +130,7 @@ Status vtdriver_vtsave_implementation(const std::string& path)
 {
     constexpr StepTexts kSaving{"Attempting to save TEAMs and VLANs Configuration.\n",
                                 "Problems with saving Team(s)/VLAN ID(s).\n", "Successfully saved TEAMs/VLANs\n"};
+    const PairHold hold;
     // The file may hold the only copy of teams and VLANs that a failed update or removal could not bring back. A run
     // killed after it brought them back left them named: a host that holds them all lets them go.
     if (const std::optional<std::vector<VtCfgRecord>> waiting = waitingRecords(path)) {
@@ -205,6 +207,8 @@ bool hasUnrestoredState(const std::string& path)
 Status saveAndRemoveTeaming(const TakeDown& how)
 {
     const std::string path = installedPath(how.file);
+    // Until the new pair stands, no other process may save over either working file.
+    auto hold = std::make_unique<PairHold>();
     const StepTexts saving{"About to save Teaming/Vlan current state.\n",
                            "Problems with saving Teams/VLAN IDs configuration.\n", how.saved};
     if (readMark(path).state == Mark::State::Damaged) {
@@ -258,6 +262,7 @@ Status saveAndRemoveTeaming(const TakeDown& how)
         os::removeFile(draftOf(path));
         return status;
     }
+    hold.reset();
     status = announced(kRemovingVlans, how.progress, [] { return removedAll(vtdriver_delete_all_vlans, false); });
     if (status == CLI_ERR_NONE)
         status = announced(kRemovingTeams, how.progress, [] { return removedAll(vtdriver_delete_all_teams, true); });

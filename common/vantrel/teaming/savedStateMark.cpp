@@ -3,6 +3,7 @@
 #include "core/appTrace.h"
 #include "core/outsideFile.h"
 #include "os/files.h"
+#include "vantrel/support/hostFacts.h"
 
 #include <algorithm>
 
@@ -16,6 +17,14 @@ constexpr std::string_view kUnrestoredMarkText =
     "# forgets them.\n";
 constexpr std::string_view kFileCheckTag = "file-check|";
 constexpr std::string_view kMarkEnd = "# end of the waiting teams and VLANs\n";
+
+// How deep this process holds the saved files.
+int holdDepth = 0;
+
+std::string pairLock()
+{
+    return installedPath("vtstate.lock");
+}
 
 // Ties a mark to one version of its file.
 std::string fileCheck(std::string_view text)
@@ -85,6 +94,20 @@ void settleJournal(const std::string& path)
 
 } // namespace
 
+PairHold::PairHold()
+{
+    if (holdDepth++ == 0)
+        lock_ =
+            os::holdLockFile(pairLock(), [] { trace("Waiting for another process to let go of %s\n", pairLock()); });
+}
+
+PairHold::~PairHold()
+{
+    // A process that waits for the lock takes it again on whatever file then stands at its path.
+    if (--holdDepth == 0 && lock_)
+        os::removeFile(pairLock());
+}
+
 std::string draftOf(const std::string& path)
 {
     return path + ".draft";
@@ -98,6 +121,7 @@ bool replacePair(const std::string& path, std::string_view text, std::span<const
         os::removeFile(draftOf(path));
         return waiting.empty() && os::appendToFile(path, text);
     }
+    const PairHold hold;
     settleJournal(path);
     const std::string next = nextMarkOf(path);
     if (!os::replaceFile(draftOf(path), text) || !os::replaceFile(next, markText(text, waiting)) ||
@@ -111,6 +135,7 @@ bool replacePair(const std::string& path, std::string_view text, std::span<const
 
 Mark readMark(const std::string& path)
 {
+    const PairHold hold;
     settleJournal(path);
     const std::optional<std::string> mark = os::readFile(unrestoredMark(path), kMostDocumentBytes);
     const std::optional<std::string> file = mark ? os::readFile(path, kMostDocumentBytes) : std::nullopt;
@@ -141,6 +166,7 @@ Status refuseDamagedMark(const std::string& path)
 
 bool writeMark(const std::string& path, std::span<const VtCfgRecord> records)
 {
+    const PairHold hold;
     if (records.empty())
         return !os::pathExists(unrestoredMark(path)) || os::removeFile(unrestoredMark(path));
     const std::optional<std::string> file = os::readFile(path, kMostDocumentBytes);

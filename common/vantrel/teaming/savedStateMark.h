@@ -3,6 +3,7 @@
 // was cut short is told from a whole one.
 #pragma once
 
+#include "os/files.h"
 #include "vantrel/teaming/savedStateFile.h"
 
 #include <string>
@@ -12,6 +13,21 @@
 constexpr std::string_view kCheckFirstTag = "#check-first";
 
 std::string unrestoredMark(const std::string& path);
+
+// While it lives, no other process reads or replaces a saved file and its mark: two saves at once would otherwise
+// write through the same draft. One lock in the installation folder stands for every saved file, so that a run that
+// holds one pair and looks at another never waits on a run that does the same the other way round. Holds nest within
+// a process. Where the lock file cannot be made, the run goes on as it would alone.
+class PairHold {
+public:
+    PairHold();
+    ~PairHold();
+    PairHold(const PairHold&) = delete;
+    PairHold& operator=(const PairHold&) = delete;
+
+private:
+    os::File lock_;
+};
 
 struct Mark {
     enum class State { None, Waiting, Damaged } state = State::None;

@@ -356,6 +356,10 @@ TEST_F(Discovery, AnAliasThatCouldNotBeReadIsNamedAndFailsWhatShowsIt)
     EXPECT_THAT(information.err, HasSubstr(adapterNamed));
     EXPECT_THAT(information.out, HasSubstr("Adapter Alias               : unknown\n"));
     EXPECT_EQ(run("-icna 3").status, 0u);
+    const Outcome settings = run("-ch 1");
+    EXPECT_EQ(settings.status, CLI_ERR_CLI_PMXFAIL);
+    EXPECT_THAT(settings.err, HasSubstr(adapterNamed));
+    EXPECT_THAT(settings.out, HasSubstr("CNA_Alias                           : unknown\n"));
     session([] {
         AdapterInfoRecord adapter;
         std::memset(&adapter, 'x', sizeof adapter);
@@ -375,6 +379,10 @@ TEST_F(Discovery, AnAliasThatCouldNotBeReadIsNamedAndFailsWhatShowsIt)
     EXPECT_THAT(block.err, HasSubstr("Unable to read the alias of the physical MAC address of CNA port 1: "));
     EXPECT_THAT(block.out, HasSubstr("Physical MAC Address Alias  : unknown\n"));
     EXPECT_THAT(block.out, HasSubstr("Active/LAA MAC Address Alias: None\n"));
+    const Outcome portSettings = run("-c 1");
+    EXPECT_NE(portSettings.status, 0u);
+    EXPECT_THAT(portSettings.err, HasSubstr("Unable to read the alias of the physical MAC address of CNA port 1: "));
+    EXPECT_THAT(portSettings.out, HasSubstr("Port_Physical_MAC_Alias             : unknown\n"));
     session([] {
         PortInfoRecord port;
         std::memset(&port, 'x', sizeof port);

@@ -30,6 +30,10 @@ const std::vector<FailedItem> kFailedItems = {
      .function = "cnaLoadFlashImageV3", .status = 1, .told = "The flash was not updated: "},
     {.name = "AdapterAlias", .input = "5\n2\nrack\n\n", .function = "cnaSetAdapterAlias",
      .told = "Unable to set CNA Alias\n"},
+    {.name = "AdapterAliasThatCannotBeRead", .input = "5\n2\nrack\n\n", .function = "cnaGetAdapterAlias",
+     .told = "Unable to read the alias that stands now: "},
+    {.name = "MacAliasThatCannotBeRead", .input = "6\n7\npa\nla\n\n", .function = "cnaGetAliasByMACAddr",
+     .told = "Unable to read the alias that stands now: "},
     {.name = "PortAlias", .input = "6\n4\n3\nuplink\n\n", .function = "cnaSetPortAlias",
      .told = "Unable to set Port Alias\n"},
     {.name = "TeamsOverCnaPorts", .input = "3\n3\non\n\n", .function = "cnaSetTeamingSettings",
@@ -93,6 +97,16 @@ TEST_F(MenuItems, SayWhichAliasWasNotSet)
                                        "Active/LAA MAC Address"));
     EXPECT_EQ(occurrences(outcome.out, "Successfully saved MAC Alias"), 1);
     EXPECT_THAT(outcome.out, HasSubstr("Enter Port_LAA_MAC_Alias [None]: Successfully saved MAC Alias\n"));
+}
+
+// The editor asks with the alias as it stands: one that the load could not read is read again first.
+TEST_F(MenuItems, AskWithAnAliasThatTheLoadCouldNotRead)
+{
+    host.fail("cnaGetAdapterAlias", 14, {.calls = {1}});
+    const Outcome outcome = run("", "5\n2\nrack\n\n");
+    EXPECT_THAT(outcome.out, HasSubstr("CNA_Alias [None]: Successfully saved CNA Alias\n"));
+    EXPECT_THAT(outcome.out, Not(HasSubstr("unknown")));
+    EXPECT_EQ(host.get("/adapters/0/alias"), "\"rack\"");
 }
 
 TEST_F(MenuItems, SayThatTheDcbxSettingsWereSaved)

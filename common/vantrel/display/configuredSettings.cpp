@@ -2,6 +2,7 @@
 
 #include "vantrel/adapter/cnaParameters.h"
 #include "vantrel/adapter/portLoop.h"
+#include "vantrel/display/portInformation.h"
 #include "vantrel/settings/cnaParams.h"
 #include "vantrel/settings/portSettings.h"
 #include "vantrel/support/addressText.h"
@@ -57,20 +58,23 @@ Status printRows(ParamTable table, std::uint32_t group, ParamTarget target)
     Status status = CLI_ERR_NONE;
     for (const ParamRow* const row : rowsOfGroups(table, group)) {
         std::string text;
-        status = CNA_getCharVal(*row, target, text);
+        status = firstFailure(status, CNA_getCharVal(*row, target, text));
         print("%-35s : %s%s\n", row->name, text, row->readOnly ? "(*)" : "");
     }
     return status;
 }
 
+// An alias that the load could not read shows as unknown, and the line after the rows says why.
 Status cl2_display_port_params(const Port& port)
 {
-    return printRows(PortParam, kPortAliasGroup, &port.record);
+    const Status rows = printRows(PortParam, kPortAliasGroup, &port.record);
+    return firstFailure(rows, dsp_report_unread_mac_aliases(port, TraceLevel::User));
 }
 
 Status cl2_display_adapter_params(const Port& port)
 {
-    return printRows(CnaParams, kAdapterAliasGroup, &port.adapter);
+    const Status rows = printRows(CnaParams, kAdapterAliasGroup, &port.adapter);
+    return firstFailure(rows, dsp_report_unread_adapter_alias(port, TraceLevel::User));
 }
 
 Status beginSection(int instance, Format banner, bool withBanner)

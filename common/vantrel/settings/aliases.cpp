@@ -19,6 +19,9 @@ struct Alias {
     Format failure;
     Format prompt;
     Status (*write)(const Port& port, const std::string& text);
+    // Reads the alias into the port model again, for one that the load could not read; null for the port's own alias,
+    // which the load always has.
+    LibraryStatus (*readAgain)(const Port& port) = nullptr;
 
     // The address that the alias belongs to, if any.
     std::string_view addressLabel;
@@ -29,6 +32,17 @@ template <std::uint32_t Kind, CNA_MACADDR PortProperties::*Address>
 Status writeMacAlias(const Port& port, const std::string& text)
 {
     return cnainterface_setAliasByMACAddr(port.adapter.adapter_handle, Kind, port.record.port.*Address, text);
+}
+
+template <std::uint32_t Kind, CNA_MACADDR PortProperties::*Address, std::string PortRecord::*Text,
+          LibraryStatus PortRecord::*Read>
+LibraryStatus readMacAliasAgain(const Port& port)
+{
+    PortRecord& record = port.record;
+    if (record.*Read != CLI_ERR_NONE)
+        record.*Read =
+            cnainterface_getAliasByMACAddr(port.adapter.adapter_handle, Kind, record.port.*Address, record.*Text);
+    return record.*Read;
 }
 
 constexpr Format kMacAliasFailure = "Unable to set MAC Alias(es)\n";
@@ -45,6 +59,8 @@ constexpr Alias kPhysicalMacAlias{
     .failure = kMacAliasFailure,
     .prompt = "Enter Port_Physical_MAC_Alias [%s]: ",
     .write = writeMacAlias<CNA_MAC_PHYSICAL, &PortProperties::PhysicalMacAddr>,
+    .readAgain = readMacAliasAgain<CNA_MAC_PHYSICAL, &PortProperties::PhysicalMacAddr, &PortRecord::phys_mac_alias,
+                                   &PortRecord::phys_mac_alias_status>,
     .addressLabel = "Physical MAC Address",
     .address = &PortProperties::PhysicalMacAddr,
 };
@@ -54,6 +70,8 @@ constexpr Alias kActiveMacAlias{
     .failure = kMacAliasFailure,
     .prompt = "Enter Port_LAA_MAC_Alias [%s]: ",
     .write = writeMacAlias<CNA_MAC_ACTIVE, &PortProperties::MacAddr>,
+    .readAgain = readMacAliasAgain<CNA_MAC_ACTIVE, &PortProperties::MacAddr, &PortRecord::laa_mac_alias,
+                                   &PortRecord::laa_mac_alias_status>,
     .addressLabel = "Active/LAA MAC Address",
     .address = &PortProperties::MacAddr,
 };
@@ -64,6 +82,13 @@ constexpr Alias kAdapterAlias{
     .prompt = "CNA_Alias [%s]: ",
     .write = [](const Port& port,
                 const std::string& text) { return cnainterface_setAdapterAlias(port.adapter.adapter_handle, text); },
+    .readAgain =
+        [](const Port& port) {
+            AdapterRecord& adapter = port.adapter;
+            if (adapter.alias_status != CLI_ERR_NONE)
+                adapter.alias_status = cnainterface_getAdapterAlias(adapter.adapter_handle, adapter.alias);
+            return adapter.alias_status;
+        },
 };
 
 Status writeAlias(const Alias& alias, const Port& port, ParamTarget target)
@@ -92,6 +117,14 @@ Status changeAlias(const Alias& alias, const std::optional<Port>& port)
         alias.row.group == kAdapterAliasGroup ? ParamTarget{&port->adapter} : ParamTarget{&port->record};
     if (!isInteractive())
         return writeAlias(alias, *port, target);
+    // The question shows the alias as it stands; one that cannot be read is named, and nothing is asked.
+    if (alias.readAgain != nullptr) {
+        if (const LibraryStatus read = alias.readAgain(*port); read != CLI_ERR_NONE) {
+            printError("Unable to read the alias that stands now: %s\n", read.reason());
+            print(alias.failure);
+            return read;
+        }
+    }
 
     Status status = CNA_readParam_gen(target, alias.row, alias.prompt);
     if (status == CLI_ERR_NONE) {

@@ -69,13 +69,10 @@ Status updateMiscProperties(int instance)
     set_loopback_active_defaults(port);
     ping_set_defaults(record);
 
-    const auto readAlias = [&port](std::uint32_t kind, const CNA_MACADDR& address, std::string& alias) {
-        return cnainterface_getAliasByMACAddr(port.adapter.adapter_handle, kind, address, alias);
-    };
     record.dcbx_oper_enabled = readOrEmpty<bool>(cnainterface_getOperDCBXEnabled, port.handle());
     record.dcbx_enabled = readOrEmpty<bool>(cnainterface_getDCBXEnabled, port.handle());
-    record.phys_mac_alias_status = readAlias(CNA_MAC_PHYSICAL, record.port.PhysicalMacAddr, record.phys_mac_alias);
-    record.laa_mac_alias_status = readAlias(CNA_MAC_ACTIVE, record.port.MacAddr, record.laa_mac_alias);
+    nicadapter_readMacAlias(port, CNA_MAC_PHYSICAL);
+    nicadapter_readMacAlias(port, CNA_MAC_ACTIVE);
     record.oper_bandwidth_status = cnainterface_getOperBandwidthConfig(port.handle(), record.oper_bandwidth);
 
     if (const Status status = updateVlanId(port); status != CLI_ERR_NONE)
@@ -120,7 +117,25 @@ Status onEveryReadPort(Status (*step)(int))
 void nicadapter_update_adapter_misc_properties()
 {
     for (const Port& port : allPorts())
-        port.adapter.alias_status = cnainterface_getAdapterAlias(port.adapter.adapter_handle, port.adapter.alias);
+        nicadapter_readAdapterAlias(port);
+}
+
+LibraryStatus nicadapter_readAdapterAlias(const Port& port)
+{
+    AdapterRecord& adapter = port.adapter;
+    adapter.alias_status = cnainterface_getAdapterAlias(adapter.adapter_handle, adapter.alias);
+    return adapter.alias_status;
+}
+
+LibraryStatus nicadapter_readMacAlias(const Port& port, std::uint32_t kind)
+{
+    PortRecord& record = port.record;
+    const bool physical = kind == CNA_MAC_PHYSICAL;
+    LibraryStatus& status = physical ? record.phys_mac_alias_status : record.laa_mac_alias_status;
+    status = cnainterface_getAliasByMACAddr(port.adapter.adapter_handle, kind,
+                                            physical ? record.port.PhysicalMacAddr : record.port.MacAddr,
+                                            physical ? record.phys_mac_alias : record.laa_mac_alias);
+    return status;
 }
 
 Status nicadapter_update_interface_ip_properties(bool verbose)

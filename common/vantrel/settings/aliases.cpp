@@ -4,6 +4,7 @@
 #include "framework/menuInput.h"
 #include "vantrel/adapter/cnaAdapters.h"
 #include "vantrel/adapter/nicAdapter.h"
+#include "vantrel/adapter/portDetails.h"
 #include "vantrel/display/displayText.h"
 #include "vantrel/display/portInformation.h"
 #include "vantrel/settings/cnaParams.h"
@@ -34,17 +35,6 @@ Status writeMacAlias(const Port& port, const std::string& text)
     return cnainterface_setAliasByMACAddr(port.adapter.adapter_handle, Kind, port.record.port.*Address, text);
 }
 
-template <std::uint32_t Kind, CNA_MACADDR PortProperties::*Address, std::string PortRecord::*Text,
-          LibraryStatus PortRecord::*Read>
-LibraryStatus readMacAliasAgain(const Port& port)
-{
-    PortRecord& record = port.record;
-    if (record.*Read != CLI_ERR_NONE)
-        record.*Read =
-            cnainterface_getAliasByMACAddr(port.adapter.adapter_handle, Kind, record.port.*Address, record.*Text);
-    return record.*Read;
-}
-
 constexpr Format kMacAliasFailure = "Unable to set MAC Alias(es)\n";
 
 constexpr Alias kPortAlias{
@@ -59,8 +49,7 @@ constexpr Alias kPhysicalMacAlias{
     .failure = kMacAliasFailure,
     .prompt = "Enter Port_Physical_MAC_Alias [%s]: ",
     .write = writeMacAlias<CNA_MAC_PHYSICAL, &PortProperties::PhysicalMacAddr>,
-    .readAgain = readMacAliasAgain<CNA_MAC_PHYSICAL, &PortProperties::PhysicalMacAddr, &PortRecord::phys_mac_alias,
-                                   &PortRecord::phys_mac_alias_status>,
+    .readAgain = [](const Port& port) { return nicadapter_readMacAlias(port, CNA_MAC_PHYSICAL); },
     .addressLabel = "Physical MAC Address",
     .address = &PortProperties::PhysicalMacAddr,
 };
@@ -70,8 +59,7 @@ constexpr Alias kActiveMacAlias{
     .failure = kMacAliasFailure,
     .prompt = "Enter Port_LAA_MAC_Alias [%s]: ",
     .write = writeMacAlias<CNA_MAC_ACTIVE, &PortProperties::MacAddr>,
-    .readAgain = readMacAliasAgain<CNA_MAC_ACTIVE, &PortProperties::MacAddr, &PortRecord::laa_mac_alias,
-                                   &PortRecord::laa_mac_alias_status>,
+    .readAgain = [](const Port& port) { return nicadapter_readMacAlias(port, CNA_MAC_ACTIVE); },
     .addressLabel = "Active/LAA MAC Address",
     .address = &PortProperties::MacAddr,
 };
@@ -82,14 +70,26 @@ constexpr Alias kAdapterAlias{
     .prompt = "CNA_Alias [%s]: ",
     .write = [](const Port& port,
                 const std::string& text) { return cnainterface_setAdapterAlias(port.adapter.adapter_handle, text); },
-    .readAgain =
-        [](const Port& port) {
-            AdapterRecord& adapter = port.adapter;
-            if (adapter.alias_status != CLI_ERR_NONE)
-                adapter.alias_status = cnainterface_getAdapterAlias(adapter.adapter_handle, adapter.alias);
-            return adapter.alias_status;
-        },
+    .readAgain = nicadapter_readAdapterAlias,
 };
+
+// The copy in the port model. A port's own alias is a fixed array, and so is not among these.
+std::string& storedAlias(const ParamRow& row, ParamTarget target)
+{
+    if (row.group == kAdapterAliasGroup)
+        return std::get<AdapterRecord*>(target)->alias;
+    PortRecord& record = *std::get<PortRecord*>(target);
+    return row.id == PORTPARAM_PHYSICAL_MAC_ALIAS ? record.phys_mac_alias : record.laa_mac_alias;
+}
+
+// Of the load's read of that copy.
+LibraryStatus& storedAliasRead(const ParamRow& row, ParamTarget target)
+{
+    if (row.group == kAdapterAliasGroup)
+        return std::get<AdapterRecord*>(target)->alias_status;
+    PortRecord& record = *std::get<PortRecord*>(target);
+    return row.id == PORTPARAM_PHYSICAL_MAC_ALIAS ? record.phys_mac_alias_status : record.laa_mac_alias_status;
+}
 
 Status writeAlias(const Alias& alias, const Port& port, ParamTarget target)
 {
@@ -118,7 +118,7 @@ Status changeAlias(const Alias& alias, const std::optional<Port>& port)
     if (!isInteractive())
         return writeAlias(alias, *port, target);
     // The question shows the alias as it stands; one that cannot be read is named, and nothing is asked.
-    if (alias.readAgain != nullptr) {
+    if (alias.readAgain != nullptr && storedAliasRead(alias.row, target) != CLI_ERR_NONE) {
         if (const LibraryStatus read = alias.readAgain(*port); read != CLI_ERR_NONE) {
             printError("Unable to read the alias that stands now: %s\n", read.reason());
             print(alias.failure);
@@ -150,24 +150,6 @@ Status conf_change_port_LAAMAC_Alias_by_instance(int instance)
 void traceAliasHandler(std::string_view verb, const ParamRow& row)
 {
     traceHandler(row.group == kAdapterAliasGroup ? formatText("CNA_%s", verb) : verb, row.name);
-}
-
-// The copy in the port model. A port's own alias is a fixed array, and so is not among these.
-std::string& storedAlias(const ParamRow& row, ParamTarget target)
-{
-    if (row.group == kAdapterAliasGroup)
-        return std::get<AdapterRecord*>(target)->alias;
-    PortRecord& record = *std::get<PortRecord*>(target);
-    return row.id == PORTPARAM_PHYSICAL_MAC_ALIAS ? record.phys_mac_alias : record.laa_mac_alias;
-}
-
-// Of the load's read of that copy.
-LibraryStatus& storedAliasRead(const ParamRow& row, ParamTarget target)
-{
-    if (row.group == kAdapterAliasGroup)
-        return std::get<AdapterRecord*>(target)->alias_status;
-    PortRecord& record = *std::get<PortRecord*>(target);
-    return row.id == PORTPARAM_PHYSICAL_MAC_ALIAS ? record.phys_mac_alias_status : record.laa_mac_alias_status;
 }
 
 Status setAlias(ParamRow& row, std::string_view text)

@@ -1,4 +1,5 @@
 // The exported interface as a whole, and the exports that answer with a single fact.
+#include "support/flashImages.h"
 #include "support/vrelTest.h"
 
 #include <algorithm>
@@ -239,6 +240,44 @@ TEST_F(Exports, AForwarderTellsARecordThatTheLibraryLeftUnwritten)
         for (const Forwarded& forwarded : kForwarded)
             EXPECT_EQ(forward(forwarded, name).first, 0u) << forwarded.function;
     });
+}
+
+// The list of an image's adapters and its chip versions reach the caller only with an answer that wrote them; what a
+// failure handed out is the library's to keep, and the caller's pointers stay as they were.
+TEST_F(Exports, TheAdaptersOfAnImageAreHandedOverOnlyWhenTheLibraryWroteThem)
+{
+    const std::string image = makeImage(imageFor(CNA_DEVICE_ID_K5K_FIRST));
+    struct Case {
+        std::optional<CNA_STATUS> fault;
+        VrelStatus status;
+    };
+    for (const Case& given : {Case{std::nullopt, 0u}, Case{14, CLI_ERR_CLI_PMXFAIL}, Case{0, CLI_ERR_CLI_PMXFAIL}}) {
+        host.clearFaults();
+        if (given.fault)
+            host.fail("cnaGetFlashImageSupportedAdaptersV3", *given.fault);
+        session([&] {
+            SupportedAdapter callersRow{};
+            char callersText[] = "kept";
+            SupportedAdapter* list = &callersRow;
+            char* chips = callersText;
+            std::uint32_t count = 77;
+            const auto size = static_cast<std::uint32_t>(image.size());
+            EXPECT_EQ(vrel_getFlashImageSupportedAdaptersV3(&list, &count, &chips, image.data(), size), given.status);
+            if (given.status != 0u) {
+                EXPECT_EQ(list, &callersRow);
+                EXPECT_EQ(chips, callersText);
+                EXPECT_EQ(count, 77u);
+                return;
+            }
+            ASSERT_EQ(count, 1u);
+            EXPECT_EQ(list[0].DeviceID, CNA_DEVICE_ID_K5K_FIRST);
+            EXPECT_STREQ(chips, "A0,A1,B0,B2");
+            EXPECT_EQ(vrel_cnaFreeMem(list), 0u);
+            EXPECT_EQ(vrel_cnaFreeMem(chips), 0u);
+            EXPECT_EQ(vrel_getFlashImageSupportedAdaptersV3(&list, &count, nullptr, image.data(), size),
+                      VREL_STATUS_INVALID_CALL_PARAMETER);
+        });
+    }
 }
 
 TEST_F(Exports, AVersionThatDoesNotFitTheBufferFails)

@@ -105,6 +105,8 @@ VrelStatus vrel_GetFlashImageVersion(FlashImageVersion* version, const void* ima
 VrelStatus vrel_getFlashImageSupportedAdaptersV3(SupportedAdapter** list, uint32_t* count, char** chipVersions,
                                                  const void* image, uint32_t size)
 {
+    if (list == nullptr || count == nullptr || chipVersions == nullptr)
+        return VREL_STATUS_INVALID_CALL_PARAMETER;
     return guarded(
         [&] { return cnainterface_getFlashImageSupportedAdaptersV3(list, count, chipVersions, image, size); });
 }

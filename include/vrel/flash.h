@@ -44,7 +44,9 @@ VREL_API uint8_t vrel_isCardResetSupported(int32_t instance);
 VREL_API uint8_t vrel_getFlashResetErrorCode(uint32_t* code);
 
 /* These hand their arguments to the adapter library as they are. The records are filled by the rule of api.h; the list
-   and the text are the library's: release them with vrel_cnaFreeMem. */
+   and the text are the library's: release them with vrel_cnaFreeMem. The list, its count and the text (null when the
+   image names no chip versions) are written only with an answer of 0; an answer of 0 that left the count unwritten
+   fails with CLI_ERR_CLI_PMXFAIL. */
 VREL_API VrelStatus vrel_GetFlashImageVersion(struct FlashImageVersion* version, const void* image, uint32_t size);
 VREL_API VrelStatus vrel_getFlashImageSupportedAdaptersV3(struct SupportedAdapter** list, uint32_t* count,
                                                           char** chipVersions, const void* image, uint32_t size);

@@ -182,7 +182,8 @@ LibraryAnswer fillMarkedText(std::string& text, Call call)
 }
 
 // Lets `call(T**, std::uint32_t*)` hand out a list, and takes it over. No list in memory holds 2^32 - 1 records, so a
-// success that left the count marked is unwritten: an empty list is an answer, a count never written is none.
+// success that left the count marked is unwritten: an empty list is an answer, a count never written is none. Records
+// that come with no answer are released.
 template <typename T, typename Call>
 LibraryAnswer fillList(LibraryList<T>& list, Call call)
 {
@@ -190,6 +191,7 @@ LibraryAnswer fillList(LibraryList<T>& list, Call call)
     std::uint32_t count = kUnfilled<std::uint32_t>;
     const CNA_STATUS status = call(&records, &count);
     const bool unwritten = status == CNA_STATUS_SUCCESS && count == kUnfilled<std::uint32_t>;
-    list = status == CNA_STATUS_SUCCESS && !unwritten ? LibraryList<T>{records, count} : LibraryList<T>{};
+    LibraryList<T> handedOut{records, count};
+    list = status == CNA_STATUS_SUCCESS && !unwritten ? std::move(handedOut) : LibraryList<T>{};
     return {.status = status, .unwritten = unwritten};
 }

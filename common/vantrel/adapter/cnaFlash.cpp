@@ -142,8 +142,8 @@ LibraryStatus cnainterface_getFlashImageSupportedAdaptersV2(LibraryList<Supporte
         return cnaGetFlashImageSupportedAdaptersV2(list, count, &text, image.data(), lengthOf(image));
     };
     const LibraryStatus status = callLibrary([&] { return fillList(adapters, read); });
-    const LibraryBlock<char> ownedText{status == CLI_ERR_NONE ? text : nullptr};
-    chipVersions = textOrEmpty(ownedText.get());
+    const LibraryBlock<char> ownedText{text};
+    chipVersions = status == CLI_ERR_NONE ? textOrEmpty(ownedText.get()) : std::string{};
     return status;
 }
 
@@ -210,8 +210,19 @@ LibraryStatus cnainterface_GetFlashImageVersion(FlashImageVersion* version, cons
 LibraryStatus cnainterface_getFlashImageSupportedAdaptersV3(SupportedAdapter** list, std::uint32_t* count,
                                                             char** chipVersions, const void* image, std::uint32_t size)
 {
-    return traceResult(
-        callLibrary([&] { return cnaGetFlashImageSupportedAdaptersV3(list, count, chipVersions, image, size); }));
+    LibraryList<SupportedAdapter> rows;
+    char* text = nullptr;
+    const auto read = [&](SupportedAdapter** records, std::uint32_t* written) {
+        return cnaGetFlashImageSupportedAdaptersV3(records, written, &text, image, size);
+    };
+    const LibraryStatus status = traceResult(callLibrary([&] { return fillList(rows, read); }));
+    LibraryBlock<char> ownedText{text};
+    if (status != CLI_ERR_NONE)
+        return status;
+    *count = static_cast<std::uint32_t>(rows.size());
+    *list = rows.release();
+    *chipVersions = ownedText.release();
+    return status;
 }
 
 Status cnainterface_GetAdapterVersions(CNA_ADAPTER_HANDLE adapter, AdapterVersions* versions)

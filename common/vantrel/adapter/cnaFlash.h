@@ -39,6 +39,8 @@ LibraryStatus cnainterface_replaceBoardConfig(CNA_ADAPTER_HANDLE adapter, const 
 
 // For the exports, which hand the host's arguments through as they are.
 LibraryStatus cnainterface_GetFlashImageVersion(FlashImageVersion* version, const void* image, std::uint32_t size);
+// Writes the three outputs only when the library answered 0 and wrote the list; otherwise it releases what the
+// library handed out and leaves them as they were.
 LibraryStatus cnainterface_getFlashImageSupportedAdaptersV3(SupportedAdapter** list, std::uint32_t* count,
                                                             char** chipVersions, const void* image, std::uint32_t size);
 Status cnainterface_GetAdapterVersions(CNA_ADAPTER_HANDLE adapter, AdapterVersions* versions);

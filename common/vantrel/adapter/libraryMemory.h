@@ -40,6 +40,13 @@ public:
     // Releases the records now, for a caller that wants the library's answer.
     Status reset() { return records_ ? cnainterface_cnaFreeMem(records_.release()) : CLI_ERR_NONE; }
 
+    // Hands the records to a caller who releases them with the library.
+    T* release()
+    {
+        count_ = 0;
+        return records_.release();
+    }
+
 private:
     LibraryBlock<T> records_;
     std::size_t count_ = 0;

@@ -187,6 +187,56 @@ TEST_F(Settings, UnreadSupportIsNeitherARefusalNorASuccess)
     }
 }
 
+// Each line that cannot tell whether a parameter can be set gives the reason of its own read of the masks, whatever
+// failed before it or fails after it in the same command.
+TEST_F(Settings, AnUnreadSupportLineGivesTheReasonOfItsOwnRead)
+{
+    struct Fault {
+        const char* function;
+        VrelStatus status;
+        FaultScope scope;
+    };
+    // The load reads the masks of each port once; the checks of a command's pairs read them again, in order.
+    const std::vector<Fault> eachPairItsOwn = {
+        {"cnaGetCNAParamSupportInfo", 14, {.adapter = 0, .port = 0, .calls = {2}}},
+        {"cnaGetCNAParamSupportInfo", 17, {.adapter = 0, .port = 0, .calls = {3}}}};
+    const struct {
+        const char* line;
+        std::vector<Fault> faults;
+        VrelStatus status;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"-n 1 Port_PXE_Enable on Receive_Buffer_Size 512",
+         eachPairItsOwn,
+         102,
+         {"Port_PXE_Enable can be set on this adapter/port (System error)",
+          "Receive_Buffer_Size can be set on this adapter/port (The device is busy)"}},
+        {"-vtparconfig 1 Port_PXE_Enable on Receive_Buffer_Size 512",
+         eachPairItsOwn,
+         102,
+         {"Port_PXE_Enable can be set on this adapter/port (System error)",
+          "Receive_Buffer_Size can be set on this adapter/port (The device is busy)"}},
+        // Over all ports, each port's own read, while a write on a later port fails with a third status.
+        {"-n Port_PXE_Enable on",
+         {{"cnaGetCNAParamSupportInfo", 14, {.adapter = 1, .port = 0}},
+          {"cnaGetCNAParamSupportInfo", 17, {.adapter = 2, .port = 0}},
+          {"cnaSetPXEEnabled", 19, {.adapter = 3, .port = 0}}},
+         198,
+         {"Port_PXE_Enable can be set on 3. CNA Port Index (System error)",
+          "Port_PXE_Enable can be set on 5. CNA Port Index (The device is busy)"}},
+    };
+    for (const auto& [line, faults, status, lines] : cases) {
+        SCOPED_TRACE(line);
+        host.clearFaults();
+        for (const auto& [function, fault, scope] : faults)
+            host.fail(function, fault, scope);
+        const Outcome outcome = expectStatus(run(line), status);
+        EXPECT_EQ(occurrences(outcome.out, "Unable to tell whether parameter "), std::ssize(lines));
+        for (const std::string& expected : lines)
+            EXPECT_THAT(outcome.out, HasSubstr("Unable to tell whether parameter " + expected + "\n"));
+    }
+}
+
 TEST_F(Settings, WordsAreCheckedBeforeAnythingRuns)
 {
     const std::tuple<const char*, VrelStatus, const char*> cases[] = {
@@ -378,7 +428,7 @@ TEST_F(Settings, EditorKeepsItsAnswersUntilTheyAreSaved)
 TEST_F(Settings, AnAnswerThatCouldNotBeCheckedIsNotCalledInvalid)
 {
     ParamRow row{.name = "Flow_Control",
-                 .check = [](const ParamRow&) { return Status{CLI_ERR_CLI_PMXFAIL}; },
+                 .check = [](const ParamRow&) { return LibraryStatus{CLI_ERR_CLI_PMXFAIL}; },
                  .get =
                      [](const ParamRow&, ParamTarget, std::string& text) {
                          text = "off";

@@ -52,17 +52,17 @@ Status setPause(ParamRow&, std::string_view text)
     return CLI_ERR_NONE;
 }
 
-Status checkGiven(const ParamRow& row)
+LibraryStatus checkGiven(const ParamRow& row)
 {
     return acceptIf(row.given());
 }
 
-Status checkOnOrOff(const ParamRow& row)
+LibraryStatus checkOnOrOff(const ParamRow& row)
 {
     return acceptIf(holds(row, "on") || holds(row, "off"));
 }
 
-Status checkFileExists(const ParamRow& row)
+LibraryStatus checkFileExists(const ParamRow& row)
 {
     if (!row.given())
         return CLI_ERR_CLI_INV;
@@ -72,7 +72,7 @@ Status checkFileExists(const ParamRow& row)
     return CLI_ERR_CLI_INVFILE;
 }
 
-Status checkVTDriverFile(const ParamRow& row)
+LibraryStatus checkVTDriverFile(const ParamRow& row)
 {
     if (!row.given())
         return CLI_ERR_CLI_INV;
@@ -88,12 +88,12 @@ bool optionCheckWrites(const ParamRow& row)
 
 namespace {
 
-Status checkChipResetOpt(const ParamRow& row)
+LibraryStatus checkChipResetOpt(const ParamRow& row)
 {
     return acceptIf(holds(row, "noreset") || holds(row, "reset"));
 }
 
-Status cfi_checkFWMiniDumpParam(const ParamRow& row)
+LibraryStatus cfi_checkFWMiniDumpParam(const ParamRow& row)
 {
     if (!holds(row, "force"))
         return acceptIf(holds(row, "noforce"));
@@ -103,7 +103,7 @@ Status cfi_checkFWMiniDumpParam(const ParamRow& row)
     return CLI_ERR_CLI_INV;
 }
 
-Status cfi_checkFWMiniDumpLevel(const ParamRow& row)
+LibraryStatus cfi_checkFWMiniDumpLevel(const ParamRow& row)
 {
     const std::optional<std::string> level = row.text();
     if (!level)
@@ -193,7 +193,9 @@ Status setOption(Option id, std::string_view text)
 Status checkOption(Option id)
 {
     const ParamRow& row = rowOf(id);
-    return row.check != nullptr ? row.check(row) : CLI_ERR_NONE;
+    if (row.check == nullptr)
+        return CLI_ERR_NONE;
+    return row.check(row);
 }
 
 Status setAndCheckOption(Option id, std::string_view text)

@@ -116,20 +116,24 @@ Status paramEntry_setList(ParamRow& row, std::string_view text)
     return storeWhole(row, text, kMaxParamTextLength, CLI_ERR_CLI_INV);
 }
 
-Status paramEntry_setAndCheck(ParamRow& row, std::string_view text)
+LibraryStatus paramEntry_setAndCheck(ParamRow& row, std::string_view text)
 {
     if (row.set == nullptr)
         return CLI_ERR_CLI_INV;
     if (const Status status = row.set(row, text); status != CLI_ERR_NONE)
         return status;
-    return row.check != nullptr ? row.check(row) : CLI_ERR_NONE;
+    if (row.check == nullptr)
+        return CLI_ERR_NONE;
+    return row.check(row);
 }
 
 Status paramEntry_read(ParamRow& row)
 {
     printMenu("%s : ", row.label);
     const std::optional<std::string> answer = menu_readLine();
-    return answer ? paramEntry_setAndCheck(row, *answer) : CLI_ERR_CLI_INV;
+    if (!answer)
+        return CLI_ERR_CLI_INV;
+    return paramEntry_setAndCheck(row, *answer);
 }
 
 Status paramEntry_findByName(ParamTable table, std::string_view name, ParamRow*& found)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/appTrace.h"
+#include "framework/libraryStatus.h"
 
 #include <array>
 #include <optional>
@@ -65,7 +66,8 @@ struct ParamRow {
     ParamValueKind kind = ParamValueKind::Text;
     bool readOnly = false;
     Status (*set)(ParamRow& row, std::string_view text) = paramEntry_set;
-    Status (*check)(const ParamRow& row) = nullptr;
+    // A check that has to ask the port answers the failure of that read, which the caller may print.
+    LibraryStatus (*check)(const ParamRow& row) = nullptr;
     Status (*put)(const ParamRow& row, ParamTarget target) = nullptr;
     Status (*get)(const ParamRow& row, ParamTarget target, std::string& text) = nullptr;
     Status (*act)(const ParamRow& row, int instance) = nullptr;
@@ -82,7 +84,7 @@ struct ParamRow {
 using ParamTable = std::span<ParamRow>;
 
 // The row's `set`, then its `check`: the first status that is not 0.
-Status paramEntry_setAndCheck(ParamRow& row, std::string_view text);
+LibraryStatus paramEntry_setAndCheck(ParamRow& row, std::string_view text);
 
 // Prompts with the row's label, and sets and checks the answer.
 Status paramEntry_read(ParamRow& row);

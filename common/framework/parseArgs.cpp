@@ -51,7 +51,9 @@ Status cfi_cmdline_setOption(ParamRow& option, Words& rest)
 {
     if (option.kind == ParamValueKind::Flag || option.kind == ParamValueKind::KeptFlag)
         return option.set(option, "on");
-    return !rest.empty() ? paramEntry_setAndCheck(option, takeWord(rest)) : CLI_ERR_CLI_INV;
+    if (rest.empty())
+        return CLI_ERR_CLI_INV;
+    return paramEntry_setAndCheck(option, takeWord(rest));
 }
 
 Status setOptionUnchecked(ParamRow& option, Words& rest)

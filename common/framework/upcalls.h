@@ -27,3 +27,6 @@ void forgetStatusSum();
 
 // Whether the ZIP file or folder holds a VLAN/teaming driver whose version can be read.
 bool vtdriver_is_readable_package(const std::string& source);
+
+// LibraryStatus::reason() (framework/libraryStatus.h) needs the adapter library's status texts: it is defined beside
+// them, in vantrel/adapter/cnaCall.cpp.

@@ -19,7 +19,7 @@ constexpr std::uint32_t kAppliedGroups = kPortAliasGroup | kPortPropertyGroup;
 
 constexpr PortLoop kChangingPort{.banner = "=== Changing Values for %lld. CNA Port Index ===\n", .spaced = true};
 
-Status setPortParam(std::string_view name, std::string_view value)
+LibraryStatus setPortParam(std::string_view name, std::string_view value)
 {
     if (const std::optional<std::string_view> renamed = conf_rename_deprecated_param_name(name)) {
         trace("Renamed deprecated name %s TO %s.\n", name, *renamed);
@@ -29,23 +29,22 @@ Status setPortParam(std::string_view name, std::string_view value)
     ParamRow* row = nullptr;
     if (const Status status = paramEntry_findByName(PortParam, name, row); status != CLI_ERR_NONE)
         return status;
-    const Status status = paramEntry_setAndCheck(*row, value);
+    const LibraryStatus status = paramEntry_setAndCheck(*row, value);
     if ((row->group & (kAppliedGroups | kAlternateEntryGroup)) != 0)
         return status;
 
     // However good the value, nothing would write it.
     paramEntry_freeValue(*row);
-    return firstFailure(status, kUnsupported);
+    return firstFailure(status, LibraryStatus{kUnsupported});
 }
 
 Status cl2_setSPortParam(std::string_view name, std::string_view value)
 {
-    const SupportReadWatch support;
-    const Status status = setPortParam(name, value);
+    const LibraryStatus status = setPortParam(name, value);
     if (status == kUnsupported)
         print("Parameter %s is not supported for this adapter/port/OS.\n", name);
     else if (isUnreadSupport(status))
-        printUnreadSupport(TraceLevel::User, name, "this adapter/port", support.failureOr(status));
+        printUnreadSupport(TraceLevel::User, name, "this adapter/port", status);
     else if (status != CLI_ERR_NONE)
         print("Parameter %s is invalid.\n\n", name);
     return status;
@@ -61,15 +60,13 @@ Status actionValidateNamesForMultipleParameters(int instance)
 {
     Status result = CLI_ERR_NONE;
     for (const ParamRow* const row : rowsOfGroups(PortParam, kAppliedGroups)) {
-        const SupportReadWatch support;
-        const Status status = row->check(*row);
+        const LibraryStatus status = row->check(*row);
         if (status == CLI_ERR_NONE || !row->given())
             continue;
         if (status == kUnsupported)
             print("Parameter %s is not supported for %lld. CNA Port Index\n", row->name, instance + 1);
         else if (isUnreadSupport(status))
-            printUnreadSupport(TraceLevel::User, row->name, formatText("%lld. CNA Port Index", instance + 1),
-                               support.failureOr(status));
+            printUnreadSupport(TraceLevel::User, row->name, formatText("%lld. CNA Port Index", instance + 1), status);
         else
             print("Parameter %s is invalid.\n", row->name);
         result = CLI_ERR_CLI_INV;

@@ -81,8 +81,9 @@ std::optional<Format> suspectParameterName(std::string_view name)
 Status cl_setSPortParam(std::string_view name, std::string_view value)
 {
     ParamRow* row = nullptr;
-    const Status status = paramEntry_findByName(CnaParams, name, row);
-    return status != CLI_ERR_NONE ? status : paramEntry_setAndCheck(*row, value);
+    if (const Status status = paramEntry_findByName(CnaParams, name, row); status != CLI_ERR_NONE)
+        return status;
+    return paramEntry_setAndCheck(*row, value);
 }
 
 void dump_CNAParam()
@@ -115,7 +116,9 @@ Status cfi_cl_restoreDefaults()
 
 Status cfi_cl_saveHost_params(Words words)
 {
-    return words.size() == 1 ? paramEntry_setAndCheck(hostFile, words.front()) : CLI_ERR_CLI_INV;
+    if (words.size() != 1)
+        return CLI_ERR_CLI_INV;
+    return paramEntry_setAndCheck(hostFile, words.front());
 }
 
 Status cfi_cl_saveHost()

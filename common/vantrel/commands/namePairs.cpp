@@ -28,11 +28,12 @@ Status validateNamePairs(Words words, const PairSyntax& syntax)
     return result;
 }
 
-Status setParamByName(ParamTable table, std::string_view name, std::string_view value)
+LibraryStatus setParamByName(ParamTable table, std::string_view name, std::string_view value)
 {
     ParamRow* row = nullptr;
-    const Status status = paramEntry_findByName(table, name, row);
-    return status != CLI_ERR_NONE ? status : paramEntry_setAndCheck(*row, value);
+    if (const Status status = paramEntry_findByName(table, name, row); status != CLI_ERR_NONE)
+        return status;
+    return paramEntry_setAndCheck(*row, value);
 }
 
 Status warnOfInvalidParameter(Status status, std::string_view name)

@@ -20,7 +20,7 @@ struct PairSyntax {
 Status validateNamePairs(Words words, const PairSyntax& syntax);
 
 // Looks the name up, then sets and checks the row.
-Status setParamByName(ParamTable table, std::string_view name, std::string_view value);
+LibraryStatus setParamByName(ParamTable table, std::string_view name, std::string_view value);
 
 // Warns with "Parameter <name> is invalid." unless the status is 0, and hands the status on.
 Status warnOfInvalidParameter(Status status, std::string_view name);

@@ -147,12 +147,11 @@ Status cl2_validate_port_args_for_non_int_configure_vt_switch(Words words)
 
 Status cl2_validate_port_args_for_vtparconfig_switch(Words words)
 {
-    constexpr auto takePair = [](std::string_view name, std::string_view value) {
-        const SupportReadWatch support;
-        const Status status = setParamByName(PortParam, name, value);
+    constexpr auto takePair = [](std::string_view name, std::string_view value) -> Status {
+        const LibraryStatus status = setParamByName(PortParam, name, value);
         if (!isUnreadSupport(status))
             return warnOfInvalidParameter(status, name);
-        printUnreadSupport(TraceLevel::User, name, "this adapter/port", support.failureOr(status));
+        printUnreadSupport(TraceLevel::User, name, "this adapter/port", status);
         return status;
     };
     if (words.empty())

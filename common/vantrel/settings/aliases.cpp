@@ -159,7 +159,7 @@ Status setAlias(ParamRow& row, std::string_view text)
 }
 
 // The adapter keeps what fits its field; anything longer would be cut there without a word.
-Status checkAlias(const ParamRow& row)
+LibraryStatus checkAlias(const ParamRow& row)
 {
     traceAliasHandler("check", row);
     // A line feed or an escape sequence in an alias would forge lines in the port listings.

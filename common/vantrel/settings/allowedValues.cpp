@@ -141,7 +141,7 @@ std::optional<std::string> textOf(const AllowedRead& read, PortParamId id)
 
 } // namespace
 
-Status conf_check_allowed_value(int instance, PortParamId id, std::string_view text)
+LibraryStatus conf_check_allowed_value(int instance, PortParamId id, std::string_view text)
 {
     const AllowedRead read = readAllowed(instance, id);
     if (read.supportUnread)

@@ -5,8 +5,8 @@
 #include "vantrel/settings/portParams.h"
 
 // 0 for a value among those that the port allows. 100 otherwise, also for a setting of which the adapter keeps no
-// list and when the list cannot be read; the status of the read where the port's support masks cannot be read.
-Status conf_check_allowed_value(int instance, PortParamId id, std::string_view text);
+// list and when the list cannot be read; the failure of the read where the port's support masks cannot be read.
+LibraryStatus conf_check_allowed_value(int instance, PortParamId id, std::string_view text);
 
 // The same as a yes or no, for a setting whose list does not depend on the support masks.
 bool conf_is_value_allowed(int instance, PortParamId id, std::string_view text);

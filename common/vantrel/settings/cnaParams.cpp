@@ -52,7 +52,7 @@ constexpr TeamingWord kWords[] = {
     {CNAPARAM_TEAM_MEMBER_DESC, "TEAM_MEMBER_DESC", "TEAM_MEMBER_DESC", paramEntry_set, isNotEmpty},
 };
 
-Status checkWord(const ParamRow& row)
+LibraryStatus checkWord(const ParamRow& row)
 {
     const TeamingWord& word = *std::ranges::find(kWords, row.id, &TeamingWord::id);
     traceHandler("CNA_check", word.handlerName);

@@ -84,7 +84,7 @@ Status setWord(ParamRow& row, std::string_view text)
     return paramEntry_set(row, text);
 }
 
-Status checkWord(const ParamRow& row)
+LibraryStatus checkWord(const ParamRow& row)
 {
     const DiagnosticWord& word = enter("check", row);
     return validIf(row.given() && word.accepts(*row.text()));

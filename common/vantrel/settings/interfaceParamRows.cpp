@@ -125,7 +125,7 @@ const Entry& enter(std::string_view verb, const Entry (&table)[Size], const Para
     return entry;
 }
 
-Status checkProperty(const ParamRow& row)
+LibraryStatus checkProperty(const ParamRow& row)
 {
     const PortParamId id = enter("check", kProperties, row).id;
     return validIf(row.text() && conf_ifp_is_valid_value(*row.text(), id));
@@ -144,7 +144,7 @@ Status getProperty(const ParamRow& row, ParamTarget, std::string& text)
     return value ? LibraryStatus{} : unfilledRecord();
 }
 
-Status checkTeamParameter(const ParamRow& row)
+LibraryStatus checkTeamParameter(const ParamRow& row)
 {
     const TeamRow& entry = enter("check", kTeamParameters, row);
     if (row.text() && holdsControlCharacter(*row.text()))

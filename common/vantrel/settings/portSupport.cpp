@@ -2,12 +2,9 @@
 
 #include "vantrel/adapter/cnaParameters.h"
 
-#include <utility>
-
 namespace {
 
 bool is_get_mask = false;
-SupportReadWatch* innermostWatch = nullptr;
 
 } // namespace
 
@@ -27,12 +24,10 @@ SupportRead supportOf(const Port& port)
 {
     SupportRead support;
     support.status = cnainterface_getCNAParamSupportInfo(port.handle(), support.masks);
-    if (!support.known() && innermostWatch != nullptr)
-        innermostWatch->note(support.status);
     return support;
 }
 
-Status param_is_supported(Capability capability)
+LibraryStatus param_is_supported(Capability capability)
 {
     const std::optional<Port> port = currentPort();
     if (!port)
@@ -49,13 +44,6 @@ Status param_is_supported(Capability capability)
 bool isUnreadSupport(Status status)
 {
     return isLibraryFailure(status);
-}
-
-SupportReadWatch::SupportReadWatch() : outer_(std::exchange(innermostWatch, this)) {}
-
-SupportReadWatch::~SupportReadWatch()
-{
-    innermostWatch = outer_;
 }
 
 void printUnreadSupport(TraceLevel level, std::string_view name, std::string_view where, const LibraryStatus& status)

@@ -36,8 +36,8 @@ struct SupportRead {
 SupportRead supportOf(const Port& port);
 
 // 0 or 199 for the current port: whether it can change the setting or, once the get masks are chosen, report it. When
-// the masks cannot be read, the status of that read.
-Status param_is_supported(Capability capability);
+// the masks cannot be read, the failure of that read.
+LibraryStatus param_is_supported(Capability capability);
 
 // Whether a check of a parameter row answered that the port could not tell what it supports, rather than a verdict:
 // the checks' own verdicts (100 for the value, 199 for the port, and the like) are none of the library's statuses.
@@ -47,23 +47,6 @@ bool isUnreadSupport(Status status);
 // or a port index), with the library's text of the failed read.
 void printUnreadSupport(TraceLevel level, std::string_view name, std::string_view where, const LibraryStatus& status);
 
-// A parameter row's check answers only a status. While a watch lives, a read of the support masks that fails leaves
-// its failure in it, for the caller that reports the check; nothing else is kept there.
-class SupportReadWatch {
-public:
-    SupportReadWatch();
-    ~SupportReadWatch();
-    SupportReadWatch(const SupportReadWatch&) = delete;
-    SupportReadWatch& operator=(const SupportReadWatch&) = delete;
-
-    // The failed read, or `status` itself when no read failed while the watch lived.
-    LibraryStatus failureOr(Status status) const { return failure_ != CLI_ERR_NONE ? failure_ : LibraryStatus{status}; }
-    void note(const LibraryStatus& failure) { failure_ = failure; }
-
-private:
-    SupportReadWatch* outer_;
-    LibraryStatus failure_;
-};
 void param_set_get_mask(bool useGetMasks);
 
 // True for the family that has jumbo-frame switches in place of a frame size. Takes kCurrentInstance too.

@@ -26,8 +26,8 @@ Status conf_MTU_validate_str(std::string_view text)
     return validIf(conf_is_value_allowed(nicadapter_getCurrentInstance(), PORTPARAM_FRAME_SIZE, text));
 }
 
-// 0 or 100, or the status of a failed read that left the value unjudged.
-Status checkValue(const PortSetting& setting, std::string_view text)
+// 0 or 100, or the failure of a read that left the value unjudged.
+LibraryStatus checkValue(const PortSetting& setting, std::string_view text)
 {
     if (setting.id == PORTPARAM_FRAME_SIZE) {
         trace("check_Jumbo_Frames_MTU: The variable val contains %s\n", text);
@@ -47,19 +47,19 @@ Status setSetting(ParamRow& row, std::string_view text)
 }
 
 // The value is looked at before the port: the walks over a whole group must not find fault with rows nobody named.
-Status checkSetting(const ParamRow& row)
+LibraryStatus checkSetting(const ParamRow& row)
 {
     const PortSetting& setting = enter("check", row);
     const std::optional<std::string> text = heldText(row);
     if (setting.offered != Offered::Nowhere) {
         if (!text)
             return CLI_ERR_CLI_INV;
-        if (const Status status = checkValue(setting, *text); status != CLI_ERR_NONE)
+        if (const LibraryStatus status = checkValue(setting, *text); status != CLI_ERR_NONE)
             return status;
     }
     if (!setting.isOfferedOn(kCurrentInstance))
         return CLI_ERR_CLI_PARAM_CONFIG_UNSUPPORTED_ERROR;
-    return row.group == kPortPropertyGroup ? param_is_supported(setting.capability) : CLI_ERR_NONE;
+    return row.group == kPortPropertyGroup ? param_is_supported(setting.capability) : LibraryStatus{};
 }
 
 Status putSetting(const ParamRow& row, ParamTarget target)
@@ -86,14 +86,20 @@ Status traced(Format result, Status status)
     return status;
 }
 
+LibraryStatus traced(Format result, const LibraryStatus& status)
+{
+    traced(result, static_cast<Status>(status));
+    return status;
+}
+
 void addAddressTraces(ParamRow& address)
 {
     static constexpr Format kResult = "return rc=%lld\n";
     address.check = [](const ParamRow& row) {
-        const Status status = checkSetting(row);
+        const LibraryStatus status = checkSetting(row);
         if (status == CLI_ERR_CLI_INV && row.given())
             trace("check_LOCAL_Administered_Address_MAC(): Invalid Local Administered Address %s return rc=%lld\n",
-                  *row.text(), status);
+                  *row.text(), static_cast<Status>(status));
         return traced(kResult, status);
     };
     address.put = [](const ParamRow& row, ParamTarget target) { return traced(kResult, putSetting(row, target)); };
@@ -105,7 +111,7 @@ void addFrameSizeTraces(ParamRow& frameSize)
         return traced("set_Jumbo_Frames_MTU: returns returncode=%d\n", setSetting(row, text));
     };
     frameSize.check = [](const ParamRow& row) {
-        const Status status = checkSetting(row);
+        const LibraryStatus status = checkSetting(row);
         if (!row.given())
             trace("check_Jumbo_Frames_MTU: variable val = NULL\n");
         return traced("check_Jumbo_Frames_MTU: returns returncode=%d\n", status);

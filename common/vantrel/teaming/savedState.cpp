@@ -354,3 +354,9 @@ bool anythingWaits()
     return std::ranges::any_of(kWorkingFiles,
                                [](std::string_view file) { return hasUnrestoredState(installedPath(file)); });
 }
+
+void tellIfTheyWait(const std::string& path)
+{
+    if (hasUnrestoredState(path))
+        tellWhereTheyWait(path);
+}

@@ -861,9 +861,71 @@ TEST_F(TakenDownTeams, APutBackWhoseReloadFailsSaysSo)
         EXPECT_THAT(outcome.err, HasSubstr("The teams and VLANs are back, as a look at the host shows, but the tables "
                                            "of teams and VLANs could not be rebuilt after the restore.\n"));
         EXPECT_THAT(outcome.out, Not(HasSubstr("Successfully restored")));
+        EXPECT_THAT(outcome.out + outcome.err, Not(HasSubstr("Failed to restore")));
+        EXPECT_THAT(outcome.err, Not(HasSubstr("Problems with restoring")));
         EXPECT_EQ(teaming(), before) << outcome.out << outcome.err;
         EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
     }
+}
+
+// The second dialogue restores a whole file that no mark names, and gives its verdict first: when only the tables could
+// not be built again afterwards, it says so after the verdict, and fails.
+TEST_F(TakenDownTeams, TheSecondDialogueSaysWhatFailedAfterItsVerdict)
+{
+    const auto restore = [&] {
+        return session([] { std::printf("\nstatus %u\n", vrel_RestoreVLANAndTeamingConfiguration_Interactive_V2()); },
+                       "vtstate.cfg\nyes\nno\n");
+    };
+    setUpHost(update);
+    const json before = teaming();
+    ASSERT_EQ(run("-vtsave").status, 0u);
+    host.set("/teams", "[]");
+    const std::string state = host.get("");
+    int reads = 0;
+    for (const std::string& call : restore().calls) {
+        if (call.starts_with("cnaRestoreConfigFromFile "))
+            break;
+        reads += call.starts_with("cnaGetInterfacesV2 ") ? 1 : 0;
+    }
+    ASSERT_EQ(teaming(), before);
+    host.set("", state);
+
+    host.fail("cnaGetInterfacesV2", 14, {.calls = {reads + 1}});
+    const Outcome outcome = restore();
+    host.clearFaults();
+    EXPECT_THAT(outcome.out, HasSubstr("Successfully restored TEAMs/VLANs\n"));
+    EXPECT_THAT(outcome.out, Not(HasSubstr("\nstatus 0\n")));
+    EXPECT_THAT(outcome.err, HasSubstr("The library restored the teams and VLANs of " + path("vtstate.cfg") +
+                                       " without an error, but the tables of teams and VLANs could not be rebuilt "
+                                       "after the restore.\n"));
+    EXPECT_EQ(teaming(), before) << outcome.out << outcome.err;
+}
+
+// A restore refused for want of a VLAN/teaming driver names the mark that waits beside its file, by the command, the
+// second command and both restore dialogues of the menu.
+TEST_F(TakenDownTeams, ARestoreWithoutADriverSaysWhereTeamsWait)
+{
+    setUpHost(update);
+    host.kill("cnaDeleteTeam", {.calls = {2}});
+    EXPECT_TRUE(runFlow(update).killed);
+    host.clearFaults();
+    ASSERT_TRUE(exists("vtstate.cfg.unrestored"));
+    host.set("/drivers/secondFamily/loaded", "false");
+    const std::string mark = readFile("vtstate.cfg.unrestored");
+
+    const std::string waiting = "They wait in " + path("vtstate.cfg") + ".";
+    for (const std::string command : {"-vtrestore", "-vt_restore"}) {
+        SCOPED_TRACE(command);
+        const Outcome outcome = run(command);
+        EXPECT_EQ(outcome.status, 183u);
+        EXPECT_THAT(outcome.err, HasSubstr(waiting));
+    }
+    for (VrelStatus (*const restore)() :
+         {vrel_RestoreVLANAndTeamingConfigurationInteractive, vrel_RestoreVLANAndTeamingConfiguration_Interactive_V2}) {
+        const Outcome outcome = dialogue(restore, "", 183);
+        EXPECT_THAT(outcome.err, HasSubstr(waiting));
+    }
+    EXPECT_EQ(readFile("vtstate.cfg.unrestored"), mark);
 }
 
 // Before the adapters are loaded, their teams cannot all be read: a removal of either family takes nothing down and

@@ -89,7 +89,8 @@ TEST_F(SavedState, TeamsAndVlansSurviveSaveDeletionAndRestore)
     }
 }
 
-// The library may have restored everything, but what cannot be read afterwards is not known to be back.
+// The library may have restored everything, but tables that cannot be built again afterwards fail the run. That is no
+// failed restore, and the run says which it is.
 TEST_F(SavedState, ARestoreWhoseTablesCannotBeBuiltAgainFails)
 {
     ASSERT_EQ(run("-vtsave").status, 0u);
@@ -104,7 +105,10 @@ TEST_F(SavedState, ARestoreWhoseTablesCannotBeBuiltAgainFails)
         const Outcome outcome = run("-vtrestore");
         host.clearFaults();
         EXPECT_NE(outcome.status, 0u) << call;
-        EXPECT_THAT(outcome.out, HasSubstr("Failed to restore TEAMs/VLANs\n")) << call;
+        EXPECT_THAT(outcome.err, HasSubstr(" without an error, but the tables of teams and VLANs could not be rebuilt "
+                                           "after the restore.\n"))
+            << call;
+        EXPECT_THAT(outcome.out + outcome.err, Not(HasSubstr("Failed to restore"))) << call;
         EXPECT_THAT(outcome.out, Not(HasSubstr("Successfully restored"))) << call;
         expectIntact();
     }

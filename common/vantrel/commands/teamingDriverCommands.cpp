@@ -60,6 +60,18 @@ Status onStateFile()
                                   : Service(optionText(Option::VtConfigFile).value_or(installedPath(kStateFile)));
 }
 
+// A restore that is refused before it starts says where what it would bring back waits.
+template <Status (*Restore)(const std::string&)>
+Status onSavedState()
+{
+    const std::string path = optionText(Option::VtConfigFile).value_or(installedPath(kStateFile));
+    const Status status = requireTeaming();
+    if (status == CLI_ERR_NONE)
+        return Restore(path);
+    tellIfTheyWait(path);
+    return status;
+}
+
 Status conf_config_save_implementation()
 {
     print("Attempting to save Configuration.\n");
@@ -140,12 +152,12 @@ constexpr CommandRow kCommands[] = {
     {.key = "-vtrestore",
      .name = "cl2_vtrestore",
      .params = fileToRead,
-     .handler = onStateFile<vtdriver_vtrestore_implementation>,
+     .handler = onSavedState<vtdriver_vtrestore_implementation>,
      .changes = alwaysChanges},
     {.key = "-vt_restore",
      .name = "cl2_vt_restore",
      .params = fileToRead,
-     .handler = onStateFile<vtdriver_vtrestore_implementation_V2>,
+     .handler = onSavedState<vtdriver_vtrestore_implementation_V2>,
      .changes = alwaysChanges},
     {.key = "-config_save",
      .name = "cl2_config_save",

@@ -26,20 +26,20 @@
 
 namespace {
 
-Status selectAll(CnaParamId parameter)
+// Every VLAN of the host as it is read now.
+Status deleteEveryVlan()
 {
-    return paramEntry_setAndCheck(CnaParams[parameter], kAllWord);
+    std::vector<VlanTarget> targets;
+    if (const Status status = VLANS_pick_every_vlan_carrier(targets); status != CLI_ERR_NONE || targets.empty())
+        return status;
+    return VLANS_removeVlans(targets, std::nullopt);
 }
 
 Status vtdriver_delete_all_vlans()
 {
-    for (const CnaParamId parameter : {CNAPARAM_TEAMVLAN_PORTS, CNAPARAM_VLAN_NUM})
-        if (const Status status = selectAll(parameter); status != CLI_ERR_NONE)
-            return status;
-
     const ScopedValue nested{no_prompt_mode, true};
     trace("About to delete VLANs\n");
-    const Status status = VLANS_RemoveVLANFromPortOrTeam();
+    const Status status = deleteEveryVlan();
     trace(status != CLI_ERR_NONE ? Format{"Problem with deleting VLANs\n"} : Format{"Successfully deleted VLANs\n"});
     return status;
 }
@@ -353,4 +353,10 @@ bool anythingWaits()
 {
     return std::ranges::any_of(kWorkingFiles,
                                [](std::string_view file) { return hasUnrestoredState(installedPath(file)); });
+}
+
+void tellIfTheyWait(const std::string& path)
+{
+    if (hasUnrestoredState(path))
+        tellWhereTheyWait(path);
 }

@@ -45,6 +45,10 @@ bool hasUnrestoredState(const std::string& path);
 // Beside either working file of the installation directory.
 bool anythingWaits();
 
+// Names the teams and VLANs that wait beside this file, if any do, and how to bring them back: for a restore that is
+// refused before it starts.
+void tellIfTheyWait(const std::string& path);
+
 struct TakeDown {
     std::string_view file = kStateFile;     // in the installation directory
     TraceLevel progress = TraceLevel::User; // failures are always errors

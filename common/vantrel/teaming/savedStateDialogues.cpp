@@ -109,6 +109,17 @@ Status clearAndRestore(const std::string& path)
     return putBack(path, kRestoreDialogueV2);
 }
 
+// The frame of a restore dialogue: refused before it asks for a file, it says where teams and VLANs wait.
+Status restoreAction(Status (*dialogue)())
+{
+    const Status status = requireTeamingOnKnownAdapters();
+    if (status == CLI_ERR_NONE)
+        return pauseAfterOutput(dialogue());
+    for (const std::string_view file : kWorkingFiles)
+        tellIfTheyWait(installedPath(file));
+    return pauseAfterOutput(status);
+}
+
 constexpr FileForm kFirstForm{.reserved = kStateFile, .usual = "vtstate-user.cfg", .restore = showAndRestore};
 constexpr FileForm kSecondForm{.reserved = "vtstate2.cfg", .usual = "vtstate-user.xml", .restore = clearAndRestore};
 
@@ -126,10 +137,10 @@ Status vtdriver_SaveVTConfigurationInteractive_V2()
 
 Status vtdriver_RestoreVTConfigurationInteractive()
 {
-    return teamingAction(restoreDialogue<kFirstForm>);
+    return restoreAction(restoreDialogue<kFirstForm>);
 }
 
 Status vtdriver_RestoreVTConfigurationInteractive_V2()
 {
-    return teamingAction(restoreDialogue<kSecondForm>);
+    return restoreAction(restoreDialogue<kSecondForm>);
 }

@@ -28,6 +28,15 @@ struct Restoration {
     Status status() const { return firstFailure(libraryStatus, errors.empty() ? CLI_ERR_NONE : CLI_ERR_CLI_PMXFAIL); }
 };
 
+// How a put-back went: whether it brought back what it set out to, and whether the tables of teams and VLANs could be
+// rebuilt afterwards. A failed rebuild fails the run, but it is no failed restore.
+struct PutBackOutcome {
+    Status restored = CLI_ERR_NONE;
+    Status reloaded = CLI_ERR_NONE;
+
+    Status status() const { return firstFailure(restored, reloaded); }
+};
+
 // What the mark names of a lack: a team that has to be made again goes whole.
 VtCfgRecord markedRecord(const Lack& lack)
 {
@@ -224,13 +233,13 @@ void compareWithSaved(const std::string& path)
 
 // Brings back what the mark names and the host lacks, and leaves the mark naming what is still lacking. What was put
 // back before and could not be checked then is not brought back when the host lacks it now: it was deleted since.
-Status restoreWaiting(const std::string& path, std::span<const VtCfgRecord> waiting)
+PutBackOutcome restoreWaiting(const std::string& path, std::span<const VtCfgRecord> waiting)
 {
     const std::optional<std::vector<Lack>> lacks = lacksOf(waiting);
     if (!lacks) {
         printError("The teams and VLANs of the host cannot all be read, so nothing was brought back.\n");
         reportWaiting(path, allLacking(waiting));
-        return CLI_ERR_CLI_PMXFAIL;
+        return {.restored = CLI_ERR_CLI_PMXFAIL};
     }
     std::vector<Lack> tried;
     for (const Lack& lack : *lacks) {
@@ -261,7 +270,7 @@ Status restoreWaiting(const std::string& path, std::span<const VtCfgRecord> wait
                    "names them, and the next restore looks first.\n",
                    unrestoredMark(path));
         rewriteMark(path, tagUnchecked(tried, restoration));
-        return firstFailure(restoration.status(), CLI_ERR_CLI_PMXFAIL);
+        return {.restored = firstFailure(restoration.status(), CLI_ERR_CLI_PMXFAIL)};
     }
     rewriteMark(path, recordsOf(*left));
     reportRenumbered(triedRecords);
@@ -269,9 +278,9 @@ Status restoreWaiting(const std::string& path, std::span<const VtCfgRecord> wait
         printError("The teams and VLANs are back, as a look at the host shows, but the tables of teams and VLANs "
                    "could not be rebuilt after the restore.\n");
     if (left->empty())
-        return firstFailure(restoration.status(), reloaded);
+        return {.restored = restoration.status(), .reloaded = reloaded};
     reportWaiting(path, *left);
-    return firstFailure(restoration.status(), CLI_ERR_CLI_PMXFAIL);
+    return {.restored = firstFailure(restoration.status(), CLI_ERR_CLI_PMXFAIL)};
 }
 
 // What a failed run took down, before it answers.
@@ -288,18 +297,22 @@ Status putBackAfterFailure(const std::string& path, std::span<const VtCfgRecord>
         reportWaiting(path, lacks ? *lacks : allLacking(waiting));
         return CLI_ERR_CLI_PMXFAIL;
     }
-    const Status status = restoreWaiting(path, waiting);
+    const Status status = restoreWaiting(path, waiting).status();
     if (status == CLI_ERR_NONE)
         compareWithSaved(path);
     return status;
 }
 
-Status reportRestore(Status status)
+// Where only the rebuild of the tables failed, the road has said so, and neither verdict would be true.
+Status reportRestore(const PutBackOutcome& outcome)
 {
-    if (status != CLI_ERR_NONE)
+    if (outcome.restored != CLI_ERR_NONE) {
         printError("Problems with restoring Team(s)/VLAN ID(s).\n");
-    print(status != CLI_ERR_NONE ? kRestoreFailed : Format{"Successfully restored TEAMs/VLANs\n"});
-    return status;
+        print(kRestoreFailed);
+    } else if (outcome.reloaded == CLI_ERR_NONE) {
+        print("Successfully restored TEAMs/VLANs\n");
+    }
+    return outcome.status();
 }
 
 // The verdict on the library's restore alone, where it comes first: errors without a failed call only fail it.
@@ -308,7 +321,7 @@ void reportLibraryRestore(const Restoration& restoration)
     if (restoration.libraryStatus == CLI_ERR_NONE && !restoration.errors.empty())
         print(kRestoreFailed);
     else
-        reportRestore(restoration.libraryStatus);
+        reportRestore({.restored = restoration.libraryStatus});
 }
 
 // A restore from no file fails as a missing file that the user named does, and says where else teams wait.
@@ -330,7 +343,7 @@ Status refuseWithoutEveryPort(const std::string& path)
     const Status status = reportUnreadPorts();
     if (status == CLI_ERR_NONE)
         return CLI_ERR_NONE;
-    reportRestore(status);
+    reportRestore({.restored = status});
     if (hasUnrestoredState(path))
         tellWhereTheyWait(path);
     return status;
@@ -370,11 +383,11 @@ bool holdsWholeFile(const std::string& path)
     return lacks && lacks->empty();
 }
 
-Status restoreWholeFile(const std::string& path, const PutBackRoad& road)
+PutBackOutcome restoreWholeFile(const std::string& path, const PutBackRoad& road)
 {
     if (road.tellsWhatIsHeld && holdsWholeFile(path)) {
         print("The host already has every team and VLAN that %s holds.\n", path);
-        return CLI_ERR_NONE;
+        return {};
     }
     const Restoration restoration = restoreFrom(path);
     if (road.verdictFirst)
@@ -382,9 +395,14 @@ Status restoreWholeFile(const std::string& path, const PutBackRoad& road)
     // Teams and VLANs that cannot be read afterwards are not known to be back.
     const Status reloaded = road.reloads ? reloadTeaming() : CLI_ERR_NONE;
     listErrors(restoration, road.errorsHeading);
-    const Status status = firstFailure(firstFailure(restoration.status(), requireWholeFile(path)), reloaded);
+    const PutBackOutcome outcome{.restored = firstFailure(restoration.status(), requireWholeFile(path)),
+                                 .reloaded = reloaded};
+    if (outcome.restored == CLI_ERR_NONE && outcome.reloaded != CLI_ERR_NONE)
+        printError("The library restored the teams and VLANs of %s without an error, but the tables of teams and VLANs "
+                   "could not be rebuilt after the restore.\n",
+                   path);
     settleMark(path);
-    return status;
+    return outcome;
 }
 
 } // namespace
@@ -414,12 +432,12 @@ Status putBack(const std::string& path, const PutBackRoad& road)
         return mark.state == Mark::State::Waiting ? putBackAfterFailure(path, mark.records) : CLI_ERR_NONE;
     switch (mark.state) {
     case Mark::State::Damaged:
-        return reportRestore(refuseDamagedMark(path));
+        return reportRestore({.restored = refuseDamagedMark(path)});
     case Mark::State::Waiting:
         return reportRestore(restoreWaiting(path, mark.records));
     case Mark::State::None:
         break;
     }
-    const Status status = restoreWholeFile(path, road);
-    return road.verdictFirst ? status : reportRestore(status);
+    const PutBackOutcome outcome = restoreWholeFile(path, road);
+    return road.verdictFirst ? outcome.status() : reportRestore(outcome);
 }

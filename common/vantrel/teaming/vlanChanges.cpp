@@ -20,11 +20,13 @@ constexpr std::size_t kMaxVlansPerInterface = 256;
 constexpr std::size_t kMaxRemovedTextLength = 1023;
 constexpr std::chrono::milliseconds kRemovalWait{30};
 
-struct Target : VlanPickEntry {
-    std::int32_t listIndex = 0;
-};
+using Targets = std::vector<VlanTarget>;
 
-using Targets = std::vector<Target>;
+constexpr Format kVlanListHeading = "VLAN List:\n";
+
+// What a command chose, shown as a user's answer shows on the console.
+constexpr Format kIndicesEcho = "Selected ListIndices: %s\n";
+constexpr Format kIdsEcho = "Selected VLAN ID: %s\n";
 
 // The driver names the interface itself.
 VlanRecord newVlanRecord(std::int32_t id, bool tagged)
@@ -134,7 +136,7 @@ std::optional<std::string> askOrEcho(std::string_view prompt, CnaParamId paramet
 
 std::optional<std::string> askForIds(Format prompt)
 {
-    return askOrEcho(formatText(prompt, kHighestVlanId), CNAPARAM_VLAN_NUM, "Selected VLAN ID: %s\n");
+    return askOrEcho(formatText(prompt, kHighestVlanId), CNAPARAM_VLAN_NUM, kIdsEcho);
 }
 
 std::optional<std::int32_t> firstRepeated(const IntTokenList& ids)
@@ -175,7 +177,7 @@ Status addToTargets(const Targets& targets)
     if (!ids)
         return CLI_ERR_CLI_INV;
 
-    for (const Target& target : targets) {
+    for (const VlanTarget& target : targets) {
         print("About to set VLAN ID(s) for ListIndex: %lld\n", target.listIndex);
         const Status status = VLANS_add_vlan_ids_to_interface(target.name, *ids);
         OSSSleep(kDriverSeconds);
@@ -196,7 +198,7 @@ std::string removedText(const IntTokenList& removed)
     return text.size() > kMaxRemovedTextLength ? text.substr(0, text.rfind(',', kMaxRemovedTextLength)) : text;
 }
 
-Status removeFromTarget(const Target& target, const IdChoice& ids)
+Status removeFromTarget(const VlanTarget& target, const IdChoice& ids)
 {
     const std::string description = TEAMS_get_interface_description(target.name);
     print("About to remove VLAN ID(s) from ListIndex: %lld. (%s) Please wait ...\n", target.listIndex, description);
@@ -233,18 +235,7 @@ Status removeFromTargets(const Targets& targets)
         if (!ids)
             return CLI_ERR_CLI_INV;
     }
-
-    // Ids that a target lacks count against the last target only.
-    Status status = CLI_ERR_NONE;
-    for (const Target& target : targets) {
-        status = removeFromTarget(target, ids);
-        if (status != CLI_ERR_NONE && status != kNoSuchVlan)
-            return status;
-    }
-    if (status == CLI_ERR_NONE)
-        return settleAfterChange();
-    printWarning("Attempt to remove one or more non-existent VLan ID(s).\n");
-    return status;
+    return VLANS_removeVlans(targets, ids);
 }
 
 Status reportNothingToAddTo()
@@ -275,7 +266,7 @@ std::optional<std::string> askForIndices(std::size_t count, bool offersAll)
     const Format prompt = count == 1 ? Format{"Select ListIndex from the list (%s%s): "}
                                      : Format{"Select one or more ListIndices from the list (%s%s): "};
     return askOrEcho(formatText(prompt, joinNumbers(numbersUpTo(count)), offersAll ? " or ALL" : ""),
-                     CNAPARAM_TEAMVLAN_PORTS, "Selected ListIndices: %s\n");
+                     CNAPARAM_TEAMVLAN_PORTS, kIndicesEcho);
 }
 
 Status applyToPicked(const VlanChange& change, const std::vector<VlanPickEntry>& entries, std::string_view answer)
@@ -299,13 +290,17 @@ Status applyToPicked(const VlanChange& change, const std::vector<VlanPickEntry>&
     return change.apply(targets);
 }
 
+// Rebuilds the table of teams, and prints the list as it reads it.
+Status readTargets(VlanTargets listed, std::vector<VlanPickEntry>& entries)
+{
+    const Status status = rebuildTeams();
+    return status != CLI_ERR_NONE ? status : VLANS_build_vlan_pick_list(listed, entries);
+}
+
 Status changeVlans(const VlanChange& change)
 {
     std::vector<VlanPickEntry> entries;
-    Status status = rebuildTeams();
-    if (status == CLI_ERR_NONE)
-        status = VLANS_build_vlan_pick_list(change.listed, entries);
-    if (status != CLI_ERR_NONE)
+    if (const Status status = readTargets(change.listed, entries); status != CLI_ERR_NONE)
         return pauseAfterOutput(status);
     if (entries.empty())
         return pauseAfterOutput(change.withoutTargets());
@@ -318,16 +313,45 @@ Status changeVlans(const VlanChange& change)
 
 } // namespace
 
+Status VLANS_pick_every_vlan_carrier(std::vector<VlanTarget>& targets)
+{
+    print(kVlanListHeading);
+    std::vector<VlanPickEntry> entries;
+    if (const Status status = readTargets(VlanTargets::WithVlans, entries); status != CLI_ERR_NONE)
+        return status;
+    if (entries.empty())
+        return reportNothingToRemove();
+    print(kIndicesEcho, kAllWord);
+    print(kIdsEcho, kAllWord);
+    for (std::size_t index = 0; index < entries.size(); ++index)
+        targets.push_back({entries[index], static_cast<std::int32_t>(index + 1)});
+    return CLI_ERR_NONE;
+}
+
+Status VLANS_removeVlans(std::span<const VlanTarget> targets, const std::optional<IntTokenList>& ids)
+{
+    Status status = CLI_ERR_NONE;
+    for (const VlanTarget& target : targets) {
+        status = removeFromTarget(target, ids);
+        if (status != CLI_ERR_NONE && status != kNoSuchVlan)
+            return status;
+    }
+    if (status == CLI_ERR_NONE)
+        return settleAfterChange();
+    printWarning("Attempt to remove one or more non-existent VLan ID(s).\n");
+    return status;
+}
+
 Status VLANS_AddVLANToPortOrTeam()
 {
-    print("VLAN List:\n");
+    print(kVlanListHeading);
     const Status status = requireTeaming();
     return status != CLI_ERR_NONE ? pauseAfterOutput(status) : changeVlans(kAddition);
 }
 
 Status VLANS_RemoveVLANFromPortOrTeam()
 {
-    print("VLAN List:\n");
+    print(kVlanListHeading);
     return changeVlans(kRemoval);
 }
 

@@ -696,6 +696,116 @@ TEST_F(TakenDownTeams, ASaveThatWroteNothingSavedNothing)
     EXPECT_EQ(readFile("vtstate.cfg"), older);
 }
 
+// A save that answers 0 and writes a copy from before a VLAN's address changed no longer describes the host: no flow
+// takes anything down, and each names the VLAN. The address change answers its own status for a failed save.
+TEST_F(TakenDownTeams, AnOlderSaveOfAVlansAddressesTakesNothingDown)
+{
+    for (const auto& [flow, status] : {std::pair{kFlows[0], 200u},
+                                       {kFlows[1], 200u},
+                                       {kFlows[2], 200u},
+                                       {kFlows[3], 200u},
+                                       {kAddressChange, 198u}}) {
+        SCOPED_TRACE(flow.name);
+        setUpHost(flow);
+        ASSERT_EQ(run("-vtsave").status, 0u);
+        host.set("/staleSave", json(readFile("vtstate.cfg")).dump());
+        host.set("/teams/0/vlans/0/ip/address", R"("192.168.10.7")");
+        const json changed = teaming();
+        const Outcome refused = runFlow(flow);
+        EXPECT_EQ(refused.status, status);
+        EXPECT_THAT(refused.err, HasSubstr(" does not hold the addresses that the host has for VLAN 10 \"office\" of "
+                                           "team 1 \"blue\", and they would be lost.\n"));
+        EXPECT_THAT(refused.callsTo("cnaSetVLANIDList"), IsEmpty());
+        EXPECT_THAT(refused.callsTo("cnaDeleteTeam"), IsEmpty());
+        EXPECT_THAT(refused.callsTo("cnaSetMTU"), IsEmpty());
+        EXPECT_THAT(refused.out, Not(HasSubstr("Successfully")));
+        EXPECT_EQ(teaming(), changed);
+        EXPECT_FALSE(exists(flow.savedFile + ".unrestored"));
+    }
+}
+
+// The addresses are compared as the file holds them, so a save that is right is taken down and brought back, and one
+// from before a change is refused with the VLAN that changed: one id on two teams with the same addresses, lists of
+// DHCP servers, IPv6 addresses and DNS servers, and VLANs without addresses in each of the library's ways to say so.
+TEST_F(TakenDownTeams, EveryAddressOfAVlanIsComparedWithTheHost)
+{
+    struct Row {
+        std::string name;
+        std::string place, addresses;       // of one VLAN, set before the first save
+        std::string changed = {}, now = {}; // and then changed on the host, which the older save no longer describes
+        std::string vlan = {};
+    };
+    const std::string port6Vlan = "/adapters/2/ports/1/vlans/0/ip";
+    const Row rows[] = {
+        {"one id with the same addresses on two teams", "/teams/1/vlans/0/ip",
+         R"({"address": "192.168.10.5", "mask": "255.255.255.0", "gateway": "192.168.10.1",
+             "dnsServers": ["192.168.10.2"]})",
+         "/teams/1/vlans/0/ip/address", R"("192.168.10.6")", R"(VLAN 10 "lab" of team 2 "green")"},
+        {"lists of addresses", "/teams/1/vlans/1/ip",
+         R"({"dhcp": true, "dhcpServers": ["10.20.0.2", "10.20.0.3"], "ipv6": ["fd00:20::5", "fd00:20::6"],
+             "ipv6Router": "fe80::1", "dnsServers": ["10.20.0.53", "fd00:20::53"]})",
+         "/teams/1/vlans/1/ip/ipv6/1", R"("fd00:20::7")", R"(VLAN 20 "guests" of team 2 "green")"},
+        {"a DHCP server less", "/teams/1/vlans/1/ip", R"({"dhcp": true, "dhcpServers": ["10.20.0.2", "10.20.0.3"]})",
+         "/teams/1/vlans/1/ip/dhcpServers", R"(["10.20.0.2"])", R"(VLAN 20 "guests" of team 2 "green")"},
+        {"not available", port6Vlan, R"("none")", port6Vlan, R"({"address": "10.40.0.4"})",
+         R"(VLAN 40 "cameras" of port 02:4d:56:03:00:02)"},
+        {"an empty record", port6Vlan, R"("empty")"},
+        {"no record", port6Vlan, R"("null")"},
+        {"zeros", port6Vlan, R"({"address": "0.0.0.0", "mask": "0.0.0.0", "gateway": "0.0.0.0", "ipv6": []})"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        setUpHost(update);
+        host.set(row.place, row.addresses);
+        const json before = teaming();
+        const Outcome good = runFlow(update);
+        EXPECT_EQ(good.status, 0u) << good.out << good.err;
+        EXPECT_EQ(teaming(), before);
+        if (row.changed.empty())
+            continue;
+
+        host.set("/staleSave", json(readFile("vtstate.cfg")).dump());
+        host.set(row.changed, row.now);
+        const json changed = teaming();
+        const Outcome refused = runFlow(update);
+        EXPECT_EQ(refused.status, 200u);
+        EXPECT_THAT(refused.err, HasSubstr("the host has for " + row.vlan + ", and they would be lost.\n"));
+        EXPECT_THAT(refused.callsTo("cnaDeleteTeam"), IsEmpty());
+        EXPECT_EQ(teaming(), changed);
+    }
+}
+
+// Where the addresses of a VLAN cannot be read, it cannot be told whether the file holds them, and nothing is taken
+// down. The failure is the read's own.
+TEST_F(TakenDownTeams, UnreadVlanAddressesTakeNothingDown)
+{
+    setUpHost(update);
+    // The first read of the addresses of blue's VLAN 10 after the save.
+    const std::string blueVlan10 = "interface={5A1D0C7E-D00A-4000-8000-0000484D281F}";
+    int read = 0;
+    bool saved = false;
+    for (const std::string& call : runFlow(update).calls) {
+        saved = saved || call.starts_with("cnaSaveConfigToFile ");
+        if (!call.starts_with("cnaGetIPPropertiesV2 "))
+            continue;
+        ++read;
+        if (saved && call.ends_with(blueVlan10))
+            break;
+    }
+    for (const VrelStatus status : {14u, 0u}) {
+        SCOPED_TRACE(status);
+        setUpHost(update);
+        const json before = teaming();
+        host.fail("cnaGetIPPropertiesV2", status, {.calls = {read}});
+        const Outcome refused = runFlow(update);
+        EXPECT_EQ(refused.status, 200u);
+        EXPECT_THAT(refused.err, HasSubstr("Not taking down teams and VLANs: the addresses of VLAN 10 \"office\" of "
+                                           "team 1 \"blue\" cannot be read ("));
+        EXPECT_THAT(refused.callsTo("cnaSetVLANIDList"), IsEmpty());
+        EXPECT_EQ(teaming(), before);
+    }
+}
+
 // A retry killed after its save and before its mark loses nothing that the first, killed run took down.
 TEST_F(TakenDownTeams, WhatWaitsSurvivesAKilledRetry)
 {

@@ -272,7 +272,9 @@ void restoreAndTell(const Record& record, void (*restore)(const Record&), CNA_RE
 CNA_STATUS cnaSaveConfigToFile(const char* path)
 {
     return Call(__func__).withText("path", path).needs(path).onHost([&] {
-        const bool saved = replaceFile(pathFromCaller(path), savedText(), std::ios::out);
+        // A library that saves from a copy it read earlier writes that copy, whatever the host has now.
+        const std::string text = host().get<std::string>("staleSave", savedText());
+        const bool saved = replaceFile(pathFromCaller(path), text, std::ios::out);
         return saved ? CNA_STATUS_SUCCESS : CNA_STATUS_FILE_ACCESS_ERROR;
     });
 }

@@ -5,6 +5,7 @@
 #include "core/scoped.h"
 #include "core/text.h"
 #include "os/files.h"
+#include "vantrel/adapter/cnaAdapters.h"
 #include "vantrel/adapter/cnaTeaming.h"
 #include "vantrel/adapter/nicAdapter.h"
 #include "vantrel/adapter/portModel.h"
@@ -216,6 +217,112 @@ bool describesHost(const VtCfgStorage& file, std::span<const Owner> owners)
            });
 }
 
+// The bytes that make up the address: four of an IPv4 one, and none where there is no address.
+std::span<const std::uint8_t> addressBytes(const IpAddress& address)
+{
+    constexpr std::size_t kIpv4Length = 4;
+    const std::span<const std::uint8_t> bytes{address.bytes};
+    return address.kind == CNA_IP_V4 ? bytes.first(kIpv4Length) : address.kind == CNA_IP_V6 ? bytes : bytes.first(0);
+}
+
+// The format writes "None" for an address that is not there, which the host may also give as one of only zeros.
+bool sameAddress(const IpAddress& one, const IpAddress& other)
+{
+    const auto isZero = [](std::uint8_t byte) { return byte == 0; };
+    const std::span<const std::uint8_t> left = addressBytes(one);
+    const std::span<const std::uint8_t> right = addressBytes(other);
+    if (std::ranges::all_of(left, isZero) || std::ranges::all_of(right, isZero))
+        return std::ranges::all_of(left, isZero) && std::ranges::all_of(right, isZero);
+    return one.kind == other.kind && std::ranges::equal(left, right);
+}
+
+bool sameAddresses(std::span<const IpAddress> one, std::span<const IpAddress> other)
+{
+    return std::ranges::equal(one, other, sameAddress);
+}
+
+constexpr IpAddress VtCfgInterface::*kSingleAddresses[] = {
+    &VtCfgInterface::IPv4Address, &VtCfgInterface::IPv4SubnetMask, &VtCfgInterface::IPv4GatewayAddr,
+    &VtCfgInterface::IPv6GatewayAddr};
+constexpr std::vector<IpAddress> VtCfgInterface::*kAddressLists[] = {
+    &VtCfgInterface::pDHCPServers, &VtCfgInterface::pIPv6Addresses, &VtCfgInterface::pDNSServers};
+
+bool sameInterface(const VtCfgInterface& one, const VtCfgInterface& other)
+{
+    return one.vlanID == other.vlanID &&
+           std::ranges::all_of(kSingleAddresses, [&](auto field) { return sameAddress(one.*field, other.*field); }) &&
+           std::ranges::all_of(kAddressLists, [&](auto field) { return sameAddresses(one.*field, other.*field); });
+}
+
+std::vector<IpAddress> addressList(const IpAddress* addresses, std::uint32_t count)
+{
+    return addresses == nullptr ? std::vector<IpAddress>{} : std::vector<IpAddress>(addresses, addresses + count);
+}
+
+// The addresses of a VLAN's own interface, in the fields of a saved state. The library answers "not available", or
+// hands out no record or an empty one, for an interface without addresses.
+Answered<VtCfgInterface> addressesOf(const VlanRecord& vlan)
+{
+    VtCfgInterface addresses{.vlanID = vlan.VLAN_ID};
+    LibraryBlock<IPProperties> properties;
+    const LibraryStatus status =
+        cnainterface_getIPPropertiesV2(std::string{textOf(vlan.InterfaceName)}, properties, false);
+    if (status == CLI_ERR_PMX_NOT_AVAILABLE || (status == CLI_ERR_NONE && (!properties || properties->Valid == 0)))
+        return addresses;
+    if (status != CLI_ERR_NONE)
+        return status;
+    addresses.IPv4Address = properties->IPv4Address;
+    addresses.IPv4SubnetMask = properties->IPv4SubnetMask;
+    addresses.IPv4GatewayAddr = properties->IPv4DefaultGateway;
+    addresses.pDHCPServers = addressList(properties->DHCPServers, properties->DHCPServerCount);
+    addresses.IPv6GatewayAddr = properties->IPv6DefaultRouter;
+    addresses.pIPv6Addresses = addressList(properties->IPv6Addresses, properties->IPv6AddressCount);
+    addresses.pDNSServers = addressList(properties->DNSServers, properties->DNSServerCount);
+    return addresses;
+}
+
+std::string vlanText(const VlanRecord& vlan, const Owner& owner)
+{
+    return formatText("VLAN %lld \"%s\" of %s", vlan.VLAN_ID, textOf(vlan.VlanName), ownerText(owner));
+}
+
+// Each VLAN of the host with an id finds an interface line of its own with that id and the same addresses; the
+// untagged VLAN has no line. A line names no team or port, and one id may stand on several, so the lines of an id are
+// matched as a whole. Lines that are left over are of ports that are not ours, as the teams and ports have been
+// compared before.
+Status requireAddressesHeld(const VtCfgStorage& file, std::span<const Owner> owners, const std::string& path)
+{
+    std::vector<const VtCfgInterface*> lines;
+    for (const VtCfgInterface& line : file.interfaces)
+        lines.push_back(&line);
+    std::vector<std::string> differing;
+    for (const Owner& owner : owners) {
+        for (const VlanRecord& vlan : owner.vlans) {
+            if (vlan.VLAN_ID == 0)
+                continue;
+            const Answered<VtCfgInterface> onHost = addressesOf(vlan);
+            if (!onHost) {
+                printError("Not taking down teams and VLANs: the addresses of %s cannot be read (%s), so it cannot be "
+                           "told whether %s holds them.\n",
+                           vlanText(vlan, owner), onHost.failure().reason(), path);
+                return kTeamsWouldBeLost;
+            }
+            const auto line =
+                std::ranges::find_if(lines, [&](const VtCfgInterface* each) { return sameInterface(*each, *onHost); });
+            if (line != lines.end())
+                lines.erase(line);
+            else
+                differing.push_back(vlanText(vlan, owner));
+        }
+    }
+    if (differing.empty())
+        return CLI_ERR_NONE;
+    printError("Not taking down teams and VLANs: %s does not hold the addresses that the host has for %s, and they "
+               "would be lost.\n",
+               path, joined(differing, ", "));
+    return kTeamsWouldBeLost;
+}
+
 std::optional<VtCfgStorage> readSavedState(std::string_view text, const std::string& path)
 {
     VtCfgStorage storage;
@@ -279,7 +386,7 @@ Status requireHeldByFile(std::string_view text, const std::string& path)
                    path);
         return kTeamsWouldBeLost;
     }
-    return CLI_ERR_NONE;
+    return requireAddressesHeld(*file, *owners, path);
 }
 
 std::optional<std::vector<Lack>> lacksOf(std::span<const VtCfgRecord> records)

@@ -18,9 +18,9 @@ Status requireReadableTeaming();
 // 0 when the host has no VLANs left, nor teams with `teamsToo`; otherwise it says so and answers 102.
 Status requireNoTeamingLeft(bool teamsToo);
 
-// 0 when the saved text holds every team and VLAN of the host as it is now. Otherwise it says why in one line and
-// answers kTeamsWouldBeLost; what cannot be read, in the text or on the host, cannot be compared and counts as not
-// held. `path` names the file in messages.
+// 0 when the saved text holds every team and VLAN of the host as it is now, each VLAN with the addresses of its
+// interface. Otherwise it says why in one line and answers kTeamsWouldBeLost; what cannot be read, in the text or on
+// the host, cannot be compared and counts as not held. `path` names the file in messages.
 Status requireHeldByFile(std::string_view text, const std::string& path);
 
 // What the host lacks of a saved record: a team that it does not have goes whole; of a team or port that it has, only

@@ -117,24 +117,10 @@ LibraryStatus cnainterface_getIfResources(const std::string& interfaceName, IfRe
 
 LibraryStatus cnainterface_getIfDriver(const std::string& interfaceName, IfDriver& driver)
 {
-    traceEntry();
-    trace("ifName=\"%s\"\n", interfaceName);
-    // Any text may be empty, so each one begins with all bits set, which no byte of a UTF-8 text holds, until the
-    // library writes it.
-    zeroed(driver);
-    char* const texts[] = {driver.Provider, driver.Name, driver.FileName, driver.Version, driver.Date};
-    constexpr char kMark = kUnfilled<char>;
-    for (char* const text : texts)
-        text[0] = kMark;
-    LibraryStatus status = mapFailure(cnaGetIfDriver(interfaceName.c_str(), &driver));
-    const bool untouched = std::ranges::all_of(texts, [](const char* text) { return text[0] == kMark; });
-    for (char* const text : texts)
-        if (text[0] == kMark)
-            text[0] = '\0';
-    if (status == CLI_ERR_NONE && untouched)
-        status = unfilledRecord();
-    if (status != CLI_ERR_NONE)
-        zeroed(driver);
+    const LibraryStatus status = readRecord(driver, [&](IfDriver* record) {
+        trace("ifName=\"%s\"\n", interfaceName);
+        return cnaGetIfDriver(interfaceName.c_str(), record);
+    });
     trace("Got Date=\"%s\"\n", driver.Date);
     trace("Got Version=\"%s\"\n", driver.Version);
     trace("Got FileName=\"%s\"\n", driver.FileName);

@@ -39,6 +39,13 @@ struct UnwrittenMark<IfResources> {
 };
 
 template <>
+struct UnwrittenMark<IfDriver> {
+    // The library writes every text, an empty one as its terminator, and no UTF-8 text begins with a byte of all ones.
+    static constexpr std::tuple fields{&IfDriver::Provider, &IfDriver::Name, &IfDriver::FileName, &IfDriver::Version,
+                                       &IfDriver::Date};
+};
+
+template <>
 struct UnwrittenMark<IfPropertyList> {
     // At most CNA_MAX_IF_PROPERTIES.
     static constexpr std::tuple fields{&IfPropertyList::Count};

@@ -260,13 +260,14 @@ std::vector<IpAddress> addressList(const IpAddress* addresses, std::uint32_t cou
 }
 
 // The addresses of a VLAN's own interface, in the fields of a saved state. The library answers "not available", or
-// hands out no record or an empty one, for an interface without addresses.
+// hands out no record or an empty one, for an interface without addresses. They are gathered afresh, as a save from
+// the library's older copy would match that copy.
 Answered<VtCfgInterface> addressesOf(const VlanRecord& vlan)
 {
     VtCfgInterface addresses{.vlanID = vlan.VLAN_ID};
     LibraryBlock<IPProperties> properties;
     const LibraryStatus status =
-        cnainterface_getIPPropertiesV2(std::string{textOf(vlan.InterfaceName)}, properties, false);
+        cnainterface_getIPPropertiesV2(std::string{textOf(vlan.InterfaceName)}, properties, true);
     if (status == CLI_ERR_PMX_NOT_AVAILABLE || (status == CLI_ERR_NONE && (!properties || properties->Valid == 0)))
         return addresses;
     if (status != CLI_ERR_NONE)

@@ -237,6 +237,25 @@ TEST_F(Settings, AnUnreadSupportLineGivesTheReasonOfItsOwnRead)
     }
 }
 
+// A value whose allowed values could not be read was not judged: the line gives that read's reason, never "invalid",
+// and nothing is written.
+TEST_F(Settings, AValueThatCouldNotBeCheckedIsNoInvalidValue)
+{
+    for (const auto& [function, line] : {std::pair{"cnaGetMTUCaps", "-n 1 Frame_Size 9000"},
+                                         {"cnaGetTransmitBufferCountCaps", "-n 1 Transmit_Buffer_Size 512"},
+                                         {"cnaGetMTUCaps", "-vtparconfig 1 Frame_Size 9000"}}) {
+        SCOPED_TRACE(line);
+        host.use("demo");
+        const std::string before = host.get("/adapters/0");
+        host.fail(function, 14, {.adapter = 0, .port = 0});
+        const Outcome outcome = expectStatus(run(line), 102);
+        EXPECT_THAT(outcome.out, HasSubstr("can be set on this adapter/port (System error)\n"));
+        EXPECT_THAT(outcome.out, Not(HasSubstr("is invalid")));
+        host.clearFaults();
+        EXPECT_EQ(host.get("/adapters/0"), before);
+    }
+}
+
 TEST_F(Settings, WordsAreCheckedBeforeAnythingRuns)
 {
     const std::tuple<const char*, VrelStatus, const char*> cases[] = {

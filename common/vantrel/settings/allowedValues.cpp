@@ -144,15 +144,10 @@ std::optional<std::string> textOf(const AllowedRead& read, PortParamId id)
 LibraryStatus conf_check_allowed_value(int instance, PortParamId id, std::string_view text)
 {
     const AllowedRead read = readAllowed(instance, id);
-    if (read.supportUnread)
+    if (read.failure != CLI_ERR_NONE)
         return read.failure;
     const std::optional<SettingValue> value = read.allowed ? portSetting(id).kind.parse(text) : std::nullopt;
     return validIf(value && allows(*read.allowed, *value));
-}
-
-bool conf_is_value_allowed(int instance, PortParamId id, std::string_view text)
-{
-    return conf_check_allowed_value(instance, id, text) == CLI_ERR_NONE;
 }
 
 LibraryStatus conf_read_allowed_values_hint(int instance, PortParamId id, std::string& hint)

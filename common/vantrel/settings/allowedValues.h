@@ -5,11 +5,9 @@
 #include "vantrel/settings/portParams.h"
 
 // 0 for a value among those that the port allows. 100 otherwise, also for a setting of which the adapter keeps no
-// list and when the list cannot be read; the failure of the read where the port's support masks cannot be read.
+// list. Where the port's support masks or the list cannot be read, the failure of that read: it is no verdict on the
+// value.
 LibraryStatus conf_check_allowed_value(int instance, PortParamId id, std::string_view text);
-
-// The same as a yes or no, for a setting whose list does not depend on the support masks.
-bool conf_is_value_allowed(int instance, PortParamId id, std::string_view text);
 
 // What may be typed for a setting: the adapter's values in parentheses where it has a say, and nothing when they cannot
 // be read; otherwise the fixed hint of the setting's kind.

@@ -20,10 +20,10 @@ std::optional<std::string> heldText(const ParamRow& row)
     return row.text();
 }
 
-Status conf_MTU_validate_str(std::string_view text)
+LibraryStatus conf_MTU_validate_str(std::string_view text)
 {
     trace("Entered... conf_MTU_validate_str\n");
-    return validIf(conf_is_value_allowed(nicadapter_getCurrentInstance(), PORTPARAM_FRAME_SIZE, text));
+    return conf_check_allowed_value(nicadapter_getCurrentInstance(), PORTPARAM_FRAME_SIZE, text);
 }
 
 // 0 or 100, or the failure of a read that left the value unjudged.
@@ -31,8 +31,8 @@ LibraryStatus checkValue(const PortSetting& setting, std::string_view text)
 {
     if (setting.id == PORTPARAM_FRAME_SIZE) {
         trace("check_Jumbo_Frames_MTU: The variable val contains %s\n", text);
-        const Status status = conf_MTU_validate_str(text);
-        trace("check_Jumbo_Frames_MTU: conf_MTU_validate_str function call returncode=%d\n", status);
+        const LibraryStatus status = conf_MTU_validate_str(text);
+        trace("check_Jumbo_Frames_MTU: conf_MTU_validate_str function call returncode=%d\n", Status{status});
         return status;
     }
     if (setting.kind.adapterDecides)

@@ -344,8 +344,7 @@ Status refuseWithoutEveryPort(const std::string& path)
     if (status == CLI_ERR_NONE)
         return CLI_ERR_NONE;
     reportRestore({.restored = status});
-    if (hasUnrestoredState(path))
-        tellWhereTheyWait(path);
+    tellIfTheyWait(path);
     return status;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <numeric>
 #include <set>
@@ -183,13 +184,56 @@ protected:
         return (all != nullptr && std::string_view{all} == "all") || index % kShare == 0;
     }
 
-    enum class NextStep { Retry, Restore, Removal };
+    // A change is a setting of each team that still stands, and then a restore.
+    enum class NextStep { Retry, Restore, Change, Removal };
 
     // The steps in turn; after a removal, its retry is the removal.
     static NextStep nextStep(const Flow& flow, std::size_t index)
     {
-        constexpr NextStep kSteps[] = {NextStep::Retry, NextStep::Restore, NextStep::Removal};
-        return kSteps[index % (removes(flow) ? 2 : 3)];
+        constexpr NextStep kSteps[] = {NextStep::Retry, NextStep::Restore, NextStep::Change, NextStep::Removal};
+        return kSteps[index % (removes(flow) ? 3 : 4)];
+    }
+
+    static constexpr std::string_view kChangedSetting = "failbackDelayMillis";
+    static constexpr int kChangedDelay = 77000;
+
+    // Of each team on the host, by its name, the setting as it is.
+    std::map<std::string, json> standingSettings() const
+    {
+        std::map<std::string, json> settings;
+        for (const json& team : json::parse(host.get("/teams")))
+            settings[team.value("name", "")] = team.value(kChangedSetting, json{});
+        return settings;
+    }
+
+    // The user changes a setting of each team that stands, then restores: no change is undone, and where the host is
+    // not as it was, what waits is named. Once the user has set them back, the host comes back whole.
+    void changeThenRestore(const Flow& flow, const json& before) const
+    {
+        const std::map<std::string, json> was = standingSettings();
+        const auto setEach = [&](const std::function<json(const std::string&)>& value) {
+            const json teams = json::parse(host.get("/teams"));
+            for (std::size_t index = 0; index < teams.size(); ++index) {
+                if (const auto team = was.find(teams[index].value("name", "")); team != was.end())
+                    host.set("/teams/" + std::to_string(index) + "/" + std::string{kChangedSetting},
+                             value(team->first).dump());
+            }
+        };
+        setEach([](const std::string&) { return json(kChangedDelay); });
+        if (removes(flow))
+            host.set("/drivers/" + flow.family + "/loaded", "true");
+        const Outcome restore = run("-vtrestore " + flow.savedFile);
+        for (const auto& [name, setting] : standingSettings()) {
+            if (was.contains(name)) {
+                EXPECT_EQ(setting, kChangedDelay) << name << restore.out << restore.err;
+            }
+        }
+        setEach([&](const std::string& name) { return was.at(name); });
+        if (teaming() != before && restore.status != CLI_ERR_CLI_VT_DRIVER_NOT_INSTALLED) {
+            EXPECT_THAT(restore.err + restore.out, AllOf(HasSubstr("They wait in "), HasSubstr(flow.savedFile + ".")))
+                << restore.out << restore.err;
+        }
+        recover(flow, before, NextStep::Restore);
     }
 
     static const Flow& removalOf(const Flow& flow) { return flow.family == "secondFamily" ? kFlows[1] : kFlows[3]; }
@@ -199,6 +243,8 @@ protected:
     // where it waits; one that finds nothing to restore on a whole host, or no driver, leaves the retry to come.
     void recover(const Flow& flow, const json& before, NextStep step) const
     {
+        if (step == NextStep::Change)
+            return changeThenRestore(flow, before);
         if (step == NextStep::Restore) {
             if (removes(flow))
                 host.set("/drivers/" + flow.family + "/loaded", "true");
@@ -804,6 +850,95 @@ TEST_F(TakenDownTeams, UnreadVlanAddressesTakeNothingDown)
         EXPECT_THAT(refused.callsTo("cnaSetVLANIDList"), IsEmpty());
         EXPECT_EQ(teaming(), before);
     }
+}
+
+// A team that stood through a killed take-down and was changed since is not made again over the change, by a restore
+// or by the next update: its VLANs wait, say why, and come back as they were saved once the user deletes the team. The
+// unchanged team beside it is made again with its VLANs.
+TEST_F(TakenDownTeams, APutBackNeverUndoesWhatTheUserChangedOnAStandingTeam)
+{
+    const std::string kBlueInterface = "{5A1D0C7E-E000-4000-8000-000000000001}";
+    struct Change {
+        std::string what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"a setting", [&] { ASSERT_EQ(run("-vt_n 1 Failback_Delay 77").status, 0u); }},
+        {"the primary", [&] { host.set("/teams/0/primary", portInterface(1, 1)); }},
+        {"a property", [&] { host.set("/teams/0/properties/jumboPacket", "4088"); }},
+        {"the address", [&] { host.set("/teams/0/ip", R"({"address": "172.16.5.5", "mask": "255.255.0.0"})"); }},
+    };
+    for (const Change& change : changes) {
+        for (const bool nextIsUpdate : {false, true}) {
+            SCOPED_TRACE(change.what + (nextIsUpdate ? ", then an update" : ", then a restore"));
+            setUpHost(update);
+            const json before = teaming();
+            host.kill("cnaDeleteTeam", {.calls = {1}});
+            EXPECT_TRUE(runFlow(update).killed);
+            host.clearFaults();
+            change.make();
+            const json changed = teaming()["teams"][0];
+
+            const Outcome next = nextIsUpdate ? runFlow(update) : run("-vtrestore");
+            EXPECT_EQ(next.status, 102u);
+            if (!nextIsUpdate) {
+                EXPECT_THAT(next.callsTo("cnaDeleteTeam"), Each(Not(HasSubstr(kBlueInterface))));
+            }
+            EXPECT_EQ(teaming()["teams"][0], changed);
+            EXPECT_EQ(teaming()["teams"][1], before["teams"][1]);
+            EXPECT_THAT(next.err, HasSubstr("  team 1 \"blue\" (Fail Over) of ports 02:4d:56:01:00:01 "
+                                            "02:4d:56:02:00:01, with VLANs 10 \"office\", 20 \"storage\": the team "
+                                            "is on the host and was changed since, which making it again with its "
+                                            "VLANs would undo; delete it to have it made again as it was saved\n"));
+            EXPECT_THAT(next.err, HasSubstr("They wait in " + path("vtstate.cfg") + "."));
+            EXPECT_THAT(next.out, Not(HasSubstr("Successfully restored")));
+
+            ASSERT_EQ(run("-teamdel 1").status, 0u);
+            const Outcome restore = run("-vtrestore");
+            EXPECT_EQ(restore.status, 0u) << restore.out << restore.err;
+            EXPECT_EQ(teaming(), before);
+            EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
+        }
+    }
+}
+
+// Where a standing team's settings cannot be read, it cannot be told whether the user changed them: nothing is made
+// again, the reason is the read's own, and a later restore brings everything back.
+TEST_F(TakenDownTeams, AStandingTeamWhoseSettingsCannotBeReadIsNotMadeAgain)
+{
+    setUpHost(update);
+    const json before = teaming();
+    host.kill("cnaDeleteTeam", {.calls = {1}});
+    EXPECT_TRUE(runFlow(update).killed);
+    host.clearFaults();
+
+    host.fail("cnaGetIfPropertyList", 14);
+    const Outcome unread = run("-vtrestore");
+    host.clearFaults();
+    EXPECT_EQ(unread.status, 102u);
+    EXPECT_THAT(unread.callsTo("cnaDeleteTeam"), IsEmpty());
+    EXPECT_THAT(unread.err, HasSubstr("with VLANs 10 \"office\", 20 \"storage\": the team is on the host, and its "
+                                      "settings cannot be read (System error), so it cannot be told whether it was "
+                                      "changed since; it is not made again with its VLANs\n"));
+
+    const Outcome restore = run("-vtrestore");
+    EXPECT_EQ(restore.status, 0u) << restore.out << restore.err;
+    EXPECT_EQ(teaming(), before);
+    EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
+}
+
+// The settings of each team are read before anything is taken down; where they cannot be, nothing is.
+TEST_F(TakenDownTeams, UnreadTeamSettingsTakeNothingDown)
+{
+    setUpHost(update);
+    const json before = teaming();
+    host.fail("cnaGetIfPropertyList", 14);
+    const Outcome refused = runFlow(update);
+    EXPECT_EQ(refused.status, 200u);
+    EXPECT_THAT(refused.err, HasSubstr("Not taking down teams and VLANs: the settings of team 1 \"blue\" cannot be "
+                                       "read (System error).\n"));
+    EXPECT_THAT(refused.callsTo("cnaSetVLANIDList"), IsEmpty());
+    EXPECT_EQ(teaming(), before);
 }
 
 // A retry killed after its save and before its mark loses nothing that the first, killed run took down.

@@ -239,10 +239,8 @@ Status saveAndRemoveTeaming(const TakeDown& how)
         if (const Status held = requireHeldByFile(draft.text, path); held != CLI_ERR_NONE)
             return held;
         std::vector<VtCfgRecord> marked = vtcfg_records(draft.text);
-        if (!noteHostFacts(marked)) {
-            printError("Not taking down teams and VLANs: they cannot all be read.\n");
-            return kTeamsWouldBeLost;
-        }
+        if (const Status noted = noteHostFacts(marked); noted != CLI_ERR_NONE)
+            return noted;
         keepNotedNumbers(marked, waiting);
         std::ranges::copy(waiting, std::back_inserter(marked));
         std::string text = draft.text;

@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "os/files.h"
 #include "vantrel/adapter/cnaAdapters.h"
+#include "vantrel/adapter/cnaParameters.h"
 #include "vantrel/adapter/cnaTeaming.h"
 #include "vantrel/adapter/nicAdapter.h"
 #include "vantrel/adapter/portModel.h"
@@ -20,13 +21,17 @@
 #include <algorithm>
 #include <iterator>
 
+#include <zlib.h>
+
 namespace {
 
 // What the format has no field for, and what the user knows a team and a VLAN by, in comment lines after the record:
-// a team's name and number, and the names of the VLANs of a team or port.
+// a team's name and number, the names of the VLANs of a team or port, and a check of what else the user may change on
+// a team.
 constexpr std::string_view kVlanNoteTag = "#vlan-name|";
 constexpr std::string_view kTeamNameTag = "#team-name|";
 constexpr std::string_view kTeamNumberTag = "#team-number|";
+constexpr std::string_view kTeamSettingsTag = "#team-settings|";
 
 // A port or a team of the host, by the addresses of its ports, with its VLANs.
 struct Owner {
@@ -37,6 +42,7 @@ struct Owner {
     std::vector<VlanRecord> vlans;
     std::string teamName; // as the user gave it
     int number = 0;       // of a team, from 1
+    TeamConfig config{};  // of a team
 };
 
 std::string joined(std::span<const std::string> texts, std::string_view separator)
@@ -54,6 +60,11 @@ std::optional<std::string> noted(const VtCfgRecord& record, std::string_view tag
         if (line.starts_with(tag))
             return line.substr(tag.size());
     return std::nullopt;
+}
+
+std::optional<std::string> notedTeamSettings(const VtCfgRecord& record)
+{
+    return noted(record, kTeamSettingsTag);
 }
 
 // The VLAN ids that a record stands for: those of its field, and those that were noted of the host, among them the
@@ -160,7 +171,8 @@ std::optional<std::vector<Owner>> hostOwners()
         Owner& owner = owners.emplace_back(Owner{.team = team.type,
                                                  .name = team.info.name,
                                                  .teamName = team.teamName,
-                                                 .number = static_cast<int>(owners.size() + 1)});
+                                                 .number = static_cast<int>(owners.size() + 1),
+                                                 .config = team.config});
         for (const std::string& member : team.members) {
             const InterfaceRecord* const port = VLANS_get_interface_by_name(member);
             if (port == nullptr)
@@ -259,19 +271,25 @@ std::vector<IpAddress> addressList(const IpAddress* addresses, std::uint32_t cou
     return addresses == nullptr ? std::vector<IpAddress>{} : std::vector<IpAddress>(addresses, addresses + count);
 }
 
-// The addresses of a VLAN's own interface, in the fields of a saved state. The library answers "not available", or
-// hands out no record or an empty one, for an interface without addresses. They are gathered afresh, as a save from
-// the library's older copy would match that copy.
-Answered<VtCfgInterface> addressesOf(const VlanRecord& vlan)
+// The addresses of an interface, in the fields of a saved state, and whether they come from DHCP. The library answers
+// "not available", or hands out no record or an empty one, for an interface without addresses. They are gathered
+// afresh, as a save from the library's older copy would match that copy.
+struct InterfaceAddresses {
+    VtCfgInterface fields;
+    bool dhcp = false;
+};
+
+Answered<InterfaceAddresses> addressesOf(const std::string& interfaceName)
 {
-    VtCfgInterface addresses{.vlanID = vlan.VLAN_ID};
+    InterfaceAddresses found;
+    VtCfgInterface& addresses = found.fields;
     LibraryBlock<IPProperties> properties;
-    const LibraryStatus status =
-        cnainterface_getIPPropertiesV2(std::string{textOf(vlan.InterfaceName)}, properties, true);
+    const LibraryStatus status = cnainterface_getIPPropertiesV2(interfaceName, properties, true);
     if (status == CLI_ERR_PMX_NOT_AVAILABLE || (status == CLI_ERR_NONE && (!properties || properties->Valid == 0)))
-        return addresses;
+        return found;
     if (status != CLI_ERR_NONE)
         return status;
+    found.dhcp = properties->DHCPEnabled != 0;
     addresses.IPv4Address = properties->IPv4Address;
     addresses.IPv4SubnetMask = properties->IPv4SubnetMask;
     addresses.IPv4GatewayAddr = properties->IPv4DefaultGateway;
@@ -279,7 +297,63 @@ Answered<VtCfgInterface> addressesOf(const VlanRecord& vlan)
     addresses.IPv6GatewayAddr = properties->IPv6DefaultRouter;
     addresses.pIPv6Addresses = addressList(properties->IPv6Addresses, properties->IPv6AddressCount);
     addresses.pDNSServers = addressList(properties->DNSServers, properties->DNSServerCount);
+    return found;
+}
+
+Answered<VtCfgInterface> addressesOf(const VlanRecord& vlan)
+{
+    const Answered<InterfaceAddresses> read = addressesOf(std::string{textOf(vlan.InterfaceName)});
+    if (!read)
+        return read.failure();
+    VtCfgInterface addresses = (*read).fields;
+    addresses.vlanID = vlan.VLAN_ID;
     return addresses;
+}
+
+// What the user may change on a team beside its type, members and VLANs, which making it again from the saved file
+// would undo: its settings, its advanced properties and its addresses. A leased address and IPv6 addresses that the
+// host forms itself are left out, as they may change by themselves. One check stands for all of them.
+Answered<std::string> teamSettingsCheck(const Owner& owner)
+{
+    TeamConfig config = owner.config;
+    std::string text =
+        formatText("%lld|%s|%s", config.Mode, conf_vt_get_team_name(config), primaryOf(config).value_or(""));
+    if (const std::optional<TeamFields> fields = fieldsOf(config)) {
+        for (const std::uint32_t* word :
+             {fields->failbackDelayMillis, fields->failbackMode, fields->networkAddressMode})
+            text += word != nullptr ? formatText("|%lld", *word) : "|-";
+        text += formatText("|%lld|%s", fields->lacpActive != nullptr ? *fields->lacpActive : 0,
+                           nicadapter_MACADDRToStr(*fields->networkAddress));
+    }
+
+    IfPropertyList properties{};
+    if (const LibraryStatus read = cnainterface_getIfPropertyList(owner.name, properties); isNotSupported(read))
+        properties = {};
+    else if (read != CLI_ERR_NONE)
+        return read;
+    // In whatever order the library lists them.
+    std::vector<std::string> values;
+    for (const IfProperty& property :
+         std::span{properties.Properties}.first(std::min<std::size_t>(properties.Count, CNA_MAX_IF_PROPERTIES)))
+        values.push_back(formatText("|%lld=%lld:%s", property.Id, property.Value, textOf(property.ValueText)));
+    std::ranges::sort(values);
+    for (const std::string& value : values)
+        text += value;
+
+    const Answered<InterfaceAddresses> addresses = addressesOf(owner.name);
+    if (!addresses)
+        return addresses.failure();
+    const VtCfgInterface& fields = (*addresses).fields;
+    if ((*addresses).dhcp) {
+        text += "|dhcp";
+    } else {
+        for (const IpAddress* address : {&fields.IPv4Address, &fields.IPv4SubnetMask, &fields.IPv4GatewayAddr})
+            text += "|" + nicadapter_IPaddToStr(*address);
+        for (const IpAddress& server : fields.pDNSServers)
+            text += "|" + nicadapter_IPaddToStr(server);
+    }
+    const auto bytes = reinterpret_cast<const Bytef*>(text.data());
+    return formatText("%08lx", crc32_z(0, bytes, text.size()));
 }
 
 std::string vlanText(const VlanRecord& vlan, const Owner& owner)
@@ -390,6 +464,24 @@ Status requireHeldByFile(std::string_view text, const std::string& path)
     return requireAddressesHeld(*file, *owners, path);
 }
 
+namespace {
+
+// Whether the user changed a team that stands without its VLANs since they were taken down; a record from before such
+// checks were noted tells nothing of it.
+void compareTeamSettings(Lack& lack, const Owner& team)
+{
+    const std::optional<std::string> noted = notedTeamSettings(lack.whole);
+    if (!noted)
+        return;
+    const Answered<std::string> now = teamSettingsCheck(team);
+    if (!now)
+        lack.teamSettingsRead = now.failure();
+    else
+        lack.teamChanged = *now != *noted;
+}
+
+} // namespace
+
 std::optional<std::vector<Lack>> lacksOf(std::span<const VtCfgRecord> records)
 {
     const std::optional<std::vector<Owner>> owners = hostOwners();
@@ -426,6 +518,7 @@ std::optional<std::vector<Lack>> lacksOf(std::span<const VtCfgRecord> records)
                                  .teamOnHost = found->name,
                                  .teamHasVlans = !found->vlans.empty(),
                                  .teamNameNow = found->teamName});
+                compareTeamSettings(lacks.back(), *found);
             } else {
                 continue;
             }
@@ -450,11 +543,13 @@ std::optional<std::vector<Lack>> lacksOf(std::span<const VtCfgRecord> records)
     return lacks;
 }
 
-bool noteHostFacts(std::span<VtCfgRecord> records)
+Status noteHostFacts(std::span<VtCfgRecord> records)
 {
     const std::optional<std::vector<Owner>> owners = hostOwners();
-    if (!owners)
-        return false;
+    if (!owners) {
+        printError("Not taking down teams and VLANs: they cannot all be read.\n");
+        return kTeamsWouldBeLost;
+    }
     for (VtCfgRecord& record : records) {
         const VtCfgStorage& content = record.content;
         const auto found = std::ranges::find_if(*owners, [&](const Owner& owner) {
@@ -466,14 +561,21 @@ bool noteHostFacts(std::span<VtCfgRecord> records)
         if (found == owners->end())
             continue;
         if (found->team) {
+            const Answered<std::string> settings = teamSettingsCheck(*found);
+            if (!settings) {
+                printError("Not taking down teams and VLANs: the settings of %s cannot be read (%s).\n",
+                           ownerText(*found), settings.failure().reason());
+                return kTeamsWouldBeLost;
+            }
             record.lines.push_back(std::string{kTeamNameTag} + found->teamName);
             record.lines.push_back(formatText("%s%lld", kTeamNumberTag, found->number));
+            record.lines.push_back(std::string{kTeamSettingsTag} + *settings);
         }
         for (const VlanRecord& vlan : found->vlans)
             record.lines.push_back(
                 formatText("%s%lld|%lld|%s", kVlanNoteTag, vlan.VLAN_ID, vlan.Tagged, textOf(vlan.VlanName)));
     }
-    return true;
+    return CLI_ERR_NONE;
 }
 
 std::optional<std::string> notedTeamName(const VtCfgRecord& record)

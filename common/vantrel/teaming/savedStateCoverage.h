@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/status.h"
+#include "framework/libraryStatus.h"
 
 #include "vantrel/teaming/savedStateFile.h"
 
@@ -26,20 +27,23 @@ Status requireHeldByFile(std::string_view text, const std::string& path);
 // What the host lacks of a saved record: a team that it does not have goes whole; of a team or port that it has, only
 // the VLAN ids that it lacks, if any; a VLAN interface goes with its id.
 struct Lack {
-    VtCfgRecord record;        // what is lacking of it
-    VtCfgRecord whole;         // as it was saved
-    std::string teamOnHost;    // the interface of a team that the host has, whose VLANs alone are lacking
-    bool teamHasVlans = false; // that team has VLANs now
-    std::string teamNameNow;   // and this name
-    std::string blockedBy;     // a team of the host on ports that the lacking team needs, as users know it
+    VtCfgRecord record;             // what is lacking of it
+    VtCfgRecord whole;              // as it was saved
+    std::string teamOnHost;         // the interface of a team that the host has, whose VLANs alone are lacking
+    bool teamHasVlans = false;      // that team has VLANs now
+    std::string teamNameNow;        // and this name
+    bool teamChanged = false;       // and the user has changed it since its VLANs were taken down
+    LibraryStatus teamSettingsRead; // why it cannot be told whether the user has
+    std::string blockedBy;          // a team of the host on ports that the lacking team needs, as users know it
 };
 
 // Nothing when the host cannot be read.
 std::optional<std::vector<Lack>> lacksOf(std::span<const VtCfgRecord> records);
 
 // Notes in the records what the format has no field for and users know teams and VLANs by: a team's name and number
-// and the names of the VLANs, as the host has them now. False when the host cannot be read.
-bool noteHostFacts(std::span<VtCfgRecord> records);
+// and the names of the VLANs, as the host has them now, and a check of each team's settings, properties and addresses.
+// Where the host cannot be read, it says so and answers kTeamsWouldBeLost.
+Status noteHostFacts(std::span<VtCfgRecord> records);
 
 std::optional<std::string> notedTeamName(const VtCfgRecord& record);
 

@@ -91,6 +91,13 @@ std::string reasonOf(const Lack& lack)
     if (name && *name != lack.teamNameNow)
         return formatText("the team is on the host as \"%s\" now, so its VLANs cannot be put back whole",
                           lack.teamNameNow);
+    if (lack.teamSettingsRead != CLI_ERR_NONE)
+        return formatText("the team is on the host, and its settings cannot be read (%s), so it cannot be told "
+                          "whether it was changed since; it is not made again with its VLANs",
+                          lack.teamSettingsRead.reason());
+    if (lack.teamChanged)
+        return "the team is on the host and was changed since, which making it again with its VLANs would undo; "
+               "delete it to have it made again as it was saved";
     return "the team is on the host, and could not be deleted to be made again with its VLANs";
 }
 
@@ -118,11 +125,12 @@ std::vector<Lack> allLacking(std::span<const VtCfgRecord> records)
 }
 
 // A team that the take-down could not delete lacks its VLANs, which come back whole only with the team. It may be
-// made again only while nothing of the user's is on it.
+// made again only while nothing of the user's is on it, and the user has changed nothing of it since.
 bool mayRemake(const Lack& lack)
 {
     const std::optional<std::string> name = notedTeamName(lack.whole);
-    return !lack.teamOnHost.empty() && !lack.teamHasVlans && (!name || *name == lack.teamNameNow);
+    return !lack.teamOnHost.empty() && !lack.teamHasVlans && (!name || *name == lack.teamNameNow) &&
+           !lack.teamChanged && lack.teamSettingsRead == CLI_ERR_NONE;
 }
 
 bool remakeTeam(const Lack& lack)

@@ -39,6 +39,7 @@ void TEAMS_add_team(const InterfaceRecord& record)
     TeamRecord& team = teams.emplace_back();
     team.members = membersOf(config);
     team.configRead = configRead;
+    team.config = config;
     team.teamName = conf_vt_get_team_name(config);
     team.type = TEAMS_get_team_type_from_mode(properties.Mode, isLacpActive(config)).value_or(TeamType::None);
     if (team.type == TeamType::None)

@@ -12,6 +12,7 @@ struct TeamRecord {
     std::vector<std::string> members; // interface names
     LibraryStatus configRead;         // of the team's configuration; the team has no members while it is not 0
     std::string teamName;             // as the user gave it; empty when unread
+    TeamConfig config{};              // as read; zero while configRead is not 0
 };
 
 // Stands for the VLANs of an interface whose list cannot be read.

@@ -903,10 +903,13 @@ TEST_F(TakenDownTeams, APutBackNeverUndoesWhatTheUserChangedOnAStandingTeam)
 }
 
 // Where a standing team's settings cannot be read, it cannot be told whether the user changed them: nothing is made
-// again, the reason is the read's own, and a later restore brings everything back.
+// again or restored, the reason is the read's own, and a later restore brings everything back.
 TEST_F(TakenDownTeams, AStandingTeamWhoseSettingsCannotBeReadIsNotMadeAgain)
 {
+    // Only the teams carry VLANs.
     setUpHost(update);
+    host.set("/adapters/0/ports/1/vlans", "[]");
+    host.set("/adapters/2/ports/1/vlans", "[]");
     const json before = teaming();
     host.kill("cnaDeleteTeam", {.calls = {1}});
     EXPECT_TRUE(runFlow(update).killed);
@@ -917,6 +920,8 @@ TEST_F(TakenDownTeams, AStandingTeamWhoseSettingsCannotBeReadIsNotMadeAgain)
     host.clearFaults();
     EXPECT_EQ(unread.status, 102u);
     EXPECT_THAT(unread.callsTo("cnaDeleteTeam"), IsEmpty());
+    // The addresses of the VLANs that wait are not restored without them.
+    EXPECT_THAT(unread.callsTo("cnaRestoreConfigFromFile"), IsEmpty());
     EXPECT_THAT(unread.err, HasSubstr("with VLANs 10 \"office\", 20 \"storage\": the team is on the host, and its "
                                       "settings cannot be read (System error), so it cannot be told whether it was "
                                       "changed since; it is not made again with its VLANs\n"));

@@ -645,6 +645,33 @@ protected:
     const Flow& update = kFlows[0];
     const Flow& removal = kFlows[1];
 
+    // An update killed at its first team deletion: the VLANs are down, and the teams still stand.
+    void killAtTheFirstTeamDeletion() const
+    {
+        host.kill("cnaDeleteTeam", {.calls = {1}});
+        EXPECT_TRUE(runFlow(update).killed);
+        host.clearFaults();
+    }
+
+    // An update that refuses with the line, before it takes anything down.
+    void expectNothingTakenDown(const json& before, const std::string& line) const
+    {
+        const Outcome refused = runFlow(update);
+        EXPECT_EQ(refused.status, 200u);
+        EXPECT_THAT(refused.err, HasSubstr(line));
+        EXPECT_THAT(refused.callsTo("cnaSetVLANIDList"), IsEmpty());
+        EXPECT_EQ(teaming(), before);
+    }
+
+    // A restore that brings the host back whole, and lets the mark go.
+    void expectRestoredWhole(const json& before) const
+    {
+        const Outcome restore = run("-vtrestore");
+        EXPECT_EQ(restore.status, 0u) << restore.out << restore.err;
+        EXPECT_EQ(teaming(), before);
+        EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
+    }
+
     // The calls that a clean run of the flow makes, before those of the first call to `function`, counted so.
     int callsBefore(const Flow& flow, const std::string& counted, const std::string& function) const
     {
@@ -680,13 +707,8 @@ TEST_F(TakenDownTeams, AnUntaggedVlanAloneComesBack)
     EXPECT_EQ(teaming(), before);
 
     before = setUp(update);
-    host.kill("cnaDeleteTeam", {.calls = {1}});
-    EXPECT_TRUE(runFlow(update).killed);
-    host.clearFaults();
-    const Outcome restore = run("-vtrestore");
-    EXPECT_EQ(restore.status, 0u) << restore.out << restore.err;
-    EXPECT_EQ(teaming(), before);
-    EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
+    killAtTheFirstTeamDeletion();
+    expectRestoredWhole(before);
 }
 
 // A restore that failed as a whole put back nothing, even when the host cannot be read after it: what waits is still
@@ -843,12 +865,8 @@ TEST_F(TakenDownTeams, UnreadVlanAddressesTakeNothingDown)
         setUpHost(update);
         const json before = teaming();
         host.fail("cnaGetIPPropertiesV2", status, {.calls = {read}});
-        const Outcome refused = runFlow(update);
-        EXPECT_EQ(refused.status, 200u);
-        EXPECT_THAT(refused.err, HasSubstr("Not taking down teams and VLANs: the addresses of VLAN 10 \"office\" of "
-                                           "team 1 \"blue\" cannot be read ("));
-        EXPECT_THAT(refused.callsTo("cnaSetVLANIDList"), IsEmpty());
-        EXPECT_EQ(teaming(), before);
+        expectNothingTakenDown(before, "Not taking down teams and VLANs: the addresses of VLAN 10 \"office\" of team 1 "
+                                       "\"blue\" cannot be read (");
     }
 }
 
@@ -873,9 +891,7 @@ TEST_F(TakenDownTeams, APutBackNeverUndoesWhatTheUserChangedOnAStandingTeam)
             SCOPED_TRACE(change.what + (nextIsUpdate ? ", then an update" : ", then a restore"));
             setUpHost(update);
             const json before = teaming();
-            host.kill("cnaDeleteTeam", {.calls = {1}});
-            EXPECT_TRUE(runFlow(update).killed);
-            host.clearFaults();
+            killAtTheFirstTeamDeletion();
             change.make();
             const json changed = teaming()["teams"][0];
 
@@ -894,10 +910,7 @@ TEST_F(TakenDownTeams, APutBackNeverUndoesWhatTheUserChangedOnAStandingTeam)
             EXPECT_THAT(next.out, Not(HasSubstr("Successfully restored")));
 
             ASSERT_EQ(run("-teamdel 1").status, 0u);
-            const Outcome restore = run("-vtrestore");
-            EXPECT_EQ(restore.status, 0u) << restore.out << restore.err;
-            EXPECT_EQ(teaming(), before);
-            EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
+            expectRestoredWhole(before);
         }
     }
 }
@@ -911,9 +924,7 @@ TEST_F(TakenDownTeams, AStandingTeamWhoseSettingsCannotBeReadIsNotMadeAgain)
     host.set("/adapters/0/ports/1/vlans", "[]");
     host.set("/adapters/2/ports/1/vlans", "[]");
     const json before = teaming();
-    host.kill("cnaDeleteTeam", {.calls = {1}});
-    EXPECT_TRUE(runFlow(update).killed);
-    host.clearFaults();
+    killAtTheFirstTeamDeletion();
 
     host.fail("cnaGetIfPropertyList", 14);
     const Outcome unread = run("-vtrestore");
@@ -925,11 +936,7 @@ TEST_F(TakenDownTeams, AStandingTeamWhoseSettingsCannotBeReadIsNotMadeAgain)
     EXPECT_THAT(unread.err, HasSubstr("with VLANs 10 \"office\", 20 \"storage\": the team is on the host, and its "
                                       "settings cannot be read (System error), so it cannot be told whether it was "
                                       "changed since; it is not made again with its VLANs\n"));
-
-    const Outcome restore = run("-vtrestore");
-    EXPECT_EQ(restore.status, 0u) << restore.out << restore.err;
-    EXPECT_EQ(teaming(), before);
-    EXPECT_FALSE(exists("vtstate.cfg.unrestored"));
+    expectRestoredWhole(before);
 }
 
 // The settings of each team are read before anything is taken down; where they cannot be, nothing is.
@@ -938,12 +945,9 @@ TEST_F(TakenDownTeams, UnreadTeamSettingsTakeNothingDown)
     setUpHost(update);
     const json before = teaming();
     host.fail("cnaGetIfPropertyList", 14);
-    const Outcome refused = runFlow(update);
-    EXPECT_EQ(refused.status, 200u);
-    EXPECT_THAT(refused.err, HasSubstr("Not taking down teams and VLANs: the settings of team 1 \"blue\" cannot be "
-                                       "read (System error).\n"));
-    EXPECT_THAT(refused.callsTo("cnaSetVLANIDList"), IsEmpty());
-    EXPECT_EQ(teaming(), before);
+    expectNothingTakenDown(before,
+                           "Not taking down teams and VLANs: the settings of team 1 \"blue\" cannot be read (System "
+                           "error).\n");
 }
 
 // A retry killed after its save and before its mark loses nothing that the first, killed run took down.

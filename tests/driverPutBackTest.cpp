@@ -792,6 +792,32 @@ TEST_F(TakenDownTeams, AnOlderSaveOfAVlansAddressesTakesNothingDown)
     }
 }
 
+// A library that saves an earlier copy makes a team that was changed since again as it was then. The file cannot tell,
+// as it holds no names or properties, but what was noted before the take-down does: no flow calls it restored.
+TEST_F(TakenDownTeams, ATeamMadeAgainWithoutWhatItHadIsNotCalledRestored)
+{
+    const std::pair<std::string, std::string> changes[] = {{"/teams/0/name", R"("cyan")"},
+                                                           {"/teams/0/properties/jumboPacket", "4088"}};
+    for (const Flow& flow : {kFlows[0], kFlows[2], kAddressChange}) {
+        for (const auto& [place, value] : changes) {
+            SCOPED_TRACE(flow.name + " " + place);
+            setUpHost(flow);
+            ASSERT_EQ(run("-vtsave").status, 0u);
+            host.set("/staleSave", json(readFile("vtstate.cfg")).dump());
+            host.set(place, value);
+            const Outcome stale = runFlow(flow);
+            EXPECT_NE(stale.status, 0u);
+            EXPECT_THAT(stale.err, HasSubstr("These teams are back, but not with the settings, properties or "
+                                             "addresses that they had when they were taken down:\n  team 1 \""));
+            EXPECT_THAT(stale.err, HasSubstr("(Fail Over) of ports 02:4d:56:01:00:01 02:4d:56:02:00:01, with VLANs 10 "
+                                             "\"office\", 20 \"storage\"\n"));
+            EXPECT_THAT(stale.err, Not(HasSubstr("\"green\"")));
+            EXPECT_THAT(stale.out, Not(HasSubstr("Successfully restored")));
+            EXPECT_THAT(stale.out, Not(HasSubstr("back as they were")));
+        }
+    }
+}
+
 // The addresses are compared as the file holds them, so a save that is right is taken down and brought back, and one
 // from before a change is refused with the VLAN that changed: one id on two teams with the same addresses, lists of
 // DHCP servers, IPv6 addresses and DNS servers, and VLANs without addresses in each of the library's ways to say so.

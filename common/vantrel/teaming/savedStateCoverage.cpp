@@ -578,6 +578,35 @@ Status noteHostFacts(std::span<VtCfgRecord> records)
     return CLI_ERR_NONE;
 }
 
+std::optional<std::vector<std::string>> teamsNotAsNoted(std::span<const VtCfgRecord> records)
+{
+    const std::optional<std::vector<Owner>> owners = hostOwners();
+    if (!owners)
+        return std::nullopt;
+    std::vector<std::string> differing;
+    std::vector<std::string> looked;
+    // A team that has two records, one of a retry and one of the run before it, was made last from the later one,
+    // which was noted before anything was taken down.
+    for (auto later = records.rbegin(); later != records.rend(); ++later) {
+        const VtCfgRecord& record = *later;
+        const std::optional<std::string> noted = notedTeamSettings(record);
+        if (record.content.teams.empty() || !noted)
+            continue;
+        const auto found = std::ranges::find_if(
+            *owners, [&](const Owner& owner) { return sameTeam(owner, record.content.teams.front()); });
+        if (found == owners->end() || std::ranges::find(looked, found->name) != looked.end())
+            continue;
+        looked.push_back(found->name);
+        const Answered<std::string> now = teamSettingsCheck(*found);
+        if (!now)
+            differing.push_back(
+                formatText("%s: its settings cannot be read (%s)", recordTitle(record), now.failure().reason()));
+        else if (*now != *noted)
+            differing.push_back(recordTitle(record));
+    }
+    return differing;
+}
+
 std::optional<std::string> notedTeamName(const VtCfgRecord& record)
 {
     return noted(record, kTeamNameTag);

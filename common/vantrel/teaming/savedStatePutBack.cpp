@@ -258,6 +258,35 @@ void compareWithSaved(const std::string& path)
         printRawAt(TraceLevel::Error, "  %s\n", difference);
 }
 
+// The records that nothing lacks of any more.
+std::vector<VtCfgRecord> backAmong(std::span<const VtCfgRecord> records, std::span<const Lack> left)
+{
+    std::vector<VtCfgRecord> back;
+    for (const VtCfgRecord& record : records)
+        if (std::ranges::none_of(left, [&](const Lack& lack) { return lack.whole.lines == record.lines; }))
+            back.push_back(record);
+    return back;
+}
+
+// A team made again from a file that did not hold all that it had, as a copy the library saved earlier, is back
+// without some of it. Only the settings noted before the take-down tell.
+Status requireNotedSettings(std::span<const VtCfgRecord> records)
+{
+    const std::optional<std::vector<std::string>> differing = teamsNotAsNoted(records);
+    if (!differing) {
+        printError("It cannot be told whether the teams are back with their settings: those of the host cannot be "
+                   "read.\n");
+        return CLI_ERR_CLI_PMXFAIL;
+    }
+    if (differing->empty())
+        return CLI_ERR_NONE;
+    printError("These teams are back, but not with the settings, properties or addresses that they had when they were "
+               "taken down:\n");
+    for (const std::string& team : *differing)
+        printRawAt(TraceLevel::Error, "  %s\n", team);
+    return CLI_ERR_CLI_PMXFAIL;
+}
+
 // Brings back what the mark names and the host lacks, and leaves the mark naming what is still lacking. What was put
 // back before and could not be checked then is not brought back when the host lacks it now: it was deleted since.
 PutBackOutcome restoreWaiting(const std::string& path, std::span<const VtCfgRecord> waiting)
@@ -301,11 +330,12 @@ PutBackOutcome restoreWaiting(const std::string& path, std::span<const VtCfgReco
     }
     rewriteMark(path, recordsOf(*left));
     reportRenumbered(triedRecords);
+    const Status settings = requireNotedSettings(backAmong(triedRecords, *left));
     if (left->empty() && reloaded != CLI_ERR_NONE)
         printError("The teams and VLANs are back, as a look at the host shows, but the tables of teams and VLANs "
                    "could not be rebuilt after the restore.\n");
     if (left->empty())
-        return {.restored = restoration.status(), .reloaded = reloaded};
+        return {.restored = firstFailure(restoration.status(), settings), .reloaded = reloaded};
     reportWaiting(path, *left);
     return {.restored = firstFailure(restoration.status(), CLI_ERR_CLI_PMXFAIL)};
 }

@@ -818,6 +818,26 @@ TEST_F(TakenDownTeams, ATeamMadeAgainWithoutWhatItHadIsNotCalledRestored)
     }
 }
 
+// A team whose settings cannot be read after the put-back may be back without them: the run says so with the read's
+// reason, and does not call the restore a success.
+TEST_F(TakenDownTeams, ATeamWhoseSettingsCannotBeReadAfterThePutBackIsNotCalledRestored)
+{
+    setUpHost(update);
+    const json before = teaming();
+    const int reads = callsBefore(update, "cnaGetIfPropertyList", "cnaRestoreConfigFromFile");
+    setUpHost(update);
+    host.fail("cnaGetIfPropertyList", 14, {.calls = {reads + 1}});
+    const Outcome unread = runFlow(update);
+    EXPECT_EQ(unread.status, 102u);
+    EXPECT_THAT(unread.err, HasSubstr("It cannot be told whether these teams are back with their settings, as those "
+                                      "cannot be read:\n  team 2 \"green\" (Load Balanced) of ports "
+                                      "02:4d:56:04:00:01 02:4d:56:04:00:02, with VLANs 10 \"lab\", 20 \"guests\": "
+                                      "System error\n"));
+    EXPECT_THAT(unread.err, Not(HasSubstr("These teams are back, but not")));
+    EXPECT_THAT(unread.out, Not(HasSubstr("Successfully restored")));
+    EXPECT_EQ(teaming(), before);
+}
+
 // The addresses are compared as the file holds them, so a save that is right is taken down and brought back, and one
 // from before a change is refused with the VLAN that changed: one id on two teams with the same addresses, lists of
 // DHCP servers, IPv6 addresses and DNS servers, and VLANs without addresses in each of the library's ways to say so.

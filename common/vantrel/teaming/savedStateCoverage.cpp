@@ -578,12 +578,12 @@ Status noteHostFacts(std::span<VtCfgRecord> records)
     return CLI_ERR_NONE;
 }
 
-std::optional<std::vector<std::string>> teamsNotAsNoted(std::span<const VtCfgRecord> records)
+std::optional<UnlikeNoted> teamsNotAsNoted(std::span<const VtCfgRecord> records)
 {
     const std::optional<std::vector<Owner>> owners = hostOwners();
     if (!owners)
         return std::nullopt;
-    std::vector<std::string> differing;
+    UnlikeNoted unlike;
     std::vector<std::string> looked;
     // A team that has two records, one of a retry and one of the run before it, was made last from the later one,
     // which was noted before anything was taken down.
@@ -599,12 +599,11 @@ std::optional<std::vector<std::string>> teamsNotAsNoted(std::span<const VtCfgRec
         looked.push_back(found->name);
         const Answered<std::string> now = teamSettingsCheck(*found);
         if (!now)
-            differing.push_back(
-                formatText("%s: its settings cannot be read (%s)", recordTitle(record), now.failure().reason()));
+            unlike.unread.push_back(formatText("%s: %s", recordTitle(record), now.failure().reason()));
         else if (*now != *noted)
-            differing.push_back(recordTitle(record));
+            unlike.differing.push_back(recordTitle(record));
     }
-    return differing;
+    return unlike;
 }
 
 std::optional<std::string> notedTeamName(const VtCfgRecord& record)

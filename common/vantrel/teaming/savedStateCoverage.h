@@ -48,9 +48,14 @@ Status noteHostFacts(std::span<VtCfgRecord> records);
 std::optional<std::string> notedTeamName(const VtCfgRecord& record);
 
 // The teams of the records that are on the host, but not with the settings, properties and addresses that they had when
-// they were taken down, each as users knew it; one whose settings cannot be read now is named with the reason. Nothing
-// when the host cannot be read.
-std::optional<std::vector<std::string>> teamsNotAsNoted(std::span<const VtCfgRecord> records);
+// they were taken down, each as users knew it, and those whose settings cannot be read now, each with the reason.
+struct UnlikeNoted {
+    std::vector<std::string> differing;
+    std::vector<std::string> unread;
+};
+
+// Nothing when the host cannot be read.
+std::optional<UnlikeNoted> teamsNotAsNoted(std::span<const VtCfgRecord> records);
 
 // A team that waits from an earlier run was numbered before anything was taken down: a fresh record of the same team
 // takes that number, not the one that it has on a host taken down half.

@@ -272,19 +272,22 @@ std::vector<VtCfgRecord> backAmong(std::span<const VtCfgRecord> records, std::sp
 // without some of it. Only the settings noted before the take-down tell.
 Status requireNotedSettings(std::span<const VtCfgRecord> records)
 {
-    const std::optional<std::vector<std::string>> differing = teamsNotAsNoted(records);
-    if (!differing) {
+    const std::optional<UnlikeNoted> unlike = teamsNotAsNoted(records);
+    if (!unlike) {
         printError("It cannot be told whether the teams are back with their settings: those of the host cannot be "
                    "read.\n");
         return CLI_ERR_CLI_PMXFAIL;
     }
-    if (differing->empty())
-        return CLI_ERR_NONE;
-    printError("These teams are back, but not with the settings, properties or addresses that they had when they were "
-               "taken down:\n");
-    for (const std::string& team : *differing)
+    if (!unlike->differing.empty())
+        printError("These teams are back, but not with the settings, properties or addresses that they had when they "
+                   "were taken down:\n");
+    for (const std::string& team : unlike->differing)
         printRawAt(TraceLevel::Error, "  %s\n", team);
-    return CLI_ERR_CLI_PMXFAIL;
+    if (!unlike->unread.empty())
+        printError("It cannot be told whether these teams are back with their settings, as those cannot be read:\n");
+    for (const std::string& team : unlike->unread)
+        printRawAt(TraceLevel::Error, "  %s\n", team);
+    return unlike->differing.empty() && unlike->unread.empty() ? CLI_ERR_NONE : CLI_ERR_CLI_PMXFAIL;
 }
 
 // Brings back what the mark names and the host lacks, and leaves the mark naming what is still lacking. What was put

@@ -460,6 +460,23 @@ TEST_F(DriverPutBack, AFailedTeamDeletionPutsBackEveryTeamWholeUnderItsNumber)
     }
 }
 
+// A retry after a take-down and a put-back that both failed half-way finds some teams at other places than at first,
+// and puts them back at theirs: the host may give them other addresses then, which is no change of the team's.
+TEST_F(DriverPutBack, ATeamPutBackAtItsPlaceIsNotCalledChanged)
+{
+    const Flow flow = onFourTeams(kFlows[0]);
+    setUpHost(flow);
+    const json before = teaming();
+    host.fail("cnaDeleteTeam", 14, {.calls = {2}});
+    host.fail("cnaRestoreConfigFromFile", 14, {.calls = {2}});
+    EXPECT_NE(runFlow(flow).status, 0u);
+    host.clearFaults();
+    const Outcome retry = runFlow(flow);
+    EXPECT_EQ(retry.status, 0u) << retry.out << retry.err;
+    EXPECT_THAT(retry.err, Not(HasSubstr("not with the settings")));
+    EXPECT_EQ(teaming(), before);
+}
+
 // Whatever waits never takes the place of what the user made since, and says why it still waits.
 TEST_F(DriverPutBack, WhatWaitsNeverReplacesATeamMadeSince)
 {
@@ -807,8 +824,8 @@ TEST_F(TakenDownTeams, ATeamMadeAgainWithoutWhatItHadIsNotCalledRestored)
             host.set(place, value);
             const Outcome stale = runFlow(flow);
             EXPECT_NE(stale.status, 0u);
-            EXPECT_THAT(stale.err, HasSubstr("These teams are back, but not with the settings, properties or "
-                                             "addresses that they had when they were taken down:\n  team 1 \""));
+            EXPECT_THAT(stale.err, HasSubstr("These teams are back, but not with the settings and properties that "
+                                             "they had when they were taken down:\n  team 1 \""));
             EXPECT_THAT(stale.err, HasSubstr("(Fail Over) of ports 02:4d:56:01:00:01 02:4d:56:02:00:01, with VLANs 10 "
                                              "\"office\", 20 \"storage\"\n"));
             EXPECT_THAT(stale.err, Not(HasSubstr("\"green\"")));

@@ -310,9 +310,15 @@ Answered<VtCfgInterface> addressesOf(const VlanRecord& vlan)
     return addresses;
 }
 
+std::string checkOf(std::string_view text)
+{
+    const auto bytes = reinterpret_cast<const Bytef*>(text.data());
+    return formatText("%08lx", crc32_z(0, bytes, text.size()));
+}
+
 // What the user may change on a team beside its type, members and VLANs, which making it again from the saved file
-// would undo: its settings, its advanced properties and its addresses. A leased address and IPv6 addresses that the
-// host forms itself are left out, as they may change by themselves. One check stands for all of them.
+// would undo: its settings and advanced properties, then its addresses, as one check each behind the other. A leased
+// address and IPv6 addresses that the host forms itself are left out, as they may change by themselves.
 Answered<std::string> teamSettingsCheck(const Owner& owner)
 {
     TeamConfig config = owner.config;
@@ -344,16 +350,20 @@ Answered<std::string> teamSettingsCheck(const Owner& owner)
     if (!addresses)
         return addresses.failure();
     const VtCfgInterface& fields = (*addresses).fields;
-    if ((*addresses).dhcp) {
-        text += "|dhcp";
-    } else {
+    std::string addressText = (*addresses).dhcp ? "dhcp" : "";
+    if (!(*addresses).dhcp) {
         for (const IpAddress* address : {&fields.IPv4Address, &fields.IPv4SubnetMask, &fields.IPv4GatewayAddr})
-            text += "|" + nicadapter_IPaddToStr(*address);
+            addressText += "|" + nicadapter_IPaddToStr(*address);
         for (const IpAddress& server : fields.pDNSServers)
-            text += "|" + nicadapter_IPaddToStr(server);
+            addressText += "|" + nicadapter_IPaddToStr(server);
     }
-    const auto bytes = reinterpret_cast<const Bytef*>(text.data());
-    return formatText("%08lx", crc32_z(0, bytes, text.size()));
+    return checkOf(text) + "|" + checkOf(addressText);
+}
+
+// The check of a team's settings and properties alone.
+std::string_view settingsPartOf(std::string_view check)
+{
+    return check.substr(0, check.find('|'));
 }
 
 std::string vlanText(const VlanRecord& vlan, const Owner& owner)
@@ -600,7 +610,7 @@ std::optional<UnlikeNoted> teamsNotAsNoted(std::span<const VtCfgRecord> records)
         const Answered<std::string> now = teamSettingsCheck(*found);
         if (!now)
             unlike.unread.push_back(formatText("%s: %s", recordTitle(record), now.failure().reason()));
-        else if (*now != *noted)
+        else if (settingsPartOf(*now) != settingsPartOf(*noted))
             unlike.differing.push_back(recordTitle(record));
     }
     return unlike;

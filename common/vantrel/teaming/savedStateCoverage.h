@@ -47,8 +47,9 @@ Status noteHostFacts(std::span<VtCfgRecord> records);
 
 std::optional<std::string> notedTeamName(const VtCfgRecord& record);
 
-// The teams of the records that are on the host, but not with the settings, properties and addresses that they had when
-// they were taken down, each as users knew it, and those whose settings cannot be read now, each with the reason.
+// The teams of the records that are on the host, but not with the settings and properties that they had when they were
+// taken down, each as users knew it, and those whose settings cannot be read now, each with the reason. Their addresses
+// are left out: a host may give a team that is made again, or whose neighbours are, addresses of its own.
 struct UnlikeNoted {
     std::vector<std::string> differing;
     std::vector<std::string> unread;

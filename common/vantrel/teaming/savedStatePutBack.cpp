@@ -279,8 +279,8 @@ Status requireNotedSettings(std::span<const VtCfgRecord> records)
         return CLI_ERR_CLI_PMXFAIL;
     }
     if (!unlike->differing.empty())
-        printError("These teams are back, but not with the settings, properties or addresses that they had when they "
-                   "were taken down:\n");
+        printError("These teams are back, but not with the settings and properties that they had when they were taken "
+                   "down:\n");
     for (const std::string& team : unlike->differing)
         printRawAt(TraceLevel::Error, "  %s\n", team);
     if (!unlike->unread.empty())

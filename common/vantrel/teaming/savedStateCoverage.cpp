@@ -71,10 +71,8 @@ std::optional<std::string> notedTeamSettings(const VtCfgRecord& record)
 // untagged VLAN, which the format has no id for.
 std::vector<std::int32_t> savedVlanIds(const VtCfgRecord& record)
 {
-    const VtCfgStorage& content = record.content;
-    std::vector<std::int32_t> ids = !content.teams.empty()   ? content.teams.front().vlanIds
-                                    : !content.ports.empty() ? content.ports.front().vlanIds
-                                                             : std::vector<std::int32_t>{};
+    const std::span<const std::int32_t> held = vtcfg_vlan_ids_of(record);
+    std::vector<std::int32_t> ids(held.begin(), held.end());
     for (const std::string& line : record.lines) {
         if (!line.starts_with(kVlanNoteTag))
             continue;
@@ -661,10 +659,7 @@ std::string recordTitle(const VtCfgRecord& record)
         vlans.push_back(formatText("%s \"%s\"", note.substr(0, idEnd), note.substr(nameAt + 1)));
     }
     if (vlans.empty()) {
-        const std::vector<std::int32_t>& ids = !content.teams.empty()   ? content.teams.front().vlanIds
-                                               : !content.ports.empty() ? content.ports.front().vlanIds
-                                                                        : std::vector<std::int32_t>{};
-        for (const std::int32_t id : ids)
+        for (const std::int32_t id : vtcfg_vlan_ids_of(record))
             vlans.push_back(std::to_string(id));
     }
     const std::string vlanText = vlans.empty() ? "without VLANs" : "with VLANs " + joined(vlans, ", ");

@@ -411,3 +411,11 @@ VtCfgRecord vtcfg_with_vlan_ids(const VtCfgRecord& record, std::span<const std::
         .assign(ids.begin(), ids.end());
     return changed;
 }
+
+std::span<const std::int32_t> vtcfg_vlan_ids_of(const VtCfgRecord& record)
+{
+    const VtCfgStorage& content = record.content;
+    return !content.teams.empty()   ? std::span{content.teams.front().vlanIds}
+           : !content.ports.empty() ? std::span{content.ports.front().vlanIds}
+                                    : std::span<const std::int32_t>{};
+}

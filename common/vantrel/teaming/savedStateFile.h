@@ -55,6 +55,9 @@ std::string vtcfg_text_of(std::span<const VtCfgRecord> records);
 // The same team or port record with other VLAN ids.
 VtCfgRecord vtcfg_with_vlan_ids(const VtCfgRecord& record, std::span<const std::int32_t> ids);
 
+// The VLAN ids in the field of a team or port record; none for a VLAN interface.
+std::span<const std::int32_t> vtcfg_vlan_ids_of(const VtCfgRecord& record);
+
 // How many of the records that the counts announce are not in the file, such as "1 team, 0 ports and 4 VLAN
 // interfaces"; nothing when none are missing.
 std::optional<std::string> vtcfg_shortfall(const VtCfgStorage& storage);

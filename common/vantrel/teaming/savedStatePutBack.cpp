@@ -138,15 +138,6 @@ bool remakeTeam(const Lack& lack)
     return mayRemake(lack) && cnainterface_deleteTeam(lack.teamOnHost) == CLI_ERR_NONE;
 }
 
-// The VLAN ids that a team or port record brings.
-std::span<const std::int32_t> carriedIds(const VtCfgRecord& record)
-{
-    const VtCfgStorage& content = record.content;
-    return !content.teams.empty()   ? std::span{content.teams.front().vlanIds}
-           : !content.ports.empty() ? std::span{content.ports.front().vlanIds}
-                                    : std::span<const std::int32_t>{};
-}
-
 // The library restores what lacks from a file of its own, in the order of the saved file, so that teams get their
 // numbers back. Of two waiting teams on the same ports only the first is tried; the other keeps waiting. The addresses
 // of a VLAN go only with a team or port that brings the VLAN back: their line names neither, and alone it would be
@@ -176,7 +167,7 @@ Restoration bringBack(const std::string& path, std::span<const Lack> lacks)
         fromFile.push_back(lack.record);
     }
     for (const VtCfgRecord& record : fromFile)
-        std::ranges::copy(carriedIds(record), std::back_inserter(carried));
+        std::ranges::copy(vtcfg_vlan_ids_of(record), std::back_inserter(carried));
     for (const Lack& lack : lacks) {
         const std::vector<VtCfgInterface>& interfaces = lack.record.content.interfaces;
         if (!interfaces.empty() && std::ranges::find(carried, interfaces.front().vlanID) != carried.end())
